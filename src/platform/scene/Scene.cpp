@@ -1,0 +1,353 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/scene/Engine.h"
+
+namespace eng {
+
+namespace {
+// Floating sums of frame times must not push a wait one frame late.
+constexpr double kTimeEpsilon = 1e-7;
+
+void CollectComponents(Object& o, std::vector<Component*>& out) {
+    for (auto& c : o.components()) out.push_back(c.get());
+    for (Object* ch : o.children()) CollectComponents(*ch, out);
+}
+}  // namespace
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    for (auto& t : tasks_)
+        if (t.routine) t.routine.destroy();
+    tasks_.clear();
+    for (auto& o : objects_) {
+        for (auto& c : o->components_)
+            for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
+        for (SceneSystem* s : systemOrder_) s->OnObjectRemoved(*o);
+    }
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+const Time& Scene::time() const { return engine_->time(); }
+
+Object& Scene::Create(std::string name, Object* parent) {
+    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    Object& o = *objects_.back();
+    if (parent) {
+        o.template_ = parent->template_;
+        o.SetParent(parent, false);
+    }
+    return o;
+}
+
+Object& Scene::CreateTemplate(std::string name) {
+    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    objects_.back()->template_ = true;
+    return *objects_.back();
+}
+
+Object& Scene::CopyTree(const Object& src, Object* parent, RefMap& map, std::vector<Object*>& made) {
+    objects_.push_back(std::make_unique<Object>(*this, src.name_));
+    Object& o = *objects_.back();
+    made.push_back(&o);
+    map.Add(&src, &o);
+    map.Add(&src.transform_, &o.transform_);
+    o.tag_ = src.tag_;
+    o.active_ = src.active_;
+    o.transform_.localPosition_ = src.transform_.localPosition_;
+    o.transform_.localRotation_ = src.transform_.localRotation_;
+    o.transform_.localScale_ = src.transform_.localScale_;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    for (auto& c : src.components_) {
+        if (c->destroyed_) continue;
+        auto copy = c->Clone();
+        copy->object_ = &o;
+        map.Add(c.get(), copy.get());
+        o.components_.push_back(std::move(copy));
+    }
+    for (Object* ch : src.children_)
+        if (!ch->destroyed_) CopyTree(*ch, &o, map, made);
+    return o;
+}
+
+Object& Scene::Instantiate(const Object& original, Object* parent) {
+    RefMap map;
+    std::vector<Object*> made;
+    Object& root = CopyTree(original, parent, map, made);
+    if (parent) root.template_ = parent->template_;
+    for (Object* o : made) {
+        o->template_ = root.template_;
+        for (auto& c : o->components_) c->RemapRefs(map);
+    }
+    root.Touch();
+    if (!building_ && !root.template_)
+        for (Object* o : made)
+            if (o->activeInHierarchy())
+                for (auto& c : o->components_) Wake(*c);
+    return root;
+}
+
+void Scene::Destroy(Object& o) {
+    if (o.destroyed_) return;
+    bool wasLive = o.activeInHierarchy();
+    std::vector<Component*> comps;
+    CollectComponents(o, comps);
+    if (wasLive)
+        for (Component* c : comps)
+            if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnDisable();
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* cur = stack.back();
+        stack.pop_back();
+        cur->destroyed_ = true;
+        for (Object* ch : cur->children_) stack.push_back(ch);
+    }
+    for (Component* c : comps) StopTasksOf(*c);
+    pendingRemoval_ = true;
+}
+
+void Scene::Destroy(Component& c) {
+    if (c.destroyed_) return;
+    if (c.awoken_ && c.enabled_ && c.object_->activeInHierarchy()) c.OnDisable();
+    c.destroyed_ = true;
+    StopTasksOf(c);
+    pendingRemoval_ = true;
+}
+
+Object* Scene::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& o : objects_) {
+        if (o->destroyed_ || o->template_ || o->name_ != first) continue;
+        if (rest.empty()) return o.get();
+        if (Object* f = o->Find(rest)) return f;
+    }
+    return nullptr;
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->template_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->template_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+void Scene::AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s) {
+    SceneSystem* p = s.get();
+    systems_[t] = std::move(s);
+    systemOrder_.push_back(p);
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
+}
+
+void Scene::FinishBuilding() {
+    assert(building_);
+    building_ = false;
+    std::vector<Component*> comps;
+    for (auto& o : objects_)
+        if (!o->template_ && o->activeInHierarchy())
+            for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps)
+        if (!c->destroyed_ && c->object_->activeInHierarchy()) Wake(*c);
+}
+
+void Scene::Wake(Component& c) {
+    if (c.awoken_ || c.destroyed_ || building_) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) c.OnEnable();
+}
+
+void Scene::OnHidden(Object& o) {
+    std::vector<Component*> comps;
+    CollectComponents(o, comps);
+    for (Component* c : comps) {
+        StopTasksOf(*c);
+        if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnDisable();
+    }
+}
+
+void Scene::OnShown(Object& o) {
+    if (building_ || o.template_) return;
+    std::vector<Component*> comps;
+    CollectComponents(o, comps);
+    for (Component* c : comps) {
+        if (c->destroyed_ || !c->object_->activeInHierarchy()) continue;
+        if (!c->awoken_)
+            Wake(*c);
+        else if (c->enabled_)
+            c->OnEnable();
+    }
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    std::vector<Component*> live;
+    live.reserve(objects_.size() * 2);
+    for (auto& o : objects_) {
+        if (o->destroyed_ || o->template_ || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components_)
+            if (c->started_ && c->enabled_ && !c->destroyed_) live.push_back(c.get());
+    }
+    for (Component* c : live)
+        if (c->isLive()) f(*c);
+}
+
+void Scene::Frame(double gameDt, double /*realDt*/) {
+    assert(!building_);
+    Time& t = engine_->time_;
+
+    // New components start before their first frame; those made during this frame wait for the next.
+    std::vector<Component*> fresh;
+    for (auto& o : objects_) {
+        if (o->destroyed_ || o->template_ || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components_)
+            if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) fresh.push_back(c.get());
+    }
+    for (Component* c : fresh)
+        if (!c->started_ && c->isLive()) {
+            c->started_ = true;
+            c->Start();
+        }
+
+    fixedAccumulator_ += gameDt;
+    while (fixedAccumulator_ + kTimeEpsilon >= t.fixedDeltaTime) {
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        t.inFixedStep = true;
+        float frameDelta = t.deltaTime;
+        t.deltaTime = t.fixedDeltaTime;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (SceneSystem* s : systemOrder_) s->FixedStep(t.fixedDeltaTime);
+        t.deltaTime = frameDelta;
+        t.inFixedStep = false;
+    }
+
+    ForEachLive([](Component& c) { c.Update(); });
+    RunTasks();
+    for (SceneSystem* s : systemOrder_) s->LateFrame(t.deltaTime);
+    if (pendingRemoval_) RemoveDestroyed();
+}
+
+TaskId Scene::StartRoutine(Component& host, Routine r) {
+    Routine::Handle h = r.Release();
+    if (!h) return 0;
+    if (host.destroyed_ || !host.object_->activeInHierarchy()) {
+        h.destroy();  // a hidden or destroyed host runs nothing
+        return 0;
+    }
+    TaskId id = nextTask_++;
+    Task task{id, &host, h, {}, 0, 0};
+    StepRoutine(task);
+    return id;
+}
+
+void Scene::StepRoutine(Task t) {
+    t.routine.resume();
+    if (t.routine.done() || t.host->destroyed_ || !t.host->object_->activeInHierarchy()) {
+        t.routine.destroy();
+        return;
+    }
+    const Time& tm = engine_->time_;
+    t.due = tm.time + t.routine.promise().wait;
+    t.sinceFrame = tm.frameCount;
+    tasks_.push_back(t);
+}
+
+TaskId Scene::Invoke(Component& host, std::function<void()> fn, double delay) {
+    if (host.destroyed_ || !host.object_->activeInHierarchy()) return 0;
+    TaskId id = nextTask_++;
+    const Time& tm = engine_->time_;
+    tasks_.push_back(Task{id, &host, {}, std::move(fn), tm.time + std::max(0.0, delay), tm.frameCount});
+    return id;
+}
+
+void Scene::StopTask(TaskId id) {
+    for (auto it = tasks_.begin(); it != tasks_.end(); ++it)
+        if (it->id == id) {
+            if (it->routine) it->routine.destroy();
+            tasks_.erase(it);
+            return;
+        }
+}
+
+void Scene::StopTasksOf(const Component& host) {
+    auto it = std::remove_if(tasks_.begin(), tasks_.end(), [&](Task& t) {
+        if (t.host != &host) return false;
+        if (t.routine) t.routine.destroy();
+        return true;
+    });
+    tasks_.erase(it, tasks_.end());
+}
+
+void Scene::RunTasks() {
+    const Time& tm = engine_->time_;
+    // Run due tasks in the order they were started; a task cancelled by an earlier one is gone
+    // from tasks_ and is skipped.
+    std::vector<TaskId> due;
+    for (auto& t : tasks_)
+        if (t.sinceFrame < tm.frameCount && tm.time + kTimeEpsilon >= t.due) due.push_back(t.id);
+    for (TaskId id : due) {
+        auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id; });
+        if (it == tasks_.end()) continue;
+        Task t = std::move(*it);
+        tasks_.erase(it);
+        if (t.host->destroyed_ || !t.host->object_->activeInHierarchy()) {
+            if (t.routine) t.routine.destroy();
+            continue;
+        }
+        if (t.routine)
+            StepRoutine(std::move(t));
+        else
+            t.call();
+    }
+}
+
+void Scene::RemoveDestroyed() {
+    pendingRemoval_ = false;
+    std::vector<Object*> dead;
+    for (auto& o : objects_) {
+        if (o->destroyed_) {
+            dead.push_back(o.get());
+            continue;
+        }
+        auto& cs = o->components_;
+        for (auto& c : cs)
+            if (c->destroyed_) {
+                if (c->awoken_) c->OnDestroy();
+                for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
+            }
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    }
+    if (dead.empty()) return;
+    for (Object* o : dead) {
+        for (auto& c : o->components_) {
+            if (c->awoken_) c->OnDestroy();
+            for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
+        }
+        for (SceneSystem* s : systemOrder_) s->OnObjectRemoved(*o);
+    }
+    for (Object* o : dead)
+        if (o->parent_ && !o->parent_->destroyed_) {
+            auto& sib = o->parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+        }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+                   objects_.end());
+}
+
+}  // namespace eng

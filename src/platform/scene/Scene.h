@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace eng {
+
+class Engine;
+struct Time;
+
+// One loaded scene: its objects, templates, systems and the scheduler of routines.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+    const Time& time() const;
+
+    Object& Create(std::string name, Object* parent = nullptr);
+    // A template is never called, found or simulated; Instantiate copies it into the scene.
+    Object& CreateTemplate(std::string name);
+    // Deep copy: the copy's references into the template point into the copy.
+    Object& Instantiate(const Object& original, Object* parent = nullptr);
+    // Marks the object and its descendants destroyed at once; they are freed at the end of the frame.
+    void Destroy(Object& o);
+    void Destroy(Component& c);
+
+    // Lookups skip templates and destroyed objects and include hidden ones.
+    // A path "a/b/c" finds "a" anywhere, then descends.
+    Object* Find(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (!o->destroyed_ && !o->template_)
+                for (T* c : o->GetAll<T>()) out.push_back(c);
+        return out;
+    }
+    template <class T>
+    T* FindComponent() const {
+        for (auto& o : objects_)
+            if (!o->destroyed_ && !o->template_)
+                if (T* c = o->Get<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+    template <class S>
+    S& System() {
+        auto it = systems_.find(std::type_index(typeid(S)));
+        if (it != systems_.end()) return static_cast<S&>(*it->second);
+        auto s = std::make_unique<S>(*this);
+        S& ref = *s;
+        AddSystem(std::type_index(typeid(S)), std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* FindSystem() const {
+        auto it = systems_.find(std::type_index(typeid(S)));
+        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // The builder calls this once the scene is laid out: every component is woken before any starts.
+    void FinishBuilding();
+    bool building() const { return building_; }
+
+    // One frame: start new components, physics steps, Update, routines, late systems, removals.
+    void Frame(double gameDt, double realDt);
+
+    // Scheduler, used through Component.
+    TaskId StartRoutine(Component& host, Routine r);
+    TaskId Invoke(Component& host, std::function<void()> fn, double delay);
+    void StopTask(TaskId id);
+    void StopTasksOf(const Component& host);
+    std::size_t pendingTasks() const { return tasks_.size(); }
+
+    // Used by Object and Component.
+    void Wake(Component& c);
+    void OnHidden(Object& o);
+    void OnShown(Object& o);
+
+private:
+    struct Task {
+        TaskId id;
+        Component* host;
+        Routine::Handle routine;     // or empty for a timed call
+        std::function<void()> call;  // a timed call
+        double due;
+        std::uint64_t sinceFrame;
+    };
+    void AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s);
+    void RunTasks();
+    void Schedule(Task t);
+    void StepRoutine(Task t);
+    void RemoveDestroyed();
+    Object& CopyTree(const Object& src, Object* parent, RefMap& map, std::vector<Object*>& made);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    std::vector<Task> tasks_;
+    TaskId nextTask_ = 1;
+    double fixedAccumulator_ = 0;
+    bool building_ = true;
+    bool pendingRemoval_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "state/Keys.h"
+
+#include <cassert>
+
+namespace keys {
+
+const std::vector<Key>& All() {
+    static const std::vector<Key> all{
+        numeroVueltas, SaveSpeed,      SaveSpeedInicio,   SaveBombo,         InicioAudio,     saveAudio,
+        saveAudioFx,   SaveAusXdos,    PrimeraCargaIdioma, IdiomaSelec,      IdiomaCarpeta,   IdiomaAudio,
+        IdiomaCarpLetras, IdiomaLetras, InicioColor,      Rojo,              Verde,           Azul,
+        SavePanel,     SaveTexUltimas, SavePanelURL,      btnExit,           BtnLimite,       SaveLimiteBolas,
+        GuardarPartida, NumerosBombo,  BolasAnSalido,     BolasParaterminar, UltimaPosi,      TipoBolas,
+        TexturaBolas,  SaveCambiCartas, GuaradarNumBolas, GuaradNumBolasABC, GuardaToqueTubo, GuardarTapas,
+        GuardarRepetir, TecladoActivo, DesdeMin,          HastaMax,          SaveNuLista,     SaveNuEditar,
+        EliminaLetra,  diezCount,      GuardaNumeDiez,    Publicidad};
+    return all;
+}
+
+const Key* Lookup(std::string_view full) {
+    for (const Key& k : All()) {
+        if (!k.indexed) {
+            if (full == k.name) return &k;
+            continue;
+        }
+        if (full.size() <= k.name.size() || full.substr(0, k.name.size()) != k.name) continue;
+        std::string_view suffix = full.substr(k.name.size());
+        bool digits = true;
+        for (char c : suffix) digits = digits && c >= '0' && c <= '9';
+        // Decimal, no leading zeros (but "0" itself is an index).
+        if (digits && (suffix.size() == 1 || suffix[0] != '0')) return &k;
+    }
+    return nullptr;
+}
+
+int GetInt(const eng::Store& s, const Key& k) {
+    assert(k.kind == Kind::Int && !k.indexed);
+    return s.GetInt(k.name);
+}
+float GetFloat(const eng::Store& s, const Key& k) {
+    assert(k.kind == Kind::Float && !k.indexed);
+    return s.GetFloat(k.name);
+}
+std::string GetText(const eng::Store& s, const Key& k) {
+    assert(k.kind == Kind::Text && !k.indexed);
+    return s.GetString(k.name);
+}
+void SetInt(eng::Store& s, const Key& k, int v) {
+    assert(k.kind == Kind::Int && !k.indexed);
+    s.SetInt(k.name, v);
+}
+void SetFloat(eng::Store& s, const Key& k, float v) {
+    assert(k.kind == Kind::Float && !k.indexed);
+    s.SetFloat(k.name, v);
+}
+void SetText(eng::Store& s, const Key& k, std::string_view v) {
+    assert(k.kind == Kind::Text && !k.indexed);
+    s.SetString(k.name, v);
+}
+int GetInt(const eng::Store& s, const Key& k, int index) {
+    assert(k.kind == Kind::Int && k.indexed);
+    return s.GetInt(Indexed(k, index));
+}
+void SetInt(eng::Store& s, const Key& k, int index, int v) {
+    assert(k.kind == Kind::Int && k.indexed);
+    s.SetInt(Indexed(k, index), v);
+}
+int GetInt(const eng::Store& s, const Key& k, std::string_view ballName) {
+    assert(k.kind == Kind::Int && k.indexed);
+    return s.GetInt(Indexed(k, ballName));
+}
+void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v) {
+    assert(k.kind == Kind::Int && k.indexed);
+    s.SetInt(Indexed(k, ballName), v);
+}
+
+}  // namespace keys

@@ -1,0 +1,99 @@
+#pragma once
+// Every stored key of the game, named once with its kind. Indexed keys are a prefix followed
+// directly by a decimal index or a ball's name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/Store.h"
+
+namespace keys {
+
+enum class Kind { Int, Float, Text };
+
+struct Key {
+    std::string_view name;
+    Kind kind;
+    bool indexed;  // a prefix: the full key appends an index or a ball name
+};
+
+// Settings kept across games.
+inline constexpr Key numeroVueltas{"numeroVueltas", Kind::Int, false};
+inline constexpr Key SaveSpeed{"SaveSpeed", Kind::Int, false};
+inline constexpr Key SaveSpeedInicio{"SaveSpeedInicio", Kind::Int, false};
+inline constexpr Key SaveBombo{"SaveBombo", Kind::Int, false};
+inline constexpr Key InicioAudio{"InicioAudio", Kind::Int, false};
+inline constexpr Key saveAudio{"saveAudio", Kind::Float, false};
+inline constexpr Key saveAudioFx{"saveAudioFx", Kind::Float, false};
+inline constexpr Key SaveAusXdos{"SaveAusXdos", Kind::Int, false};
+inline constexpr Key PrimeraCargaIdioma{"PrimeraCargaIdioma", Kind::Int, false};
+inline constexpr Key IdiomaSelec{"IdiomaSelec", Kind::Int, false};
+inline constexpr Key IdiomaCarpeta{"IdiomaCarpeta", Kind::Text, false};
+inline constexpr Key IdiomaAudio{"IdiomaAudio", Kind::Text, false};
+inline constexpr Key IdiomaCarpLetras{"IdiomaCarpLetras", Kind::Text, false};
+inline constexpr Key IdiomaLetras{"IdiomaLetras", Kind::Int, false};
+inline constexpr Key InicioColor{"InicioColor", Kind::Int, false};
+inline constexpr Key Rojo{"Rojo", Kind::Float, false};
+inline constexpr Key Verde{"Verde", Kind::Float, false};
+inline constexpr Key Azul{"Azul", Kind::Float, false};
+inline constexpr Key SavePanel{"SavePanel", Kind::Int, false};
+inline constexpr Key SaveTexUltimas{"SaveTexUltimas", Kind::Int, false};
+inline constexpr Key SavePanelURL{"SavePanelURL", Kind::Int, false};
+inline constexpr Key btnExit{"btnExit", Kind::Int, false};
+
+// Reset each time the game scene starts.
+inline constexpr Key BtnLimite{"BtnLimite", Kind::Int, false};
+inline constexpr Key SaveLimiteBolas{"SaveLimiteBolas", Kind::Int, false};
+
+// The game in progress.
+inline constexpr Key GuardarPartida{"GuardarPartida", Kind::Int, false};
+inline constexpr Key NumerosBombo{"NumerosBombo", Kind::Int, true};
+inline constexpr Key BolasAnSalido{"BolasAnSalido", Kind::Int, false};
+inline constexpr Key BolasParaterminar{"BolasParaterminar", Kind::Int, false};
+inline constexpr Key UltimaPosi{"UltimaPosi", Kind::Text, false};
+inline constexpr Key TipoBolas{"TipoBolas", Kind::Int, false};
+inline constexpr Key TexturaBolas{"TexturaBolas", Kind::Int, false};
+inline constexpr Key SaveCambiCartas{"SaveCambiCartas", Kind::Int, false};
+
+// The ball set of the last game.
+inline constexpr Key GuaradarNumBolas{"GuaradarNumBolas", Kind::Int, false};
+inline constexpr Key GuaradNumBolasABC{"GuaradNumBolasABC", Kind::Int, false};
+inline constexpr Key GuardaToqueTubo{"GuardaToqueTubo", Kind::Int, false};
+inline constexpr Key GuardarTapas{"GuardarTapas", Kind::Int, true};
+inline constexpr Key GuardarRepetir{"GuardarRepetir", Kind::Int, false};
+inline constexpr Key TecladoActivo{"TecladoActivo", Kind::Int, false};
+inline constexpr Key DesdeMin{"DesdeMin", Kind::Int, false};
+inline constexpr Key HastaMax{"HastaMax", Kind::Int, false};
+inline constexpr Key SaveNuLista{"SaveNuLista", Kind::Int, false};
+inline constexpr Key SaveNuEditar{"SaveNuEditar", Kind::Int, true};
+inline constexpr Key EliminaLetra{"EliminaLetra", Kind::Int, true};
+
+// The last ten balls.
+inline constexpr Key diezCount{"diezCount", Kind::Int, false};
+inline constexpr Key GuardaNumeDiez{"GuardaNumeDiez", Kind::Int, true};
+
+// The advert gate: 0 idle, 1 wanted, 2 shown and the held action may run, 3 used up.
+inline constexpr Key Publicidad{"Publicidad", Kind::Int, false};
+
+const std::vector<Key>& All();
+// The schema entry a full key belongs to ("NumerosBombo17" -> NumerosBombo); nullptr if none.
+const Key* Lookup(std::string_view fullKey);
+
+inline std::string Indexed(const Key& k, int index) { return std::string(k.name) + std::to_string(index); }
+inline std::string Indexed(const Key& k, std::string_view ballName) {
+    return std::string(k.name) + std::string(ballName);
+}
+
+// Typed access: a key read or written with the wrong kind is a programmer's mistake.
+int GetInt(const eng::Store& s, const Key& k);
+float GetFloat(const eng::Store& s, const Key& k);
+std::string GetText(const eng::Store& s, const Key& k);
+void SetInt(eng::Store& s, const Key& k, int v);
+void SetFloat(eng::Store& s, const Key& k, float v);
+void SetText(eng::Store& s, const Key& k, std::string_view v);
+int GetInt(const eng::Store& s, const Key& k, int index);
+void SetInt(eng::Store& s, const Key& k, int index, int v);
+int GetInt(const eng::Store& s, const Key& k, std::string_view ballName);
+void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v);
+
+}  // namespace keys

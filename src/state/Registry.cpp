@@ -1,0 +1,83 @@
+#include "state/Registry.h"
+
+#include <cassert>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/scene/Scene.h"
+
+namespace reg {
+
+std::string ToString(const Value& v) {
+    struct V {
+        std::string operator()(std::monostate) const { return ""; }
+        std::string operator()(bool b) const { return b ? "1" : "0"; }
+        std::string operator()(int i) const { return std::to_string(i); }
+        std::string operator()(float f) const {
+            std::ostringstream s;
+            s << f;
+            return s.str();
+        }
+        std::string operator()(const std::string& s) const { return s; }
+    };
+    return std::visit(V{}, v);
+}
+
+const char* ArgTypeName(ArgType t) {
+    switch (t) {
+        case ArgType::Bool: return "bool";
+        case ArgType::Int: return "integer";
+        case ArgType::Float: return "float";
+        case ArgType::Text: return "text";
+    }
+    return "?";
+}
+
+const Operation* ClassInfo::Op(std::string_view n) const {
+    auto it = ops.find(n);
+    return it == ops.end() ? nullptr : &it->second;
+}
+
+const Field* ClassInfo::FieldNamed(std::string_view n) const {
+    auto it = fields.find(n);
+    return it == fields.end() ? nullptr : &it->second;
+}
+
+Registry& Registry::Instance() {
+    static Registry r;
+    return r;
+}
+
+const ClassInfo* Registry::Find(std::string_view name) const {
+    auto it = classes_.find(name);
+    return it == classes_.end() ? nullptr : &it->second;
+}
+
+const ClassInfo* Registry::ClassOf(const eng::Component& c) const {
+    for (auto& [name, info] : classes_)
+        if (info.is(c)) return &info;
+    return nullptr;
+}
+
+std::vector<eng::Component*> Registry::Instances(const eng::Scene& scene, const ClassInfo& cls) const {
+    std::vector<eng::Component*> out;
+    for (eng::Component* c : scene.FindComponents<eng::Component>())
+        if (cls.is(*c)) out.push_back(c);
+    return out;
+}
+
+std::function<void()> Registry::Bind(eng::Component& target, std::string_view op, std::vector<Value> args) const {
+    const ClassInfo* cls = ClassOf(target);
+    const Operation* o = cls ? cls->Op(op) : nullptr;
+    if (!o) {
+        std::fprintf(stderr, "bombo: control bound to unknown operation %.*s\n", int(op.size()), op.data());
+        assert(false && "control bound to an unknown operation");
+        return [] {};
+    }
+    eng::Component* t = &target;
+    return [t, o, args = std::move(args)] {
+        if (!t->destroyed()) o->call(*t, args);
+    };
+}
+
+}  // namespace reg
