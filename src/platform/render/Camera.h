@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace eng {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // unit length
+};
+
+// The scene's camera: looks along its object's forward (+z) axis.
+class Camera : public Behaviour<Camera> {
+public:
+    float fieldOfView = 50.0f;  // vertical, degrees
+    float nearClip = 0.05f;
+    float farClip = 200.0f;
+    Color background{0.08f, 0.1f, 0.16f, 1};
+
+    Mat4 View() const;
+    Mat4 Projection(float aspect) const;
+    // Pixel (0,0 top-left) of a viewport of width x height to a world ray.
+    Ray ScreenPointToRay(Vec2 pixel, float width, float height) const;
+    // World point to pixel (0,0 top-left); z is the distance along the view.
+    Vec3 WorldToScreenPoint(Vec3 world, float width, float height) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace eng {
+
+struct TriangleMesh;
+
+// Geometry made by code: positions, normals and texture coordinates, in the object's local frame.
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<unsigned> indices;
+    // GPU buffers, made by the renderer on first use.
+    unsigned glVao = 0, glVbo = 0, glIbo = 0;
+
+    ~Mesh();
+    // The same triangles for a mesh collider.
+    std::shared_ptr<TriangleMesh> ToTriangleMesh() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace eng {
+
+struct Rect {
+    Vec2 min, max;  // canvas units, y up, origin at the canvas's bottom-left
+    Vec2 size() const { return max - min; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+// Where an interface element sits inside its parent's rectangle: anchors in parent fractions,
+// an anchored position of the pivot relative to the anchors, and a size beyond the anchors.
+class RectTransform : public Behaviour<RectTransform> {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+
+    // This element's rectangle in canvas units (the parents' rect transforms up to the canvas).
+    Rect WorldRect() const;
+    // Rectangle inside a parent rectangle.
+    Rect RectIn(const Rect& parent) const;
+};
+
+}  // namespace eng
