@@ -5,8 +5,6 @@
 
 namespace scenes {
 
-void RegisterComponents() {}
-
 const char* IntroScene() { return "intro"; }
 
 void RegisterScenes(eng::Engine& engine) {

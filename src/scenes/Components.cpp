@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+void RegisterComponents() {}
+
+}  // namespace scenes
