@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/audio/Audio.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -29,6 +31,8 @@ void TestEngine::Reopen() {
     store_ = eng::Store::Open(storePath_, &error);
     if (!store_) ADD_FAILURE() << error;
     engine_ = std::make_unique<eng::Engine>(*store_, seed_);
+    // Game code reads the listener volume through the engine's audio; tests record the plays.
+    engine_->Provide<eng::Audio>(eng::Audio::MakeRecording(BOMBO_BINARY_DIR "/assets"));
 }
 
 eng::Scene& TestEngine::Load(std::function<void(eng::Scene&)> build, const std::string& name) {

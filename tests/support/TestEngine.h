@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
@@ -34,6 +35,8 @@ public:
     eng::Store& store() { return *store_; }
     eng::Engine& engine() { return *engine_; }
     eng::Scene& scene() { return *engine_->scene(); }
+    // The recording sound service every test engine has.
+    eng::Audio& audio() { return *engine_->Service<eng::Audio>(); }
     const std::string& storePath() const { return storePath_; }
 
     // Loads a scene made by `build` (FinishBuilding is called after it).
