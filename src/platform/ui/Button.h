@@ -8,22 +8,27 @@ namespace eng {
 
 class Graphic;
 
-// A control pressed by a finger or the mouse. An unusable button ignores presses; while pressed
-// its graphic shows the pressed tint.
+// A control pressed by a finger or the mouse. An unusable button ignores presses (and still
+// catches them, so nothing below it gets them); while pressed its graphic shows the pressed tint.
 class Button : public Behaviour<Button> {
 public:
     bool interactable = true;
-    std::function<void()> onClick;    // press and release inside
-    std::function<void()> onPress;    // finger down
-    std::function<void()> onRelease;  // finger up
-    Graphic* targetGraphic = nullptr;
+    std::function<void()> onClick;     // press and release inside
+    std::function<void()> onPress;     // finger down
+    std::function<void()> onRelease;   // finger up after a press, wherever it is
+    Graphic* targetGraphic = nullptr;  // none: the graphic on the button's object
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool pressed() const { return pressed_; }
+    // The graphic the tint applies to.
+    Graphic* graphic() const;
+    // What the graphic's colour is multiplied by now.
+    Color tint() const;
     void RemapRefs(const RefMap& m) override { m(targetGraphic); }
 
-    // The input path calls these.
+    // The input path calls these. A press of an unusable or inactive button does nothing; a
+    // release ends a press (onRelease), and clicks when inside and still usable.
     void PointerDown();
     void PointerUp(bool inside);
 
@@ -31,27 +36,32 @@ private:
     bool pressed_ = false;
 };
 
-// A value from 0 to 1 set by dragging along its rectangle.
+// A value from 0 to 1 set by dragging along its rectangle (left to right).
 class Slider : public Behaviour<Slider> {
 public:
     bool interactable = true;
     std::function<void(float)> onValueChanged;
-    Object* fill = nullptr;    // stretched to the value
-    Object* handle = nullptr;  // moved to the value
+    Object* fill = nullptr;    // stretched to the value (its right anchor)
+    Object* handle = nullptr;  // moved to the value (its horizontal anchors)
 
     float value() const { return value_; }
     void SetValue(float v);  // clamps, calls onValueChanged when it changes
     void SetValueWithoutNotify(float v);
+    // The value at a point in canvas units (its place along the slider's rectangle).
+    float ValueAt(Vec2 canvasPoint) const;
     void RemapRefs(const RefMap& m) override {
         m(fill);
         m(handle);
     }
+    void Awake() override { Place(); }
 
 private:
+    void Place();
     float value_ = 0;
 };
 
-// A 3D object that takes taps (through its collider, by a ray from the camera).
+// A 3D object that takes taps (through its collider, by a ray from the camera). The tap comes
+// when the finger goes down.
 class Tappable : public Behaviour<Tappable> {
 public:
     std::function<void()> onTap;

@@ -15,7 +15,11 @@ enum class TextVAlign { Top, Middle, Bottom };
 class Graphic : public Component {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;  // takes taps for the control on its object
+    bool raycastTarget = true;  // takes taps for the control on its object or a parent
+
+    // The colour to draw: `color` times the tint of a button that targets this graphic (pressed
+    // or unusable).
+    Color DrawColor() const;
 };
 
 class Image : public Behaviour<Image, Graphic> {
@@ -23,8 +27,15 @@ public:
     enum class Fill { None, Horizontal, Vertical, Radial360 };
     std::shared_ptr<Sprite> sprite;  // none: a plain coloured rectangle
     Fill fillMethod = Fill::None;
-    float fillAmount = 1.0f;
     bool preserveAspect = false;
+
+    // The shown part, 0 to 1; values outside are limited to that range, as volume bars read
+    // back rely on.
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float f);
+
+private:
+    float fillAmount_ = 1.0f;
 };
 
 class Text : public Behaviour<Text, Graphic> {

@@ -4,6 +4,8 @@
 
 namespace eng {
 
+class Canvas;
+
 struct Rect {
     Vec2 min, max;  // canvas units, y up, origin at the canvas's bottom-left
     Vec2 size() const { return max - min; }
@@ -13,6 +15,8 @@ struct Rect {
 
 // Where an interface element sits inside its parent's rectangle: anchors in parent fractions,
 // an anchored position of the pivot relative to the anchors, and a size beyond the anchors.
+// With both anchors at one point, sizeDelta is the size and anchoredPosition the pivot's offset
+// from that point; with stretched anchors, sizeDelta is what the element adds to the span.
 class RectTransform : public Behaviour<RectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -21,10 +25,14 @@ public:
     Vec2 sizeDelta{100, 100};
     Vec2 pivot{0.5f, 0.5f};
 
-    // This element's rectangle in canvas units (the parents' rect transforms up to the canvas).
+    // This element's rectangle in canvas units (the parents' rect transforms up to the canvas;
+    // objects without one in between are passed through). The canvas's own object has the
+    // canvas's rectangle.
     Rect WorldRect() const;
     // Rectangle inside a parent rectangle.
     Rect RectIn(const Rect& parent) const;
+    // The canvas this element is laid out in (on this object or the nearest parent), or nullptr.
+    Canvas* canvas() const;
 };
 
 }  // namespace eng

@@ -1,0 +1,26 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+
+namespace eng {
+
+namespace {
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+}  // namespace
+
+Color Graphic::DrawColor() const {
+    // A button targets a graphic on its own object or below it.
+    for (const Object* o = &object(); o; o = o->parent())
+        for (Button* b : o->GetAll<Button>())
+            if (b->graphic() == this && b->isLive()) return Times(color, b->tint());
+    return color;
+}
+
+void Image::SetFillAmount(float f) {
+    fillAmount_ = f >= 0 ? (f <= 1 ? f : 1.0f) : 0.0f;
+}
+
+}  // namespace eng

@@ -1,0 +1,282 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+// Destroyed objects keep their components' flags until the end of the frame.
+bool Gone(const Component& c) {
+    return c.destroyed() || c.object().destroyed();
+}
+
+Canvas* CanvasOf(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (Canvas* c = p->Get<Canvas>()) return c;
+    return nullptr;
+}
+
+bool RectOf(const Object& o, Rect* r) {
+    if (Canvas* c = o.Get<Canvas>()) {
+        *r = c->rect();
+        return true;
+    }
+    if (RectTransform* rt = o.Get<RectTransform>()) {
+        *r = rt->WorldRect();
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+T* LiveOn(const Object& o) {
+    for (T* c : o.GetAll<T>())
+        if (c->isLive()) return c;
+    return nullptr;
+}
+
+// Whether an object catches a tap at a point of its canvas.
+bool Catches(const Object& o, Vec2 point) {
+    Rect r;
+    if (!RectOf(o, &r) || !r.Contains(point)) return false;
+    std::vector<Graphic*> graphics = o.GetAll<Graphic>();
+    if (graphics.empty()) return LiveOn<Button>(o) || LiveOn<Slider>(o);
+    for (Graphic* g : graphics)
+        if (g->raycastTarget && g->isLive()) return true;
+    return false;
+}
+
+bool InWindow(Vec2 p, Vec2 screen) {
+    return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Scene& scene) : scene_(&scene) {}
+
+void UiSystem::SetScreenSize(float w, float h) {
+    if (w > 0 && h > 0) screen_ = {w, h};
+}
+
+std::vector<Canvas*> UiSystem::ScreenCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : scene_->FindComponents<Canvas>())
+        if (c->mode == Canvas::Mode::Screen && c->visible()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+std::vector<Canvas*> UiSystem::WorldCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : scene_->FindComponents<Canvas>())
+        if (c->mode == Canvas::Mode::World && c->visible()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+void UiSystem::Elements(const Canvas& canvas, std::vector<Object*>* out) {
+    std::vector<Object*> stack{&canvas.object()};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        out->push_back(o);
+        const auto& ch = o->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            if ((*it)->activeSelf() && !(*it)->destroyed() && !(*it)->Get<Canvas>()) stack.push_back(*it);
+    }
+}
+
+Camera* UiSystem::camera() const {
+    for (Camera* c : scene_->FindComponents<Camera>())
+        if (c->isLive()) return c;
+    return nullptr;
+}
+
+Object* UiSystem::TopIn(const Canvas& c, Vec2 point) {
+    std::vector<Object*> elements;
+    Elements(c, &elements);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (Catches(**it, point)) return *it;
+    return nullptr;
+}
+
+Component* UiSystem::ControlOf(Object* caught) {
+    for (Object* o = caught; o; o = o->parent()) {
+        if (Button* b = LiveOn<Button>(*o)) return b;
+        if (Slider* s = LiveOn<Slider>(*o)) return s;
+        if (o->Get<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool UiSystem::CanvasPoint(const Canvas& c, Vec2 pixel, Vec2* point, float* distance) const {
+    if (c.mode == Canvas::Mode::Screen) {
+        *point = c.ScreenToCanvas(pixel, screen_.x, screen_.y);
+        if (distance) *distance = 0;
+        return true;
+    }
+    Camera* cam = camera();
+    if (!cam) return false;
+    return c.RayToCanvas(cam->ScreenPointToRay(pixel, screen_.x, screen_.y), point, distance);
+}
+
+UiSystem::Pick UiSystem::PickAt(Vec2 pixel) const {
+    Pick pick;
+    std::vector<Canvas*> screens = ScreenCanvases();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        if (Object* o = TopIn(**it, (*it)->ScreenToCanvas(pixel, screen_.x, screen_.y))) {
+            pick.ui = o;
+            return pick;
+        }
+    Camera* cam = camera();
+    if (!cam) return pick;
+    Ray ray = cam->ScreenPointToRay(pixel, screen_.x, screen_.y);
+    float best = std::numeric_limits<float>::infinity();
+    // Bottom first, so that at equal distance the higher sortOrder wins.
+    for (Canvas* c : WorldCanvases()) {
+        Vec2 point;
+        float d;
+        if (!c->RayToCanvas(ray, &point, &d) || d > cam->farClip || d > best) continue;
+        if (Object* o = TopIn(*c, point)) {
+            best = d;
+            pick.ui = o;
+        }
+    }
+    if (PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>()) {
+        RaycastHit hit;
+        if (world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) && hit.collider &&
+            hit.distance < best) {
+            pick.ui = nullptr;
+            for (Object* o = &hit.collider->object(); o && !pick.tappable; o = o->parent())
+                pick.tappable = LiveOn<Tappable>(*o);
+        }
+    }
+    return pick;
+}
+
+Object* UiSystem::UiObjectAt(Vec2 pixel) const {
+    return PickAt(pixel).ui;
+}
+
+Object* UiSystem::HitTest(Vec2 pixel) const {
+    Pick pick = PickAt(pixel);
+    if (!pick.ui) return nullptr;
+    Component* c = ControlOf(pick.ui);
+    if (auto* b = dynamic_cast<Button*>(c); b && b->interactable) return &b->object();
+    if (auto* s = dynamic_cast<Slider*>(c); s && s->interactable) return &s->object();
+    return nullptr;
+}
+
+void UiSystem::PointerDown(Vec2 pixel) {
+    // A down without an up (a release lost by the window) ends the earlier press first.
+    if (Button* b = pressed_) {
+        pressed_ = nullptr;
+        if (!Gone(*b)) b->PointerUp(false);
+    }
+    dragged_ = nullptr;
+
+    Pick pick = PickAt(pixel);
+    if (pick.ui) {
+        Component* c = ControlOf(pick.ui);
+        if (auto* b = dynamic_cast<Button*>(c)) {
+            b->PointerDown();
+            if (b->pressed()) pressed_ = b;
+        } else if (auto* s = dynamic_cast<Slider*>(c); s && s->interactable) {
+            dragged_ = s;
+            PointerMove(pixel);
+        }
+        return;
+    }
+    if (pick.tappable && pick.tappable->onTap) {
+        auto tap = pick.tappable->onTap;
+        tap();
+    }
+}
+
+void UiSystem::PointerMove(Vec2 pixel) {
+    Slider* s = dragged_;
+    if (!s || Gone(*s) || !s->isLive() || !s->interactable) return;
+    Canvas* c = CanvasOf(s->object());
+    Vec2 point;
+    if (c && CanvasPoint(*c, pixel, &point, nullptr)) s->SetValue(s->ValueAt(point));
+}
+
+void UiSystem::PointerUp(Vec2 pixel) {
+    dragged_ = nullptr;
+    Button* b = pressed_;
+    if (!b) return;
+    pressed_ = nullptr;
+    if (Gone(*b)) return;
+    Pick pick = PickAt(pixel);
+    b->PointerUp(pick.ui && ControlOf(pick.ui) == b);
+}
+
+bool UiSystem::ScreenPoint(const Object& o, Vec2* pixel) const {
+    if (!o.activeInHierarchy()) return false;
+    Canvas* c = CanvasOf(o);
+    Rect r;
+    if (!c || !c->visible() || !RectOf(o, &r)) return false;
+    Vec2 p;
+    if (c->mode == Canvas::Mode::Screen) {
+        p = c->CanvasToScreen(r.center(), screen_.x, screen_.y);
+    } else {
+        Camera* cam = camera();
+        if (!cam) return false;
+        Vec3 s = cam->WorldToScreenPoint(c->CanvasToWorldPoint(r.center()), screen_.x, screen_.y);
+        if (s.z <= 0) return false;
+        p = {s.x, s.y};
+    }
+    if (!InWindow(p, screen_)) return false;
+    *pixel = p;
+    return true;
+}
+
+bool UiSystem::ScreenPointOf3D(const Object& o, Vec2* pixel) const {
+    Camera* cam = camera();
+    if (!cam) return false;
+    Vec3 s = cam->WorldToScreenPoint(o.transform().position(), screen_.x, screen_.y);
+    if (s.z <= 0 || !InWindow({s.x, s.y}, screen_)) return false;
+    *pixel = {s.x, s.y};
+    return true;
+}
+
+void UiSystem::Enlist(Animator& a) {
+    if (std::find(animators_.begin(), animators_.end(), &a) == animators_.end()) animators_.push_back(&a);
+}
+
+void UiSystem::LateFrame(float dt) {
+    // A copy: an animation's end may create or wake other animators.
+    std::vector<Animator*> now = animators_;
+    for (Animator* a : now)
+        if (!Gone(*a) && !a->object().isTemplate() && a->isLive()) a->Advance(dt);
+}
+
+void UiSystem::OnObjectRemoved(Object& o) {
+    if (pressed_ && &pressed_->object() == &o) pressed_ = nullptr;
+    if (dragged_ && &dragged_->object() == &o) dragged_ = nullptr;
+}
+
+void UiSystem::OnComponentRemoved(Component& c) {
+    if (pressed_ == &c) pressed_ = nullptr;
+    if (dragged_ == &c) dragged_ = nullptr;
+    animators_.erase(std::remove_if(animators_.begin(), animators_.end(),
+                                    [&](Animator* a) { return static_cast<Component*>(a) == &c; }),
+                     animators_.end());
+}
+
+}  // namespace eng
