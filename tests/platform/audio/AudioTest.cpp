@@ -298,11 +298,16 @@ TEST_F(AudioTest, PlayOnAwakeAndCopiesFromTemplates) {
 }
 
 TEST(AudioSourceTest, WithoutAnAudioServiceItIsSilent) {
-    TestEngine te;
+    testing_support::TempDir dir;
+    std::string error;
+    auto store = eng::Store::Open(dir.File("store.db"), &error);
+    ASSERT_TRUE(store) << error;
+    eng::Engine engine(*store);  // no sound service provided
     AudioSource* src = nullptr;
-    te.Load([&](eng::Scene& s) {
+    engine.RegisterScene("t", [&](eng::Scene& s) {
         src = &s.Create("a").Add<AudioSource>(std::make_shared<eng::AudioClip>("fx/golpe", 0.5, true));
     });
+    engine.LoadScene("t");
     src->Play();
     EXPECT_FALSE(src->isPlaying());
 }
