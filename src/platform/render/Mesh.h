@@ -19,8 +19,17 @@ public:
     std::vector<unsigned> indices;
     // GPU buffers, made by the renderer on first use.
     unsigned glVao = 0, glVbo = 0, glIbo = 0;
+    unsigned glContext = 0;  // the GpuContext the buffers belong to
+    unsigned glVersion = ~0u;
+    // Bump after editing the arrays so the GPU copy is refreshed.
+    unsigned version = 0;
 
+    Mesh() = default;
+    // Copies share no GPU buffers.
+    Mesh(const Mesh& o);
+    Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
     // The same triangles for a mesh collider.
     std::shared_ptr<TriangleMesh> ToTriangleMesh() const;
 };

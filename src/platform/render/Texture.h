@@ -13,6 +13,11 @@ namespace eng {
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
+    // Copies share no GPU handle; the copy uploads its own.
+    Texture(const Texture& o);
+    Texture(Texture&& o) noexcept;
+    Texture& operator=(const Texture& o);
+    ~Texture();
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
@@ -27,6 +32,7 @@ public:
     // Renderer-side handle; 0 until uploaded.
     unsigned glHandle = 0;
     unsigned glVersion = ~0u;
+    unsigned glContext = 0;  // the GpuContext the handle belongs to
 
 private:
     int width_, height_;
@@ -34,6 +40,8 @@ private:
     std::vector<std::uint8_t> pixels_;
     unsigned version_ = 0;
 };
+
+// Pixel (0,0) is the picture's top-left corner; texture coordinate (0,0) is its bottom-left.
 
 // A part of a texture shown by an interface image.
 struct Sprite {

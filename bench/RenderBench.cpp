@@ -1,0 +1,104 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/Store.h"
+#include "platform/system/Window.h"
+
+namespace {
+
+// A drum's worth of balls: 100 lit, glossy spheres of 768 triangles at 1280x720, offscreen.
+// Drawing only: the frame is finished (glFinish) inside the timing, the scene is not stepped.
+void BM_Draw100Spheres(benchmark::State& state) {
+    eng::WindowOptions o;
+    o.headless = true;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    auto window = eng::Window::Create(o, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto renderer = eng::Renderer::Create(&error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    auto store = eng::Store::Open(dir + "/store.db", &error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    eng::Engine engine(*store, 1);
+    auto sphere = eng::meshes::Sphere(0.22f, 24, 17);
+    engine.RegisterScene("bench", [&](eng::Scene& s) {
+        eng::Object& cam = s.Create("camera");
+        cam.transform().SetLocalPosition({0, 0, -6});
+        cam.Add<eng::Camera>().fieldOfView = 45;
+        const eng::Color colours[] = {{0.9f, 0.1f, 0.1f, 1},
+                                      {0.1f, 0.4f, 0.9f, 1},
+                                      {0.95f, 0.8f, 0.1f, 1},
+                                      {0.1f, 0.7f, 0.3f, 1},
+                                      {0.8f, 0.3f, 0.8f, 1}};
+        std::shared_ptr<eng::Material> mats[5];
+        for (int i = 0; i < 5; ++i) {
+            mats[i] = std::make_shared<eng::Material>();
+            mats[i]->color = colours[i];
+            mats[i]->glossiness = 0.85f;
+        }
+        for (int i = 0; i < 100; ++i) {
+            eng::Object& ball = s.Create(std::to_string(i + 1));
+            ball.transform().SetLocalPosition(
+                {(i % 10 - 4.5f) * 0.5f, (i / 10 - 4.5f) * 0.4f, (i % 3) * 0.3f});
+            auto& r = ball.Add<eng::MeshRenderer>();
+            r.mesh = sphere;
+            r.material = mats[i % 5];
+        }
+        s.FinishBuilding();
+    });
+    engine.LoadScene("bench");
+    engine.Frame(1.0 / 60);
+    eng::Scene& scene = *engine.scene();
+    renderer->Draw(scene, 1280, 720);  // uploads outside the timing
+    glFinish();
+
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        renderer->Draw(scene, 1280, 720);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    double median = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["triangles"] = renderer->stats().triangles;
+    state.SetLabel("100 spheres x " + std::to_string(sphere->triangleCount()) + " triangles, 1280x720, " +
+                   window->backend());
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Draw100Spheres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
