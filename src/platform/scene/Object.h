@@ -70,6 +70,12 @@ public:
             if (auto p = dynamic_cast<T*>(c.get()); p && !IsRemoved(*c)) out.push_back(p);
         return out;
     }
+    // Calls f(T&) for each component of type T, without allocating (per-frame paths use it).
+    template <class T, class F>
+    void ForEach(F&& f) const {
+        for (auto& c : components_)
+            if (auto p = dynamic_cast<T*>(c.get()); p && !IsRemoved(*c)) f(*p);
+    }
     // This object first, then its descendants depth first.
     template <class T>
     T* GetInChildren() const {

@@ -59,10 +59,10 @@ bool Canvas::RayToCanvas(const Ray& ray, Vec2* point, float* distance) const {
 
 bool Canvas::visible() const {
     if (!isLive()) return false;
-    for (Object* p = object().parent(); p; p = p->parent())
-        for (Canvas* c : p->GetAll<Canvas>())
-            if (!c->enabled()) return false;
-    return true;
+    bool shown = true;
+    for (Object* p = object().parent(); p && shown; p = p->parent())
+        p->ForEach<Canvas>([&](Canvas& c) { shown = shown && c.enabled(); });
+    return shown;
 }
 
 void Canvas::Awake() {

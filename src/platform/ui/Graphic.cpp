@@ -13,10 +13,12 @@ Color Times(Color a, Color b) {
 
 Color Graphic::DrawColor() const {
     // A button targets a graphic on its own object or below it.
-    for (const Object* o = &object(); o; o = o->parent())
-        for (Button* b : o->GetAll<Button>())
-            if (b->graphic() == this && b->isLive()) return Times(color, b->tint());
-    return color;
+    const Button* by = nullptr;
+    for (const Object* o = &object(); o && !by; o = o->parent())
+        o->ForEach<Button>([&](const Button& b) {
+            if (!by && b.graphic() == this && b.isLive()) by = &b;
+        });
+    return by ? Times(color, by->tint()) : color;
 }
 
 void Image::SetFillAmount(float f) {
