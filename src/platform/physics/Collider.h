@@ -11,9 +11,14 @@ class Rigidbody;
 
 // Base of the collider shapes. A collider on an object with a Rigidbody, or below one, is part of
 // that body (several make a compound); one without a body is static. Enabled state and the trigger
-// flag can change at any time and take effect at the next physics step.
+// flag can change at any time and take effect at the next physics step; a collider switched off,
+// hidden or destroyed reports nothing more, not even an exit. Shapes scale with the object's
+// lossyScale; a sphere takes the largest axis.
 class Collider : public Component {
 public:
+    Collider() = default;
+    Collider(const Collider& o);
+
     bool isTrigger() const { return trigger_; }
     void SetTrigger(bool t) { trigger_ = t; }
     const std::shared_ptr<PhysicMaterial>& material() const { return material_; }
@@ -25,6 +30,11 @@ public:
     // Bumped when the shape's size changes, so the world rebuilds it.
     unsigned shapeVersion() const { return shapeVersion_; }
 
+    // Used by the physics world.
+    struct State;
+    State* state() const { return state_; }
+    void SetState(State* s) { state_ = s; }
+
 protected:
     void ShapeChanged() { ++shapeVersion_; }
 
@@ -33,6 +43,7 @@ private:
     Vec3 center_{};
     std::shared_ptr<PhysicMaterial> material_;
     unsigned shapeVersion_ = 0;
+    State* state_ = nullptr;
 };
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
@@ -62,7 +73,7 @@ private:
 };
 
 // Triangles in the object's local frame. Concave meshes are for static pieces and triggers;
-// a body that moves needs `convex`.
+// a body that moves needs `convex` (a concave mesh on a body is simulated as its convex hull).
 struct TriangleMesh {
     std::vector<Vec3> vertices;
     std::vector<unsigned> indices;  // three per triangle

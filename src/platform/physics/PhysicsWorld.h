@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/scene/SceneSystem.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/SceneSystem.h"
 
 namespace eng {
 
@@ -18,10 +18,22 @@ struct RaycastHit {
 
 // The scene's Bullet world. Each step it syncs bodies with their objects, steps, writes dynamic
 // poses back, and delivers contact and trigger enter/exit events computed from contact points.
+//
+// Events: a pair of colliders starts touching in a step when one of its contact points has
+// distance <= 0 in any internal substep, and goes on touching while a point stays within 0.001
+// units (a resting ball hovers around zero). Enter and exit are the changes between two steps' sets,
+// sent after every pose is written back, to each live component of both objects. Solid pairs
+// give OnCollisionEnter/Exit, pairs with a trigger OnTriggerEnter/Exit. Two triggers never pair;
+// kinematic and static solids do not pair with each other. Friction and bounciness of a
+// touching pair are the averages of the two materials.
 class PhysicsWorld : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
+
+    // Called by colliders and bodies when they wake; they enter the world at the next step.
+    void Add(Collider& c);
+    void Add(Rigidbody& b);
 
     Vec3 gravity() const;
     void SetGravity(Vec3 g);
@@ -29,7 +41,7 @@ public:
     void SetSubsteps(int n);
     int substeps() const;
 
-    // The nearest solid (non-trigger) collider along the ray.
+    // The nearest solid (non-trigger) collider along the ray, as the objects stand now.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) const;
 
     void FixedStep(float dt) override;

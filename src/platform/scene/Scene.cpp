@@ -232,14 +232,15 @@ void Scene::Frame(double gameDt, double /*realDt*/) {
         float frameDelta = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (SceneSystem* s : systemOrder_) s->FixedStep(t.fixedDeltaTime);
+        // By index: a handler may create a system mid-loop.
+        for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(t.fixedDeltaTime);
         t.deltaTime = frameDelta;
         t.inFixedStep = false;
     }
 
     ForEachLive([](Component& c) { c.Update(); });
     RunTasks();
-    for (SceneSystem* s : systemOrder_) s->LateFrame(t.deltaTime);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame(t.deltaTime);
     if (pendingRemoval_) RemoveDestroyed();
 }
 
