@@ -15,11 +15,29 @@ void CollectComponents(Object& o, std::vector<Component*>& out) {
     for (auto& c : o.components()) out.push_back(c.get());
     for (Object* ch : o.children()) CollectComponents(*ch, out);
 }
+
+// The components below `o` that share its shown state: subtrees hidden on their own are skipped,
+// so hiding or showing `o` does not disable or enable them a second time.
+void CollectFollowing(Object& o, std::vector<Component*>& out) {
+    for (auto& c : o.components()) out.push_back(c.get());
+    for (Object* ch : o.children())
+        if (ch->activeSelf()) CollectFollowing(*ch, out);
+}
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
 Scene::~Scene() {
+    // Leaving a scene ends its components as destruction would.
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->template_) {
+            bool live = o->activeInHierarchy();
+            for (auto& c : o->components_)
+                if (c->awoken_ && !c->destroyed_) {
+                    if (live && c->enabled_) c->OnDisable();
+                    c->OnDestroy();
+                }
+        }
     for (auto& t : tasks_)
         if (t.routine) t.routine.destroy();
     tasks_.clear();
@@ -97,12 +115,14 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
 
 void Scene::Destroy(Object& o) {
     if (o.destroyed_) return;
-    bool wasLive = o.activeInHierarchy();
+    if (o.activeInHierarchy()) {
+        std::vector<Component*> live;
+        CollectFollowing(o, live);
+        for (Component* c : live)
+            if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnDisable();
+    }
     std::vector<Component*> comps;
     CollectComponents(o, comps);
-    if (wasLive)
-        for (Component* c : comps)
-            if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnDisable();
     std::vector<Object*> stack{&o};
     while (!stack.empty()) {
         Object* cur = stack.back();
@@ -175,7 +195,7 @@ void Scene::Wake(Component& c) {
 
 void Scene::OnHidden(Object& o) {
     std::vector<Component*> comps;
-    CollectComponents(o, comps);
+    CollectFollowing(o, comps);
     for (Component* c : comps) {
         StopTasksOf(*c);
         if (c->awoken_ && c->enabled_ && !c->destroyed_) c->OnDisable();
@@ -185,7 +205,7 @@ void Scene::OnHidden(Object& o) {
 void Scene::OnShown(Object& o) {
     if (building_ || o.template_) return;
     std::vector<Component*> comps;
-    CollectComponents(o, comps);
+    CollectFollowing(o, comps);
     for (Component* c : comps) {
         if (c->destroyed_ || !c->object_->activeInHierarchy()) continue;
         if (!c->awoken_)
