@@ -3,6 +3,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Graphic.h"
 
 namespace eng {
 

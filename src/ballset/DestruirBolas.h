@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace reg {
+class Registry;
+}
+namespace eng {
+class Animator;
+}
+
+class PanelBolas;
+
+// The range keypad and the removal of balls outside the chosen set.
+class DestruirBolas : public eng::Behaviour<DestruirBolas> {
+public:
+    static inline DestruirBolas* instancia = nullptr;
+
+    PanelBolas* scrPanelBolas = nullptr;
+    eng::Animator* aniTeclado = nullptr;
+    bool btnIntroOk = false;
+
+    ~DestruirBolas() override;
+    void Start() override;
+    void RemapRefs(const eng::RefMap& m) override;
+
+    void BtnSelecBolas(int valor);
+    void DestruirBolasNoSelec();
+    void OcultarTecladoNoIntro();
+    void SacarTeclado();
+
+    static void Register(reg::Registry& r);
+};

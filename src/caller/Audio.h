@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace reg {
+class Registry;
+}
+
+// The sound settings: voice and effect volumes, mute, once or twice. Not the engine's eng::Audio.
+class Audio : public eng::Behaviour<Audio> {
+public:
+    static void Register(reg::Registry& r);
+};

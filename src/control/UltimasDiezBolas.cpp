@@ -1,0 +1,33 @@
+#include "control/UltimasDiezBolas.h"
+
+#include "caller/CantaNumeros.h"
+#include "looks/TextoCartas.h"
+#include "state/Registry.h"
+
+UltimasDiezBolas::~UltimasDiezBolas() {
+    if (instancia == this) instancia = nullptr;
+}
+
+void UltimasDiezBolas::Start() {
+    instancia = this;
+}
+
+void UltimasDiezBolas::RemapRefs(const eng::RefMap& m) {
+    m(scrTextoCartas);
+    m(scrCantaNumeros);
+}
+
+void UltimasDiezBolas::BorrarNumeros() {}
+void UltimasDiezBolas::BorrarTextos() {}
+void UltimasDiezBolas::BtnTexCartasOnOff() {}
+void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite>, int, eng::Color) {}
+void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite>, int, eng::Color) {}
+
+void UltimasDiezBolas::Register(reg::Registry& r) {
+    r.Class<UltimasDiezBolas>("UltimasDiezBolas")
+        .Op("BorrarNumeros", &UltimasDiezBolas::BorrarNumeros)
+        .Op("BorrarTextos", &UltimasDiezBolas::BorrarTextos)
+        .Op("BtnTexCartasOnOff", &UltimasDiezBolas::BtnTexCartasOnOff)
+        .Field("recuperarOn", &UltimasDiezBolas::recuperarOn)
+        .Field("pararFor", &UltimasDiezBolas::pararFor);
+}

@@ -1,0 +1,7 @@
+#include "draw/AudGolpeBolas.h"
+
+#include "state/Registry.h"
+
+void AudGolpeBolas::Register(reg::Registry& r) {
+    r.Class<AudGolpeBolas>("AudGolpeBolas");
+}

@@ -1,0 +1,152 @@
+#include "draw/Bombo.h"
+
+#include "draw/EffectSound.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Graphic.h"
+#include "state/Registry.h"
+
+namespace {
+constexpr eng::Color kBtnOff{1, 0, 0, 1};
+constexpr eng::Color kBtnOn{0, 1, 0, 1};
+}  // namespace
+
+void Bombo::Start() {
+    rPalas = palas ? palas->object().Get<eng::Rigidbody>() : nullptr;
+    rPalasInte = palasInte ? palasInte->object().Get<eng::Rigidbody>() : nullptr;
+    NuevasVueltas();
+}
+
+void Bombo::FixedUpdate() {
+    const float dt = time().deltaTime;
+    const bool girando = bomboOn || bomboInfinito;
+    if (girando && rPalas) rPalas->MoveRotation(rPalas->rotation() * eng::Quat::Euler(rRotacion * dt));
+    if (rPalasInte && (girando || espera == 1)) {
+        // The nozzle wait turns the inner set once more on top of its own spin.
+        eng::Quat q = rPalasInte->rotation();
+        const eng::Quat paso = eng::Quat::Euler(rRotacion1 * dt);
+        if (girando) q = q * paso;
+        if (espera == 1) q = q * paso;
+        rPalasInte->MoveRotation(q);
+    }
+}
+
+void Bombo::RemapRefs(const eng::RefMap& m) {
+    m(palas);
+    m(palasInte);
+    m(sacaBolas);
+    m(btnInfinito);
+    m(rPalas);
+    m(rPalasInte);
+}
+
+void Bombo::NuevasVueltas() {
+    rRotacion = {0, static_cast<float>(random().Range(100, 125)), 0};
+    rRotacion1 = {0, static_cast<float>(random().Range(-125, -100)), 0};
+}
+
+void Bombo::PalasEnReposo() {
+    if (palas) palas->SetLocalRotation(eng::Quat::Identity());
+    if (palasInte) palasInte->SetLocalRotation(eng::Quat::Identity());
+}
+
+eng::AudioSource* Bombo::Sonido() const {
+    return object().Get<eng::AudioSource>();
+}
+
+void Bombo::BomboActivo() {
+    espera = 0;
+    bomboOn = true;
+    NuevasVueltas();
+    fx::Play(*this, Sonido());
+}
+
+void Bombo::BomboDesActivo() {
+    if (!bomboInfinito) {
+        bomboOn = false;
+        if (auto* s = Sonido()) s->Stop();
+    }
+    PalasEnReposo();
+    AbreToberaTapa();
+    StartRoutine(RetardoEsperaBola());
+}
+
+void Bombo::AbreToberaTapa() {
+    if (sacaBolas) sacaBolas->SetEnabled(true);
+}
+
+eng::Routine Bombo::RetardoEsperaBola() {
+    co_await eng::Wait(1);
+    if (espera == 0) espera = 1;
+}
+
+void Bombo::CierraToberaTapa() {
+    espera = 2;
+}
+
+void Bombo::ActivarPalas() {
+    bomboOn = true;
+}
+
+void Bombo::DesActivarPalas() {
+    bomboOn = false;
+    PalasEnReposo();
+}
+
+void Bombo::BomboInfinito() {
+    if (preInfinito) {
+        bomboInfinito = false;
+        preInfinito = false;
+        if (auto* s = Sonido()) s->Stop();
+        if (btnInfinito) btnInfinito->color = kBtnOff;
+    } else {
+        preInfinito = true;
+        if (btnInfinito) btnInfinito->color = kBtnOn;
+    }
+}
+
+void Bombo::ParaBomboDeMenu() {
+    bomboOn = false;
+    bomboInfinito = false;
+    if (auto* s = Sonido()) s->Stop();
+}
+
+void Bombo::ActivaBomboDeMenu() {
+    bomboInfinito = preInfinito;
+    if (!bomboInfinito) return;
+    bomboOn = true;
+    if (auto* s = Sonido(); s && fx::ListenerOn(*this)) {
+        s->SetLoop(true);
+        fx::Play(*this, s);
+    }
+}
+
+void Bombo::ParaBomboFin() {
+    preInfinito = false;
+    bomboOn = false;
+    bomboInfinito = false;
+    if (btnInfinito) btnInfinito->color = kBtnOff;
+    if (auto* s = Sonido()) s->Stop();
+}
+
+void Bombo::Register(reg::Registry& r) {
+    r.Class<Bombo>("Bombo")
+        .Op("BomboActivo", &Bombo::BomboActivo)
+        .Op("BomboDesActivo", &Bombo::BomboDesActivo)
+        .Op("AbreToberaTapa", &Bombo::AbreToberaTapa)
+        .Op("RetardoEsperaBola", &Bombo::RetardoEsperaBola)
+        .Op("CierraToberaTapa", &Bombo::CierraToberaTapa)
+        .Op("ActivarPalas", &Bombo::ActivarPalas)
+        .Op("DesActivarPalas", &Bombo::DesActivarPalas)
+        .Op("BomboInfinito", &Bombo::BomboInfinito)
+        .Op("ParaBomboDeMenu", &Bombo::ParaBomboDeMenu)
+        .Op("ActivaBomboDeMenu", &Bombo::ActivaBomboDeMenu)
+        .Op("ParaBomboFin", &Bombo::ParaBomboFin)
+        .Field("bomboOn", &Bombo::bomboOn)
+        .Field("bomboInfinito", &Bombo::bomboInfinito)
+        .Field("preInfinito", &Bombo::preInfinito)
+        .Field("espera", &Bombo::espera);
+}

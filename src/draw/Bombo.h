@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace reg {
+class Registry;
+}
+namespace eng {
+class BoxCollider;
+class Image;
+class Rigidbody;
+class AudioSource;
+}  // namespace eng
+
+// The drum: turns its two paddle sets, plays the drum sound and opens the pull-out trigger when
+// the paddles stop.
+class Bombo : public eng::Behaviour<Bombo> {
+public:
+    eng::Transform* palas = nullptr;
+    eng::Transform* palasInte = nullptr;
+    eng::BoxCollider* sacaBolas = nullptr;
+    eng::Image* btnInfinito = nullptr;
+    eng::Rigidbody* rPalas = nullptr;
+    eng::Rigidbody* rPalasInte = nullptr;
+    eng::Vec3 rRotacion{};
+    eng::Vec3 rRotacion1{};
+    bool bomboOn = false;
+    bool bomboInfinito = false;
+    bool preInfinito = false;
+    int espera = 0;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void RemapRefs(const eng::RefMap& m) override;
+
+    void BomboActivo();
+    void BomboDesActivo();
+    void AbreToberaTapa();
+    eng::Routine RetardoEsperaBola();
+    void CierraToberaTapa();
+    void ActivarPalas();
+    void DesActivarPalas();
+    void BomboInfinito();
+    void ParaBomboDeMenu();
+    void ActivaBomboDeMenu();
+    void ParaBomboFin();
+
+    static void Register(reg::Registry& r);
+
+private:
+    void NuevasVueltas();
+    void PalasEnReposo();
+    eng::AudioSource* Sonido() const;
+};

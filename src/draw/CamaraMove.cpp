@@ -1,0 +1,149 @@
+#include "draw/CamaraMove.h"
+
+#include "ballset/BotonesEdit.h"
+#include "ballset/PanelBolas.h"
+#include "control/CanvasUI.h"
+#include "draw/Bombo.h"
+#include "draw/Cuenco.h"
+#include "draw/Speed.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "state/Registry.h"
+
+namespace {
+
+struct Movimiento {
+    eng::Transform* CamaraMove::*destino;
+    float velocidad;                     // units per second
+    eng::Transform* CamaraMove::*mirar;  // nullptr: the orientation is left alone
+    float giro;                          // radians per second
+};
+
+// Indexed by mueveCamara.
+const Movimiento kMovimientos[] = {
+    {nullptr, 0, nullptr, 0},
+    {&CamaraMove::targetBolaCae, 30, nullptr, 0},
+    {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 1},
+    {&CamaraMove::targetBolaCuenco, 20, &CamaraMove::targetBolaCuenco, 1},
+    {&CamaraMove::targetDefault, 30, &CamaraMove::targetDefaultRotar, 2},
+    {&CamaraMove::targetMenu, 30, &CamaraMove::targetMenu, 0.3f},
+};
+
+}  // namespace
+
+void CamaraMove::Start() {
+    mueveCamara = 0;
+    camara = &transform();
+    if (targetMenu) {
+        camara->object().SetParent(&targetMenu->object());
+        camara->SetLocalPosition(eng::Vec3::Zero());
+        camara->SetLocalRotation(eng::Quat::Identity());
+        camara->object().Detach();
+    }
+    MostrarBanner(false);
+}
+
+void CamaraMove::Update() {
+    if (mueveCamara < 1 || mueveCamara > 5 || !camara) return;
+    const Movimiento& m = kMovimientos[mueveCamara];
+    eng::Transform* destino = this->*m.destino;
+    if (!destino) return;
+    const float dt = time().deltaTime;
+    const eng::Vec3 objetivo = destino->position();
+    const eng::Vec3 p = eng::MoveTowards(camara->position(), objetivo, m.velocidad * dt);
+    camara->SetPosition(p);
+    if (m.mirar) {
+        if (eng::Transform* mirar = this->*m.mirar) {
+            const eng::Vec3 querido = mirar->position() - p;
+            const eng::Vec3 dir = eng::RotateTowards(camara->forward(), querido, m.giro * dt);
+            camara->SetRotation(eng::Quat::LookRotation(dir, eng::Vec3::Up()));
+        }
+    }
+    if (eng::Reached(p, objetivo)) Llegada();
+}
+
+void CamaraMove::Llegada() {
+    const int llegado = mueveCamara;
+    mueveCamara = 0;
+    switch (llegado) {
+        case 1:
+            if (scrPanelBolas) StartRoutine(scrPanelBolas->SacarBolas());
+            if (scrBombo) scrBombo->bomboOn = true;
+            break;
+        case 2:
+            MostrarBanner(false);
+            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
+            if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
+            if (scrSpeed) scrSpeed->IniSpeed();
+            break;
+        case 4:
+            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
+            break;
+        case 5:
+            camara->SetRotation(eng::Quat::Euler(0, 0, 0));
+            MostrarBanner(false);
+            if (scrPanelBolas) scrPanelBolas->Reiniciar();
+            break;
+        default:
+            break;
+    }
+}
+
+void CamaraMove::MostrarBanner(bool on) {
+    if (canvasBanner) canvasBanner->SetEnabled(on);
+}
+
+void CamaraMove::RemapRefs(const eng::RefMap& m) {
+    m(scrBombo);
+    m(scrCuenco);
+    m(scrPanelBolas);
+    m(scrSpeed);
+    m(canvasBanner);
+    m(camara);
+    m(targetDefault);
+    m(targetDefaultRotar);
+    m(targetMenu);
+    m(targetBolaCae);
+    m(targetBolaCuenco);
+}
+
+void CamaraMove::CamaraBolaCae() {
+    mueveCamara = 1;
+    MostrarBanner(true);
+}
+
+void CamaraMove::CamaraDefault() {
+    mueveCamara = 2;
+    MostrarBanner(true);
+}
+
+void CamaraMove::CamaraCuenco() {
+    StartRoutine(RetardoCamaraCuenco());
+}
+
+eng::Routine CamaraMove::RetardoCamaraCuenco() {
+    co_await eng::Wait(0.3);
+    mueveCamara = 3;
+    if (CanvasUI::instancia) CanvasUI::instancia->DesActivarCanvas();
+}
+
+void CamaraMove::CamaraDefaultRegresa() {
+    mueveCamara = 4;
+}
+
+void CamaraMove::CamaraMenu() {
+    mueveCamara = 5;
+    MostrarBanner(true);
+}
+
+void CamaraMove::Register(reg::Registry& r) {
+    r.Class<CamaraMove>("CamaraMove")
+        .Op("CamaraBolaCae", &CamaraMove::CamaraBolaCae)
+        .Op("CamaraDefault", &CamaraMove::CamaraDefault)
+        .Op("CamaraCuenco", &CamaraMove::CamaraCuenco)
+        .Op("RetardoCamaraCuenco", &CamaraMove::RetardoCamaraCuenco)
+        .Op("CamaraDefaultRegresa", &CamaraMove::CamaraDefaultRegresa)
+        .Op("CamaraMenu", &CamaraMove::CamaraMenu)
+        .Field("mueveCamara", &CamaraMove::mueveCamara);
+}

@@ -1,0 +1,250 @@
+#include "draw/Cuenco.h"
+
+#include <algorithm>
+#include <string>
+
+#include "caller/AudioBolas.h"
+#include "caller/CantaNumeros.h"
+#include "control/CanvasUI.h"
+#include "control/Tablero.h"
+#include "draw/CamaraMove.h"
+#include "draw/EffectSound.h"
+#include "draw/Liveness.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
+#include "state/Registry.h"
+
+namespace {
+constexpr float kVelocidadSubida1 = 30;  // units per second, to the waypoint
+constexpr float kVelocidadSubida2 = 70;  // to the stand
+constexpr float kVelocidadVuelo = 6;     // to the board slot
+constexpr float kPasoEscala = 50;        // per frame of the flight
+constexpr float kPasoEscalaCartas = 400;
+constexpr float kGiroSoporte = 50;  // degrees per second, times speed
+const eng::Quat kGiroBola = eng::Quat::Euler(-90, 0, 0);
+}  // namespace
+
+void Cuenco::Start() {
+    targetTablero = nullptr;
+    moveBola = nullptr;
+    moveBola2 = nullptr;
+    contactoOn = true;
+    moverOn = false;
+    moverOn2 = false;
+    toqueAtablero = false;
+    movePosi = 0;
+    sumaScala = 50;
+}
+
+void Cuenco::Update() {
+    if (moverOn) Subida();
+    if (moverOn2) Vuelo();
+    if (rotaTarget2) RotaTarget2();
+}
+
+void Cuenco::Subida() {
+    if (!live::Alive(scene(), moveBola) || !targetBola1 || !targetBola2) {
+        moverOn = false;
+        movePosi = 0;
+        return;
+    }
+    const float dt = time().deltaTime;
+    if (movePosi == 1) {
+        const eng::Vec3 destino = targetBola1->position();
+        const eng::Vec3 p = eng::MoveTowards(moveBola->position(), destino, kVelocidadSubida1 * dt);
+        moveBola->SetPosition(p);
+        if (!eng::Reached(p, destino)) return;
+        moveBola->object().SetParent(&targetBola2->object());
+        moveBola->SetLocalRotation(kGiroBola);
+        moveBola->SetLocalScale(kEscalaSubida);
+        movePosi = 2;
+    }
+    if (movePosi != 2) return;
+    Velocidad();
+    const eng::Vec3 destino = targetBola2->position();
+    const eng::Vec3 p = eng::MoveTowards(moveBola->position(), destino, kVelocidadSubida2 * dt);
+    moveBola->SetPosition(p);
+    if (!eng::Reached(p, destino)) return;
+
+    if (AudioBolas::instancia) AudioBolas::instancia->StartRoutine(AudioBolas::instancia->RepiteAudio());
+    moverOn = false;
+    rotaTarget2 = true;
+    moveBola->object().SetParent(&targetBola2->object());
+    const bool cartas = Tablero::instancia && Tablero::instancia->tipoBola == 2;
+    sumaScala = cartas ? kEscalaCartas : kEscalaBola;
+    moveBola->SetLocalScale(sumaScala);
+    moveBola->SetLocalRotation(kGiroBola);
+    eng::Object* ranura = scene().Find("T" + moveBola->object().name());
+    targetTablero = ranura ? &ranura->transform() : nullptr;
+    moveBola2 = moveBola;
+
+    CanvasUI* hud = CanvasUI::instancia;
+    if (!hud) return;
+    if (hud->cuentaBolasFin == 0) hud->StartRoutine(hud->RetardoFinJuego());
+    if (hud->cuentaBolaLimite == 0 && keys::GetInt(store(), keys::BtnLimite) == 1) {
+        if (hud->btnAutoOn) hud->BtnAutoOnOff();
+        hud->StartRoutine(hud->RetardoFinJuego());
+    }
+    if (hud->btnAutoOn) hud->BtnComienza();
+}
+
+void Cuenco::Vuelo() {
+    if (!live::Alive(scene(), moveBola2) || !targetTablero) {
+        moverOn2 = false;
+        moveBola2 = nullptr;
+        return;
+    }
+    const eng::Vec3 destino = targetTablero->position();
+    const eng::Vec3 p = eng::MoveTowards(moveBola2->position(), destino, kVelocidadVuelo * time().deltaTime);
+    moveBola2->SetPosition(p);
+    float paso = kPasoEscala;
+    if (Tablero::instancia && Tablero::instancia->tipoBola == 2) {
+        if (scrCantaNumeros) scrCantaNumeros->RecuperaTexto();
+        paso = kPasoEscalaCartas;
+    }
+    // The step is per frame; a slow frame rate or a long way would otherwise turn the ball inside out.
+    sumaScala = std::max(0.0f, sumaScala - paso);
+    moveBola2->SetLocalScale(sumaScala);
+    if (CanvasUI::instancia && CanvasUI::instancia->texBolasNombre)
+        CanvasUI::instancia->texBolasNombre->text.clear();
+    if (!eng::Reached(p, destino)) return;
+
+    moverOn2 = false;
+    const std::string nombre = moveBola2->object().name();
+    if (Tablero::instancia) Tablero::instancia->BuscarLaImagen(nombre);
+    scene().Destroy(moveBola2->object());
+    moveBola2 = nullptr;
+    if (!toqueAtablero && scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
+    toqueAtablero = true;
+    AudioTablero();
+    if (CanvasUI::instancia) CanvasUI::instancia->PosiAroLuz();
+}
+
+void Cuenco::RotaTarget2() {
+    if (targetBola2) targetBola2->Rotate(eng::Vec3::Up(), kGiroSoporte * time().deltaTime * speed);
+}
+
+void Cuenco::OnCollisionEnter(const eng::Collision& c) {
+    if (!c.object || c.object->tag() != "bola") return;
+    AudioBolaGolpe();
+    if (!contactoOn) return;
+    eng::Object& ball = *c.object;
+    if (auto* esfera = ball.Get<eng::SphereCollider>()) esfera->SetMaterial(bolaCuenco);
+    if (auto* cuerpo = ball.Get<eng::Rigidbody>()) {
+        cuerpo->SetAngularDrag(1);
+        cuerpo->SetDrag(1);
+    }
+    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
+    keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
+    moveBola = &ball.transform();
+    contactoOn = false;
+    keys::SetText(store(), keys::UltimaPosi, ball.name());
+    if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
+    StartRoutine(RetardoMueveCamara());
+}
+
+eng::Routine Cuenco::RetardoMueveCamara() {
+    co_await eng::Wait(2);
+    if (scrCamaraMove) scrCamaraMove->mueveCamara = 4;
+    contactoOn = true;
+    if (!live::Alive(scene(), moveBola)) co_return;
+    if (auto* cuerpo = moveBola->object().Get<eng::Rigidbody>()) cuerpo->SetKinematic(true);
+    if (auto* esfera = moveBola->object().Get<eng::SphereCollider>()) esfera->SetEnabled(false);
+    moverOn = true;
+    movePosi = 1;
+    AudioLanzar();
+}
+
+bool Cuenco::BolaEnSoporte() {
+    if (moveBola2 && !live::Alive(scene(), moveBola2)) moveBola2 = nullptr;
+    return moveBola2 != nullptr;
+}
+
+void Cuenco::BolaATablero() {
+    if (BolaEnSoporte()) {
+        AudioLanzar();
+        sumaScala = moveBola2->localScale().x;
+        moverOn2 = true;
+        rotaTarget2 = false;
+        if (targetBola2) targetBola2->SetLocalRotation(eng::Quat::Identity());
+    }
+    if (scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
+}
+
+void Cuenco::btnToqueBola() {
+    if (!BolaEnSoporte()) return;
+    moverOn2 = true;
+    toqueAtablero = true;
+}
+
+void Cuenco::Velocidad() {
+    switch (keys::GetInt(store(), keys::SaveSpeed)) {
+        case 0:
+            speed = 1;
+            engine().SetTimeScale(1);
+            break;
+        case 1:
+            speed = 0.6f;
+            engine().SetTimeScale(1.5f);
+            break;
+        case 2:
+            speed = 0.5f;
+            engine().SetTimeScale(2);
+            break;
+        default:
+            break;
+    }
+}
+
+void Cuenco::Sonar(const std::shared_ptr<eng::AudioClip>& clip) {
+    if (!audMi || !fx::ListenerOn(*this)) return;
+    audMi->SetClip(clip);
+    fx::Play(*this, audMi);
+}
+
+void Cuenco::AudioLanzar() {
+    Sonar(audLanzar);
+}
+void Cuenco::AudioBolaGolpe() {
+    Sonar(audBola);
+}
+void Cuenco::AudioTablero() {
+    Sonar(audTablero);
+}
+
+void Cuenco::RemapRefs(const eng::RefMap& m) {
+    m(scrCantaNumeros);
+    m(audMi);
+    m(scrCamaraMove);
+    m(targetBola1);
+    m(targetBola2);
+    m(targetTablero);
+    m(moveBola);
+    m(moveBola2);
+}
+
+void Cuenco::Register(reg::Registry& r) {
+    r.Class<Cuenco>("Cuenco")
+        .Op("BolaATablero", &Cuenco::BolaATablero)
+        .Op("btnToqueBola", &Cuenco::btnToqueBola)
+        .Op("Velocidad", &Cuenco::Velocidad)
+        .Op("RetardoMueveCamara", &Cuenco::RetardoMueveCamara)
+        .Op("RotaTarget2", &Cuenco::RotaTarget2)
+        .Op("AudioLanzar", &Cuenco::AudioLanzar)
+        .Op("AudioBolaGolpe", &Cuenco::AudioBolaGolpe)
+        .Op("AudioTablero", &Cuenco::AudioTablero)
+        .Field("contactoOn", &Cuenco::contactoOn)
+        .Field("moverOn", &Cuenco::moverOn)
+        .Field("moverOn2", &Cuenco::moverOn2)
+        .Field("toqueAtablero", &Cuenco::toqueAtablero)
+        .Field("rotaTarget2", &Cuenco::rotaTarget2)
+        .Field("movePosi", &Cuenco::movePosi)
+        .Field("sumaScala", &Cuenco::sumaScala)
+        .Field("speed", &Cuenco::speed);
+}

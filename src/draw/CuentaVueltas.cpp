@@ -1,0 +1,91 @@
+#include "draw/CuentaVueltas.h"
+
+#include <string>
+
+#include "draw/Bombo.h"
+#include "draw/CamaraMove.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
+#include "state/Registry.h"
+
+void CuentaVueltas::Start() {
+    if (tobera) tobera->SetEnabled(false);
+    if (auto* t = Trigger()) t->SetEnabled(false);
+    if (cuenco) cuenco->SetEnabled(false);
+    if (keys::GetInt(store(), keys::numeroVueltas) == 0) keys::SetInt(store(), keys::numeroVueltas, 1);
+    nVueltasPor = keys::GetInt(store(), keys::numeroVueltas);
+    nVueltas = kPasesPorVuelta * nVueltasPor;
+    MostrarVueltas();
+}
+
+void CuentaVueltas::OnTriggerEnter(eng::Collider& other) {
+    // Passes reported in the step the trigger went off are not counted.
+    auto* t = Trigger();
+    if (!t || !t->enabled() || other.object().tag() != "palas") return;
+    if (nVueltas-- != 1) return;
+    nVueltas = kPasesPorVuelta * nVueltasPor;
+    if (tobera) tobera->SetEnabled(true);
+    StartRoutine(RetardoParar());
+    t->SetEnabled(false);
+}
+
+void CuentaVueltas::RemapRefs(const eng::RefMap& m) {
+    m(scrBombo);
+    m(tobera);
+    m(cuenco);
+    m(texNvueltas);
+    m(imgNvueltas);
+    m(scrCamaraMove);
+}
+
+eng::BoxCollider* CuentaVueltas::Trigger() const {
+    return object().Get<eng::BoxCollider>();
+}
+
+void CuentaVueltas::MostrarVueltas() {
+    if (texNvueltas) texNvueltas->text = std::to_string(nVueltasPor);
+    if (!imgNvueltas) return;
+    if (nVueltasPor == 1)
+        imgNvueltas->color = {1, 0, 1, 0.9f};
+    else if (nVueltasPor >= 2 && nVueltasPor <= 5)
+        imgNvueltas->color = {0, 0.55f, 1, 0.9f};
+}
+
+void CuentaVueltas::BtnIniciaBombo() {
+    if (tobera) tobera->SetEnabled(false);
+    if (cuenco) cuenco->SetEnabled(false);
+    if (scrBombo) scrBombo->BomboActivo();
+    StartRoutine(RetardoTrigger());
+}
+
+void CuentaVueltas::BtnNumeroVueltas() {
+    nVueltasPor = nVueltasPor >= 5 ? 1 : nVueltasPor + 1;
+    keys::SetInt(store(), keys::numeroVueltas, nVueltasPor);
+    nVueltas = kPasesPorVuelta * nVueltasPor;
+    MostrarVueltas();
+}
+
+eng::Routine CuentaVueltas::RetardoTrigger() {
+    co_await eng::Wait(0.3);
+    if (auto* t = Trigger()) t->SetEnabled(true);
+}
+
+eng::Routine CuentaVueltas::RetardoParar() {
+    co_await eng::Wait(0.05);
+    if (scrBombo) scrBombo->BomboDesActivo();
+}
+
+void CuentaVueltas::Register(reg::Registry& r) {
+    r.Class<CuentaVueltas>("CuentaVueltas")
+        .Op("BtnIniciaBombo", &CuentaVueltas::BtnIniciaBombo)
+        .Op("BtnNumeroVueltas", &CuentaVueltas::BtnNumeroVueltas)
+        .Op("RetardoTrigger", &CuentaVueltas::RetardoTrigger)
+        .Op("RetardoParar", &CuentaVueltas::RetardoParar)
+        .Field("nVueltas", &CuentaVueltas::nVueltas)
+        .Field("nVueltasPor", &CuentaVueltas::nVueltasPor)
+        .Field("texNvueltas", [](const CuentaVueltas& c) -> reg::Value {
+            return c.texNvueltas ? c.texNvueltas->text : std::string();
+        });
+}

@@ -1,0 +1,7 @@
+#include "extras/Ayuda.h"
+
+#include "state/Registry.h"
+
+void Ayuda::Register(reg::Registry& r) {
+    r.Class<Ayuda>("Ayuda");
+}

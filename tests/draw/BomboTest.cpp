@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "draw/DrawRig.h"
+
+namespace draw_test {
+namespace {
+
+class BomboTest : public DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        Load();
+        te.Frames(1);
+    }
+    float Yaw(eng::Object* o) { return YawBetween(eng::Quat::Identity(), o->transform().localRotation()); }
+    // Runs `steps` physics steps (one frame each).
+    void Steps(int steps) {
+        for (int i = 0; i < steps; ++i) te.engine().Frame(0.02);
+    }
+    eng::AudioSource* Sonido() { return rig.bombo->object().Get<eng::AudioSource>(); }
+
+    static constexpr float kDt = 0.02f;
+};
+
+TEST_F(BomboTest, EachStartDrawsNewSpinsInRange) {
+    std::set<float> vistos;
+    for (int i = 0; i < 40; ++i) {
+        if (i > 0) rig.bombo->BomboActivo();
+        const eng::Vec3 r = rig.bombo->rRotacion, r1 = rig.bombo->rRotacion1;
+        EXPECT_EQ(r.x, 0);
+        EXPECT_EQ(r.z, 0);
+        EXPECT_EQ(r1.x, 0);
+        EXPECT_EQ(r1.z, 0);
+        EXPECT_GE(r.y, 100);
+        EXPECT_LT(r.y, 125);
+        EXPECT_GE(r1.y, -125);
+        EXPECT_LT(r1.y, -100);
+        EXPECT_EQ(r.y, std::floor(r.y));
+        EXPECT_EQ(r1.y, std::floor(r1.y));
+        vistos.insert(r.y);
+    }
+    EXPECT_GT(vistos.size(), 5u);
+}
+
+TEST_F(BomboTest, PaddlesTurnByTheirSpinsAndSnapBackWhenStopped) {
+    rig.bombo->BomboActivo();
+    EXPECT_EQ(rig.bombo->espera, 0);
+    const float r = rig.bombo->rRotacion.y, r1 = rig.bombo->rRotacion1.y;
+    Steps(10);
+    EXPECT_NEAR(Yaw(rig.palas), r * kDt * 10, 0.05f);
+    EXPECT_NEAR(Yaw(rig.palasInte), r1 * kDt * 10, 0.05f);
+    ASSERT_EQ(Plays("fx/bombo").size(), 1u);
+    EXPECT_FLOAT_EQ(Plays("fx/bombo")[0].volume, kFx);
+
+    rig.bombo->BomboDesActivo();
+    EXPECT_FALSE(rig.bombo->bomboOn);
+    EXPECT_FALSE(Sonido()->isPlaying());
+    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
+    EXPECT_EQ(rig.palasInte->transform().localRotation(), eng::Quat::Identity());
+    EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
+    Steps(10);
+    EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
+    EXPECT_NEAR(Yaw(rig.palasInte), 0, 1e-3f);
+
+    // No ball at the nozzle after a second: the inner set pushes alone until one arrives.
+    Steps(41);
+    EXPECT_EQ(rig.bombo->espera, 1);
+    const float desde = Yaw(rig.palasInte);
+    Steps(5);
+    EXPECT_NEAR(Yaw(rig.palasInte) - desde, r1 * kDt * 5, 0.05f);
+    EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
+    rig.bombo->CierraToberaTapa();
+    EXPECT_EQ(rig.bombo->espera, 2);
+    const float parado = Yaw(rig.palasInte);
+    Steps(5);
+    EXPECT_NEAR(Yaw(rig.palasInte), parado, 1e-3f);
+}
+
+TEST_F(BomboTest, ABallAtTheNozzleWithinASecondMeansNoPush) {
+    rig.bombo->BomboActivo();
+    Steps(5);
+    rig.bombo->BomboDesActivo();
+    Steps(25);
+    rig.bombo->CierraToberaTapa();
+    Steps(50);
+    EXPECT_EQ(rig.bombo->espera, 2);
+    EXPECT_NEAR(Yaw(rig.palasInte), 0, 1e-3f);
+    rig.bombo->BomboActivo();
+    EXPECT_EQ(rig.bombo->espera, 0);
+}
+
+TEST_F(BomboTest, EndlessModeComesOnlyWhenTheSettingsClose) {
+    const eng::Color rojo{1, 0, 0, 1}, verde{0, 1, 0, 1};
+    rig.bombo->BomboInfinito();
+    EXPECT_EQ(rig.imgInfinito->color, verde);
+    EXPECT_TRUE(rig.bombo->preInfinito);
+    EXPECT_FALSE(rig.bombo->bomboInfinito);
+    Steps(5);
+    EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
+    rig.bombo->BomboInfinito();
+    EXPECT_EQ(rig.imgInfinito->color, rojo);
+    EXPECT_FALSE(rig.bombo->preInfinito);
+
+    rig.bombo->ActivaBomboDeMenu();
+    EXPECT_FALSE(rig.bombo->bomboOn);
+    EXPECT_TRUE(audio().plays().empty());
+
+    rig.bombo->BomboInfinito();
+    rig.bombo->ActivaBomboDeMenu();
+    EXPECT_TRUE(rig.bombo->bomboInfinito);
+    EXPECT_TRUE(rig.bombo->bomboOn);
+    ASSERT_EQ(Plays("fx/bombo").size(), 1u);
+    EXPECT_TRUE(Plays("fx/bombo")[0].loop);
+    EXPECT_FLOAT_EQ(Plays("fx/bombo")[0].volume, kFx);
+
+    // A draw in endless mode: the paddles snap back and keep turning, the sound goes on.
+    const float r = rig.bombo->rRotacion.y, r1 = rig.bombo->rRotacion1.y;
+    Steps(5);
+    rig.bombo->BomboDesActivo();
+    EXPECT_TRUE(rig.bombo->bomboOn);
+    EXPECT_TRUE(Sonido()->isPlaying());
+    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
+    EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
+    Steps(5);
+    EXPECT_NEAR(Yaw(rig.palas), r * kDt * 5, 0.05f);
+    Steps(46);
+    ASSERT_EQ(rig.bombo->espera, 1);
+    const float desde = Yaw(rig.palasInte);
+    Steps(2);
+    EXPECT_NEAR(Yaw(rig.palasInte) - desde, 2 * r1 * kDt * 2, 0.05f);
+
+    rig.bombo->ParaBomboDeMenu();
+    EXPECT_FALSE(rig.bombo->bomboOn);
+    EXPECT_FALSE(rig.bombo->bomboInfinito);
+    EXPECT_TRUE(rig.bombo->preInfinito);
+    EXPECT_FALSE(Sonido()->isPlaying());
+
+    rig.bombo->ActivaBomboDeMenu();
+    EXPECT_TRUE(rig.bombo->bomboOn);
+    EXPECT_EQ(Plays("fx/bombo").size(), 2u);
+
+    rig.bombo->ParaBomboFin();
+    EXPECT_FALSE(rig.bombo->preInfinito);
+    EXPECT_FALSE(rig.bombo->bomboOn);
+    EXPECT_FALSE(rig.bombo->bomboInfinito);
+    EXPECT_EQ(rig.imgInfinito->color, rojo);
+    EXPECT_FALSE(Sonido()->isPlaying());
+}
+
+TEST_F(BomboTest, SilentWithTheListenerAtZero) {
+    audio().SetListenerVolume(0);
+    rig.bombo->BomboActivo();
+    const float r = rig.bombo->rRotacion.y;
+    Steps(5);
+    EXPECT_NEAR(Yaw(rig.palas), r * kDt * 5, 0.05f);
+    rig.bombo->BomboInfinito();
+    rig.bombo->ActivaBomboDeMenu();
+    EXPECT_TRUE(rig.bombo->bomboOn);
+    EXPECT_TRUE(audio().plays().empty());
+}
+
+}  // namespace
+}  // namespace draw_test
