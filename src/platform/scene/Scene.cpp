@@ -278,8 +278,18 @@ TaskId Scene::StartRoutine(Component& host, Routine r) {
 }
 
 void Scene::StepRoutine(Task t) {
+    TaskId outerId = running_;
+    const Component* outerHost = runningHost_;
+    bool outerStopped = runningStopped_;
+    running_ = t.id;
+    runningHost_ = t.host;
+    runningStopped_ = false;
     t.routine.resume();
-    if (t.routine.done() || t.host->destroyed_ || !t.host->object_->activeInHierarchy()) {
+    bool stopped = runningStopped_;
+    running_ = outerId;
+    runningHost_ = outerHost;
+    runningStopped_ = outerStopped;
+    if (stopped || t.routine.done() || t.host->destroyed_ || !t.host->object_->activeInHierarchy()) {
         t.routine.destroy();
         return;
     }
@@ -298,6 +308,7 @@ TaskId Scene::Invoke(Component& host, std::function<void()> fn, double delay) {
 }
 
 void Scene::StopTask(TaskId id) {
+    if (id != 0 && id == running_) runningStopped_ = true;
     for (auto it = tasks_.begin(); it != tasks_.end(); ++it)
         if (it->id == id) {
             if (it->routine) it->routine.destroy();
@@ -307,6 +318,7 @@ void Scene::StopTask(TaskId id) {
 }
 
 void Scene::StopTasksOf(const Component& host) {
+    if (runningHost_ == &host) runningStopped_ = true;
     auto it = std::remove_if(tasks_.begin(), tasks_.end(), [&](Task& t) {
         if (t.host != &host) return false;
         if (t.routine) t.routine.destroy();

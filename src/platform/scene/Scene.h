@@ -120,6 +120,10 @@ private:
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Task> tasks_;
     TaskId nextTask_ = 1;
+    // The routine being resumed is out of tasks_; a stop aimed at it is noted here.
+    TaskId running_ = 0;
+    const Component* runningHost_ = nullptr;
+    bool runningStopped_ = false;
     double fixedAccumulator_ = 0;
     bool building_ = true;
     bool pendingRemoval_ = false;
