@@ -9,7 +9,6 @@
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/EffectSound.h"
-#include "draw/Liveness.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
@@ -49,7 +48,7 @@ void Cuenco::Update() {
 }
 
 void Cuenco::Subida() {
-    if (!live::Alive(scene(), moveBola) || !targetBola1 || !targetBola2) {
+    if (!moveBola || !targetBola1 || !targetBola2) {
         moverOn = false;
         movePosi = 0;
         return;
@@ -95,7 +94,7 @@ void Cuenco::Subida() {
 }
 
 void Cuenco::Vuelo() {
-    if (!live::Alive(scene(), moveBola2) || !targetTablero) {
+    if (!moveBola2 || !targetTablero) {
         moverOn2 = false;
         moveBola2 = nullptr;
         return;
@@ -153,7 +152,7 @@ eng::Routine Cuenco::RetardoMueveCamara() {
     co_await eng::Wait(2);
     if (scrCamaraMove) scrCamaraMove->mueveCamara = 4;
     contactoOn = true;
-    if (!live::Alive(scene(), moveBola)) co_return;
+    if (!moveBola) co_return;
     if (auto* cuerpo = moveBola->object().Get<eng::Rigidbody>()) cuerpo->SetKinematic(true);
     if (auto* esfera = moveBola->object().Get<eng::SphereCollider>()) esfera->SetEnabled(false);
     moverOn = true;
@@ -161,10 +160,7 @@ eng::Routine Cuenco::RetardoMueveCamara() {
     AudioLanzar();
 }
 
-bool Cuenco::BolaEnSoporte() {
-    if (moveBola2 && !live::Alive(scene(), moveBola2)) moveBola2 = nullptr;
-    return moveBola2 != nullptr;
-}
+bool Cuenco::BolaEnSoporte() { return moveBola2 != nullptr; }
 
 void Cuenco::BolaATablero() {
     if (BolaEnSoporte()) {

@@ -30,8 +30,8 @@ public:
     eng::Transform* targetBola2 = nullptr;
     eng::Transform* targetTablero = nullptr;
     bool contactoOn = true;
-    eng::Transform* moveBola = nullptr;
-    eng::Transform* moveBola2 = nullptr;
+    eng::Weak<eng::Transform> moveBola;
+    eng::Weak<eng::Transform> moveBola2;
     bool moverOn = false;
     bool moverOn2 = false;
     bool toqueAtablero = false;

@@ -1,6 +1,5 @@
 #include "draw/SacaBola.h"
 
-#include "draw/Liveness.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,7 +13,7 @@ void SacaBola::Start() {
 
 void SacaBola::Update() {
     if (!bolaMueve) return;
-    if (!live::Alive(scene(), bola)) {
+    if (!bola) {
         bola = nullptr;
         bolaMueve = false;
         return;

@@ -13,7 +13,7 @@ class BoxCollider;
 // where it drops into the nozzle.
 class SacaBola : public eng::Behaviour<SacaBola> {
 public:
-    eng::Rigidbody* bola = nullptr;
+    eng::Weak<eng::Rigidbody> bola;
     bool bolaMueve = false;
 
     void Start() override;

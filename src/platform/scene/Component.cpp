@@ -13,6 +13,8 @@ const Time& Component::time() const { return engine().time(); }
 Store& Component::store() const { return engine().store(); }
 Random& Component::random() const { return engine().random(); }
 
+LifeToken LifeOf(const Component& c) { return c.life_; }
+
 bool Component::isLive() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool e) {

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Math.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Weak.h"
 
 namespace eng {
 
@@ -43,6 +44,13 @@ public:
             auto it = map_.find(static_cast<const void*>(ref));
             if (it != map_.end()) ref = static_cast<T*>(it->second);
         }
+    }
+
+    template <class T>
+    void operator()(Weak<T>& ref) const {
+        T* p = ref.raw();
+        (*this)(p);
+        ref = p;
     }
 
 private:
@@ -101,7 +109,9 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    friend LifeToken LifeOf(const Component&);
     Object* object_ = nullptr;
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -85,6 +85,9 @@ void Object::Attach(std::unique_ptr<Component> c) {
 
 bool Object::IsRemoved(const Component& c) { return c.destroyed_; }
 
+LifeToken LifeOf(const Object& o) { return o.life_; }
+LifeToken LifeOf(const Transform& t) { return LifeOf(t.object()); }
+
 void Object::Touch() {
     ++transform_.version_;
     for (Object* c : children_) c->Touch();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Transform.h"
+#include "platform/scene/Weak.h"
 
 namespace eng {
 
@@ -94,6 +95,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend LifeToken LifeOf(const Object&);
     void Attach(std::unique_ptr<Component> c);
     static bool IsRemoved(const Component& c);
     void Touch();  // a pose change here moves every descendant too
@@ -108,6 +110,7 @@ private:
     std::vector<Object*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

@@ -128,6 +128,8 @@ void Scene::Destroy(Object& o) {
         Object* cur = stack.back();
         stack.pop_back();
         cur->destroyed_ = true;
+        *cur->life_ = false;
+        for (auto& c : cur->components_) *c->life_ = false;
         for (Object* ch : cur->children_) stack.push_back(ch);
     }
     for (Component* c : comps) StopTasksOf(*c);
@@ -138,6 +140,7 @@ void Scene::Destroy(Component& c) {
     if (c.destroyed_) return;
     if (c.awoken_ && c.enabled_ && c.object_->activeInHierarchy()) c.OnDisable();
     c.destroyed_ = true;
+    *c.life_ = false;
     StopTasksOf(c);
     pendingRemoval_ = true;
 }

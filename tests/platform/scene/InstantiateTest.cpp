@@ -111,3 +111,53 @@ TEST_F(InstantiateTest, CopyOfALiveObjectIsDeepToo) {
 }
 
 }  // namespace
+
+namespace {
+
+class WeakHolder : public eng::Behaviour<WeakHolder> {
+public:
+    eng::Weak<eng::Transform> ball;
+    eng::Weak<Marker> marker;
+    void RemapRefs(const eng::RefMap& m) override {
+        m(ball);
+        m(marker);
+    }
+};
+
+// A weak reference reads null from the moment its target is destroyed (freed at the end of the
+// frame), and a copied template's weak references point into the copy.
+TEST(WeakTest, ReadsNullOnceDestroyedAndFollowsTemplateCopies) {
+    TestEngine te;
+    WeakHolder* holder = nullptr;
+    eng::Object* tpl = nullptr;
+    eng::Object* ball = nullptr;
+    te.Load([&](eng::Scene& s) {
+        ball = &s.Create("17");
+        holder = &s.Create("bowl").Add<WeakHolder>();
+        holder->ball = &ball->transform();
+        holder->marker = &ball->Add<Marker>();
+        tpl = &s.CreateTemplate("set");
+        eng::Object& inner = s.Create("1", tpl);
+        WeakHolder& th = tpl->Add<WeakHolder>();
+        th.ball = &inner.transform();
+        th.marker = &inner.Add<Marker>();
+    });
+    te.Frames(1);
+    EXPECT_EQ(holder->ball, &ball->transform());
+    te.scene().Destroy(*ball);
+    EXPECT_EQ(holder->ball, nullptr);
+    EXPECT_EQ(holder->marker, nullptr);
+    te.Frames(2);
+    EXPECT_EQ(holder->ball.get(), nullptr);
+
+    eng::Object& copy = te.scene().Instantiate(*tpl);
+    WeakHolder* ch = copy.Get<WeakHolder>();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(ch->ball, &copy.Find("1")->transform());
+    EXPECT_EQ(ch->marker, copy.Find("1")->Get<Marker>());
+    te.scene().Destroy(*copy.Find("1")->Get<Marker>());
+    EXPECT_EQ(ch->marker, nullptr);
+    EXPECT_NE(ch->ball, nullptr);
+}
+
+}  // namespace
