@@ -1,62 +1,124 @@
 #include "app/Options.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
 
 std::string Usage() {
     return "usage: bombo [options]\n"
-           "  --headless           no window: fixed 1/60 s frames as fast as the machine allows\n"
-           "  --scene NAME         the scene to open (default: the intro)\n"
-           "  --script FILE|-      drive the game with a script (- reads standard input)\n"
-           "  --seed N             seed of the random generator, for repeatable runs\n"
-           "  --store FILE         the store file (default: the user's data folder)\n"
-           "  --demo N             play an automatic game of N balls and print each call\n"
-           "  --screenshot FILE    draw a frame to FILE (PNG) and exit; see --after\n"
-           "  --after SECONDS      game time to run before the screenshot (default 0)\n"
-           "  --fullscreen         open the window full screen\n"
+           "  --headless              no window: fixed 1/60 s frames as fast as the machine allows\n"
+           "  --scene NAME            the scene to open (default: the intro)\n"
+           "  --script FILE|-         drive the game with a script (- reads standard input)\n"
+           "  --seed N                seed of the random generator, for repeatable runs\n"
+           "  --store FILE            the store file (default: the user's data folder)\n"
+           "  --demo N                play an automatic game of N balls and print each call\n"
+           "  --screenshot FILE.png   draw a frame to FILE.png and exit; see --after\n"
+           "  --after SECONDS         game time to run before the screenshot (default 0)\n"
+           "  --fullscreen            open the window full screen\n"
            "  --help, --version\n";
 }
 
+namespace {
+
+bool ParseCount(const std::string& v, unsigned long long max, unsigned long long* out) {
+    if (v.empty() || v[0] < '0' || v[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+    if (errno == ERANGE || *end != '\0' || n > max) return false;
+    *out = n;
+    return true;
+}
+
+bool ParseSeconds(const std::string& v, double* out) {
+    if (v.empty()) return false;
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(d) || d < 0) return false;
+    *out = d;
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
     Options o;
+    bool demoGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        auto fail = [&](const std::string& msg) {
+            *error = msg;
+            return std::nullopt;
+        };
         auto value = [&](std::string* out) {
-            if (i + 1 >= args.size()) {
-                *error = "option " + a + " needs a value";
-                return false;
-            }
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
             *out = args[++i];
             return true;
         };
-        auto number = [&](double* out) {
-            std::string v;
-            if (!value(&v)) return false;
-            char* end = nullptr;
-            *out = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || *out < 0) {
-                *error = "option " + a + ": not a number: " + v;
-                return false;
-            }
-            return true;
-        };
-        double n = 0;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--scene") { if (!value(&o.scene)) return std::nullopt; }
-        else if (a == "--script") { if (!value(&o.script)) return std::nullopt; }
-        else if (a == "--store") { if (!value(&o.store)) return std::nullopt; }
-        else if (a == "--screenshot") { if (!value(&o.screenshot)) return std::nullopt; }
-        else if (a == "--seed") { if (!number(&n)) return std::nullopt; o.seed = static_cast<std::uint64_t>(n); }
-        else if (a == "--demo") { if (!number(&n)) return std::nullopt; o.demo = static_cast<int>(n); }
-        else if (a == "--after") { if (!number(&n)) return std::nullopt; o.after = n; }
-        else {
-            *error = "unknown option: " + a;
-            return std::nullopt;
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--scene" || a == "--script" || a == "--store" || a == "--screenshot") {
+            if (!value(&v)) return fail("option " + a + " needs a value");
+            if (a == "--scene")
+                o.scene = v;
+            else if (a == "--script")
+                o.script = v;
+            else if (a == "--store")
+                o.store = v;
+            else
+                o.screenshot = v;
+        } else if (a == "--seed") {
+            unsigned long long n = 0;
+            if (!value(&v)) return fail("option --seed needs a value");
+            if (!ParseCount(v, ~0ull, &n)) return fail("option --seed: not a whole number from 0: " + v);
+            o.seed = n;
+        } else if (a == "--demo") {
+            unsigned long long n = 0;
+            if (!value(&v)) return fail("option --demo needs a value");
+            if (!ParseCount(v, 100000, &n) || n == 0)
+                return fail("option --demo: not a number of balls from 1: " + v);
+            o.demo = static_cast<int>(n);
+            demoGiven = true;
+        } else if (a == "--after") {
+            double d = 0;
+            if (!value(&v)) return fail("option --after needs a value");
+            if (!ParseSeconds(v, &d)) return fail("option --after: not a number of seconds: " + v);
+            o.after = d;
+        } else {
+            return fail("unknown option: " + a);
         }
+    }
+    if (o.help || o.version) return o;
+    if (demoGiven && (!o.script.empty() || !o.screenshot.empty() || !o.scene.empty())) {
+        *error =
+            "option --demo plays the game scene by itself: it takes no --script, --screenshot or --scene";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.screenshot.empty()) {
+        *error =
+            "options --script and --screenshot cannot be used together (a script takes screenshots itself)";
+        return std::nullopt;
+    }
+    if (o.after && o.screenshot.empty()) {
+        *error = "option --after needs --screenshot";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && !EndsWith(o.screenshot, ".png")) {
+        *error = "option --screenshot: the file must end in .png: " + o.screenshot;
+        return std::nullopt;
     }
     return o;
 }

@@ -12,16 +12,17 @@ struct Options {
     std::string scene;   // empty: the intro
     std::string script;  // a file, or "-" for standard input
     std::optional<std::uint64_t> seed;
-    std::string store;   // empty: the user's data folder
-    int demo = 0;        // balls of an automatic game, 0 for none
+    std::string store;  // empty: the user's data folder
+    int demo = 0;       // balls of an automatic game, 0 for none
     std::string screenshot;
-    double after = 0;
+    std::optional<double> after;  // game seconds before the screenshot
     bool fullscreen = false;
     bool help = false;
     bool version = false;
 };
 
-// Parses argv; on a bad argument returns nothing and sets *error to a message naming it.
+// Parses argv (without the program name); on a bad argument returns nothing and sets *error to a
+// message naming it.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
 std::string Usage();
 

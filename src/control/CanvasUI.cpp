@@ -1,12 +1,47 @@
 #include "control/CanvasUI.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
+#include "control/Tablero.h"
+#include "control/UltimasDiezBolas.h"
 #include "draw/Bombo.h"
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
+#include "draw/EffectSound.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Opener.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+#ifndef BOMBO_OTHER_APP_URL
+#define BOMBO_OTHER_APP_URL ""
+#endif
+
+namespace {
+constexpr eng::Color kRojo = eng::Color::Red();
+constexpr eng::Color kVerde = eng::Color::Green();
+constexpr eng::Color kBlanco = eng::Color::White();
+constexpr float kGiroCuenta = 20;  // degrees per second of game time, times speed
+constexpr int kSinLimite = 100;    // "SaveLimiteBolas" when no limit value is in force
+
+void Mostrar(eng::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void Colorear(eng::Text* t, eng::Color c) {
+    if (t) t->color = c;
+}
+}  // namespace
 
 CanvasUI::~CanvasUI() {
     if (instancia == this) instancia = nullptr;
@@ -14,6 +49,45 @@ CanvasUI::~CanvasUI() {
 
 void CanvasUI::Awake() {
     instancia = this;
+    // The limit never outlives a launch.
+    keys::SetInt(store(), keys::BtnLimite, 0);
+    keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
+}
+
+void CanvasUI::Start() {
+    if (keys::GetInt(store(), keys::GuardarPartida) == 1) Colorear(btnRecupera, kVerde);
+    if (keys::GetInt(store(), keys::GuardarRepetir) == 1) Colorear(btnRepetir, kVerde);
+
+    dece = 0;
+    uni = 0;
+    for (eng::Text* t : {texNuLimite, texNuLimiteSalir})
+        if (t) {
+            t->text = "OFF";
+            t->color = kRojo;
+        }
+    for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
+        if (i) i->color = kRojo;
+
+    if (luzUltima) luzUltima->object().SetActive(false);
+    Mostrar(texFinJuego, false);
+
+    cuentaBolas = 0;
+    btnAjusteOn = true;
+    repeTeclado = false;
+    cuentaBolasFin = 1;
+    cuentaBolaLimite = 0;
+
+    TextoCuenta("0");
+    if (texBolasNombre) texBolasNombre->text.clear();
+    btnAutoOn = false;
+
+    MostrarCuentaObjetos(false);
+    DesActivarBtnGoo();
+    Velocidad();
+}
+
+void CanvasUI::Update() {
+    if (texBolas3d) texBolas3d->transform().Rotate(eng::Vec3::Up(), kGiroCuenta * time().deltaTime * speed);
 }
 
 void CanvasUI::RemapRefs(const eng::RefMap& m) {
@@ -21,26 +95,386 @@ void CanvasUI::RemapRefs(const eng::RefMap& m) {
     m(scrPanelBolas);
     m(scrBombo);
     m(scrCuenco);
+    m(btnGoo);
+    m(btnAuto);
+    m(btnAuto1);
+    m(texFinJuego);
+    m(canvaUI);
+    m(canvaUIbola);
     m(scrCuentaVueltas);
+    m(texBolas);
     m(texBolasNombre);
+    m(texBolas3d);
+    m(BtnReset);
+    m(luzUltima);
+    m(cantaNume);
+    m(panelAjuste);
+    m(btnRecupera);
+    m(btnRepetir);
+    m(texNuLimite);
+    m(texNuLimiteSalir);
+    m(panelrepetir);
+    m(imgBtnLimite);
+    m(imgBtnLimiteSalir);
 }
 
-void CanvasUI::ActivarBtnGoo() {}
-void CanvasUI::BolasFinJuego(int) {}
-void CanvasUI::BtnAutoOnOff() {}
-void CanvasUI::BtnComienza() {}
-void CanvasUI::DesActivarCanvas() {}
-void CanvasUI::PosiAroLuz() {}
-void CanvasUI::RecuperarPartida() {}
-void CanvasUI::ReinicioJuego1() {}
+// --- helpers -----------------------------------------------------------------------------------
+
+void CanvasUI::TextoCuenta(const std::string& texto) {
+    if (texBolas) texBolas->text = texto;
+}
+
+void CanvasUI::MostrarCuenta(bool conLimite) {
+    std::string t = std::to_string(cuentaBolas);
+    if (conLimite) t += "/" + std::to_string(cuentaBolaLimite);
+    TextoCuenta(t);
+}
+
+void CanvasUI::MostrarCuentaObjetos(bool on) {
+    Mostrar(texBolas3d, on);
+    if (texBolas) texBolas->object().SetActive(on);
+}
+
+void CanvasUI::TintarAuto(eng::Color c) {
+    for (eng::Object* o : {btnAuto, btnAuto1})
+        if (o)
+            if (auto* img = o->Get<eng::Image>()) img->color = c;
+}
+
+bool CanvasUI::Parametro(eng::Animator* a, const char* nombre) const {
+    return a && a->GetBool(nombre);
+}
+
+void CanvasUI::Parametro(eng::Animator* a, const char* nombre, bool valor) {
+    if (a) a->SetBool(nombre, valor);
+}
+
+// --- draw control ------------------------------------------------------------------------------
+
+void CanvasUI::BtnComienza() {
+    if (cuentaBolasFin > 0) {
+        if (scrCuentaVueltas) scrCuentaVueltas->BtnIniciaBombo();
+        DesActivarBtnGoo();
+        if (Parametro(panelAjuste, "ajuste")) BtnAjustes();
+        if (!btnAutoOn) {
+            Mostrar(btnAuto, false);
+            Mostrar(btnAuto1, false);
+        }
+    }
+    btnAjusteOn = false;
+}
+
+void CanvasUI::ActivarBtnGoo() {
+    Mostrar(btnGoo, !btnAutoOn);
+    ActivarCanvas();
+    btnAjusteOn = true;
+}
+
+void CanvasUI::DesActivarBtnGoo() {
+    Mostrar(btnGoo, false);
+}
+
+void CanvasUI::ActivarCanvas() {
+    if (canvaUI) canvaUI->SetEnabled(true);
+    if (canvaUIbola) canvaUIbola->SetEnabled(false);
+    MostrarCuentaObjetos(true);
+}
+
+void CanvasUI::DesActivarCanvas() {
+    if (canvaUI) canvaUI->SetEnabled(false);
+    if (canvaUIbola) canvaUIbola->SetEnabled(true);
+    MostrarCuentaObjetos(false);
+}
+
+// --- counting ----------------------------------------------------------------------------------
+
+void CanvasUI::BolasFinJuego(int valor) {
+    cuentaBolasFin = valor;
+    if (keys::GetInt(store(), keys::SaveLimiteBolas) == kSinLimite)
+        TextoCuenta("0");
+    else
+        TextoCuenta("0/" + std::to_string(cuentaBolaLimite));
+    keys::SetInt(store(), keys::BolasParaterminar, valor);
+    keys::SetInt(store(), keys::Publicidad, 3);
+    cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
+}
+
+void CanvasUI::SumaBolas() {
+    ++cuentaBolas;
+    --cuentaBolasFin;
+    if (keys::GetInt(store(), keys::BtnLimite) == 1) --cuentaBolaLimite;
+    keys::SetInt(store(), keys::BolasAnSalido, cuentaBolas);
+    keys::SetInt(store(), keys::BolasParaterminar, cuentaBolasFin);
+    MostrarCuenta(keys::GetInt(store(), keys::SaveLimiteBolas) != kSinLimite);
+}
+
+void CanvasUI::TexNuBolasReinicio() {
+    if (keys::GetInt(store(), keys::BtnLimite) == 1)
+        TextoCuenta("0/" + std::to_string(keys::GetInt(store(), keys::SaveLimiteBolas)));
+    else
+        TextoCuenta("0");
+}
+
+// --- end of a game -----------------------------------------------------------------------------
+
+void CanvasUI::CompruebaFinJuego() {
+    if (cuentaBolasFin == 0) StartRoutine(RetardoFinJuego());
+}
+
+void CanvasUI::FinJuego() {
+    StartRoutine(RetardoFinJuego());
+}
+
 eng::Routine CanvasUI::RetardoFinJuego() {
+    co_await eng::Wait(1);
+    // The sign's source plays as the sign is shown, at the effects volume set here.
+    if (texFinJuego && fx::ListenerOn(*this))
+        if (auto* s = texFinJuego->Get<eng::AudioSource>())
+            s->SetVolume(keys::GetFloat(store(), keys::saveAudioFx));
+    const int limite = keys::GetInt(store(), keys::SaveLimiteBolas);
+    if (keys::GetInt(store(), keys::BtnLimite) != 0 && limite != kSinLimite && cuentaBolasFin != 0) {
+        // Only a pause at the limit: a new stretch of the same length begins.
+        btnAjusteOn = true;
+        cuentaBolaLimite = limite;
+        MostrarCuenta(true);
+    } else {
+        if (scrBombo) scrBombo->ParaBomboFin();
+        Mostrar(texFinJuego, true);
+    }
+    if (btnAutoOn) BtnAutoOnOff();
+    if (scrCuenco) scrCuenco->btnToqueBola();
+}
+
+// --- automatic mode ----------------------------------------------------------------------------
+
+void CanvasUI::BtnAutoOnOff() {
+    btnAutoOn = !btnAutoOn;
+    if (btnAutoOn) {
+        Mostrar(btnAuto1, true);
+        TintarAuto(kVerde);
+        DesActivarBtnGoo();
+        StartRoutine(RetardoAutoComienza());
+    } else {
+        TintarAuto(kRojo);
+        ActivarBtnGoo();
+    }
+}
+
+void CanvasUI::Btn2AutoOnOff() {
+    btnAutoOn = false;
+    TintarAuto(kRojo);
+}
+
+eng::Routine CanvasUI::RetardoAutoComienza() {
+    co_await eng::Wait(0.2);
+    BtnComienza();
+}
+
+// --- settings panel ----------------------------------------------------------------------------
+
+void CanvasUI::BtnAjustes() {
+    if (keys::GetInt(store(), keys::BtnLimite) == 1 || cuentaBolasFin == 0) btnAjusteOn = true;
+    if (btnAjusteOn) {
+        if (Parametro(panelAjuste, "ajuste")) {
+            Velocidad();
+            Parametro(panelAjuste, "ajuste", false);
+            Parametro(BtnReset, "btnReset", false);
+            Parametro(cantaNume, "cantaNumero", false);
+            if (btnAutoOn) BtnComienza();
+            if (scrBombo) scrBombo->ActivaBomboDeMenu();
+        } else {
+            if (scrBombo) scrBombo->ParaBomboDeMenu();
+            engine().SetTimeScale(1);
+            Parametro(panelAjuste, "ajuste", true);
+            StartRoutine(RetardoAjustesBtn());
+        }
+    }
+    if (keys::GetInt(store(), keys::Publicidad) == 2) keys::SetInt(store(), keys::Publicidad, 3);
+}
+
+eng::Routine CanvasUI::RetardoAjustesBtn() {
+    co_await eng::Wait(0.3);
+    Mostrar(btnAuto, true);
+    Mostrar(btnAuto1, true);
+    Mostrar(btnGoo, true);
+}
+
+// --- restart -----------------------------------------------------------------------------------
+
+void CanvasUI::BtnReinicio() {
+    if (!Parametro(BtnReset, "btnReset")) {
+        Parametro(BtnReset, "btnReset", true);
+        ReinicioJuego();
+    } else {
+        Parametro(BtnReset, "btnReset", false);
+    }
+    Velocidad();
+}
+
+void CanvasUI::ReinicioJuego() {
+    if (!panelrepetir) return;
+    if (panelrepetir->activeSelf()) {
+        panelrepetir->SetActive(false);
+        repeTeclado = false;
+        if (Parametro(BtnReset, "btnReset")) BtnReinicio();
+    } else {
+        panelrepetir->SetActive(true);
+    }
+}
+
+void CanvasUI::CerrarReinicioJuego() {
+    if (keys::GetInt(store(), keys::GuardarPartida) == 1) ReinicioJuego();
+}
+
+void CanvasUI::ReinicioJuego1() {
+    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarTextos();
+    ReinicioJuego();
+    Colorear(btnRecupera, keys::GetInt(store(), keys::GuardarPartida) == 1 ? kVerde : kBlanco);
+    Colorear(btnRepetir, keys::GetInt(store(), keys::GuardarRepetir) == 1 ? kVerde : kBlanco);
+
+    if (luzUltima) luzUltima->object().SetActive(false);
+    Mostrar(texFinJuego, false);
+    Parametro(BtnReset, "btnReset", false);
+    Parametro(panelAjuste, "ajuste", false);
+    Parametro(cantaNume, "cantaNumero", false);
+
+    if (scrCamaraMove) scrCamaraMove->CamaraMenu();
+    if (canvaUI) canvaUI->SetEnabled(false);
+
+    cuentaBolas = 0;
+    cuentaBolasFin = 1;
+    if (keys::GetInt(store(), keys::BtnLimite) != 0) {
+        cuentaBolaLimite = keys::GetInt(store(), keys::SaveLimiteBolas);
+        TextoCuenta("0/" + std::to_string(cuentaBolaLimite));
+    } else {
+        TextoCuenta("0");
+    }
+
+    MostrarCuentaObjetos(false);
+    Velocidad();
+    StartRoutine(RetardoDestruir());
+    keys::SetInt(store(), keys::Publicidad, 3);
+    // Switched off without bringing the display back: the camera is on its way to the menu, where
+    // the HUD stays off.
+    if (btnAutoOn) Btn2AutoOnOff();
+}
+
+eng::Routine CanvasUI::RetardoDestruir() {
+    co_await eng::Wait(0.3);
+    for (eng::Object* bola : scene().FindAllWithTag("bola")) scene().Destroy(*bola);
+    if (Tablero::instancia) Tablero::instancia->ActivarLuces();
+    if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
+        if (DestruirBolas* teclado = DestruirBolas::instancia) {
+            if (teclado->aniTeclado) teclado->aniTeclado->SetBool("teclado", true);
+            teclado->SacarTeclado();
+        }
+        repeTeclado = false;
+    } else if (repeTeclado) {
+        keys::SetInt(store(), keys::Publicidad, 2);
+        StartRoutine(RetardoRepitoTeclado());
+    }
+}
+
+eng::Routine CanvasUI::RetardoRepitoTeclado() {
     co_return;
 }
-void CanvasUI::SumaBolas() {}
-void CanvasUI::TexNuBolasReinicio() {}
-void CanvasUI::Velocidad() {}
+
+void CanvasUI::DeSactivarRepetir() {
+    if (keys::GetInt(store(), keys::Publicidad) == 2) repeTeclado = false;
+    if (keys::GetInt(store(), keys::Publicidad) == 0) keys::SetInt(store(), keys::Publicidad, 1);
+}
+
+// --- other -------------------------------------------------------------------------------------
+
+void CanvasUI::Velocidad() {
+    switch (keys::GetInt(store(), keys::SaveSpeed)) {
+        case 0:
+            speed = 1;
+            engine().SetTimeScale(1);
+            break;
+        case 1:
+            speed = 0.6f;
+            engine().SetTimeScale(1.5f);
+            break;
+        case 2:
+            speed = 0.5f;
+            engine().SetTimeScale(2);
+            break;
+        default:
+            break;
+    }
+    if (luzUltima) luzUltima->speed = speed;
+}
+
+void CanvasUI::PosiAroLuz() {
+    if (!luzUltima) return;
+    luzUltima->object().SetActive(true);
+    if (eng::Object* ranura = scene().Find("T" + keys::GetText(store(), keys::UltimaPosi)))
+        luzUltima->transform().SetPosition(ranura->transform().position());
+}
+
+void CanvasUI::RecuperarPartida() {}
+
+void CanvasUI::BtnNewApp() {
+    if (eng::Opener* opener = engine().Service<eng::Opener>()) opener->Open(BOMBO_OTHER_APP_URL);
+}
+
+// --- the ball limit ----------------------------------------------------------------------------
+
+void CanvasUI::BtnLImiteDeBolas() {
+    const int estado = keys::GetInt(store(), keys::BtnLimite);
+    if (estado == 0) {
+        keys::SetInt(store(), keys::BtnLimite, 1);
+        for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
+            if (i) i->color = kVerde;
+        dece = 0;
+        uni = 0;
+        const std::string valor = std::to_string(dece) + std::to_string(uni);
+        for (eng::Text* t : {texNuLimite, texNuLimiteSalir})
+            if (t) {
+                t->text = valor;
+                t->color = kBlanco;
+            }
+        cuentaBolaLimite = kSinLimite;
+        keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
+    } else if (estado == 1) {
+        keys::SetInt(store(), keys::BtnLimite, 0);
+        for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
+            if (i) i->color = kRojo;
+        for (eng::Text* t : {texNuLimite, texNuLimiteSalir})
+            if (t) {
+                t->text = "OFF";
+                t->color = kRojo;
+            }
+        keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
+        MostrarCuenta(false);
+    }
+}
+
+void CanvasUI::BtnLimiteDece(int d) {
+    if (keys::GetInt(store(), keys::BtnLimite) != 1) return;
+    dece = dece + d < 10 ? dece + d : 0;
+    LImiteDeBolas(dece, uni);
+}
+
+void CanvasUI::BtnLimiteUni(int u) {
+    if (keys::GetInt(store(), keys::BtnLimite) != 1) return;
+    uni = uni + u < 10 ? uni + u : 0;
+    LImiteDeBolas(dece, uni);
+}
+
+void CanvasUI::LImiteDeBolas(int d, int u) {
+    const std::string texto = std::to_string(d) + std::to_string(u);
+    if (texNuLimite) texNuLimite->text = texto;
+    if (texNuLimiteSalir) texNuLimiteSalir->text = texNuLimite ? texNuLimite->text : texto;
+    const int valor = static_cast<int>(std::strtol(texto.c_str(), nullptr, 10));
+    keys::SetInt(store(), keys::SaveLimiteBolas, valor);
+    cuentaBolaLimite = valor;
+    MostrarCuenta(true);
+}
 
 void CanvasUI::Register(reg::Registry& r) {
+    auto texto = [](eng::Text* t) -> reg::Value { return t ? t->text : std::string(); };
     r.Class<CanvasUI>("CanvasUI")
         .Op("ActivarBtnGoo", &CanvasUI::ActivarBtnGoo)
         .Op("BolasFinJuego", &CanvasUI::BolasFinJuego)
@@ -54,12 +488,37 @@ void CanvasUI::Register(reg::Registry& r) {
         .Op("SumaBolas", &CanvasUI::SumaBolas)
         .Op("TexNuBolasReinicio", &CanvasUI::TexNuBolasReinicio)
         .Op("Velocidad", &CanvasUI::Velocidad)
+        .Op("DesActivarBtnGoo", &CanvasUI::DesActivarBtnGoo)
+        .Op("ActivarCanvas", &CanvasUI::ActivarCanvas)
+        .Op("CompruebaFinJuego", &CanvasUI::CompruebaFinJuego)
+        .Op("FinJuego", &CanvasUI::FinJuego)
+        .Op("Btn2AutoOnOff", &CanvasUI::Btn2AutoOnOff)
+        .Op("RetardoAutoComienza", &CanvasUI::RetardoAutoComienza)
+        .Op("BtnAjustes", &CanvasUI::BtnAjustes)
+        .Op("RetardoAjustesBtn", &CanvasUI::RetardoAjustesBtn)
+        .Op("BtnReinicio", &CanvasUI::BtnReinicio)
+        .Op("ReinicioJuego", &CanvasUI::ReinicioJuego)
+        .Op("CerrarReinicioJuego", &CanvasUI::CerrarReinicioJuego)
+        .Op("RetardoDestruir", &CanvasUI::RetardoDestruir)
+        .Op("RetardoRepitoTeclado", &CanvasUI::RetardoRepitoTeclado)
+        .Op("DeSactivarRepetir", &CanvasUI::DeSactivarRepetir)
+        .Op("BtnNewApp", &CanvasUI::BtnNewApp)
+        .Op("BtnLImiteDeBolas", &CanvasUI::BtnLImiteDeBolas)
+        .Op("BtnLimiteDece", &CanvasUI::BtnLimiteDece)
+        .Op("BtnLimiteUni", &CanvasUI::BtnLimiteUni)
+        .Op("LImiteDeBolas", &CanvasUI::LImiteDeBolas)
         .Field("btnAutoOn", &CanvasUI::btnAutoOn)
+        .Field("btnAjusteOn", &CanvasUI::btnAjusteOn)
         .Field("repeTeclado", &CanvasUI::repeTeclado)
+        .Field("cuentaBolas", &CanvasUI::cuentaBolas)
         .Field("cuentaBolasFin", &CanvasUI::cuentaBolasFin)
         .Field("cuentaBolaLimite", &CanvasUI::cuentaBolaLimite)
         .Field("speed", &CanvasUI::speed)
-        .Field("texBolasNombre", [](const CanvasUI& c) -> reg::Value {
-            return c.texBolasNombre ? c.texBolasNombre->text : std::string();
-        });
+        .Field("dece", &CanvasUI::dece)
+        .Field("uni", &CanvasUI::uni)
+        .Field("texBolasNombre", [texto](const CanvasUI& c) { return texto(c.texBolasNombre); })
+        .Field("texBolas",
+               [](const CanvasUI& c) -> reg::Value { return c.texBolas ? c.texBolas->text : std::string(); })
+        .Field("texNuLimite", [texto](const CanvasUI& c) { return texto(c.texNuLimite); })
+        .Field("texNuLimiteSalir", [texto](const CanvasUI& c) { return texto(c.texNuLimiteSalir); });
 }

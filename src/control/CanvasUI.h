@@ -1,12 +1,18 @@
 #pragma once
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace reg {
 class Registry;
 }
 namespace eng {
+class Animator;
+class Canvas;
+class Image;
 class Text;
-}
+class Text3D;
+}  // namespace eng
 
 class CamaraMove;
 class PanelBolas;
@@ -14,7 +20,8 @@ class Bombo;
 class Cuenco;
 class CuentaVueltas;
 
-// The main HUD: start button, automatic mode, ball count, end and restart of a game.
+// The main HUD: start button, automatic mode, ball count, end and restart of a game, and the
+// ball limit.
 class CanvasUI : public eng::Behaviour<CanvasUI> {
 public:
     static inline CanvasUI* instancia = nullptr;
@@ -23,30 +30,97 @@ public:
     PanelBolas* scrPanelBolas = nullptr;
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
+    eng::Object* btnGoo = nullptr;
+    eng::Object* btnAuto = nullptr;
+    eng::Object* btnAuto1 = nullptr;
+    eng::Object* texFinJuego = nullptr;
+    eng::Canvas* canvaUI = nullptr;
+    eng::Canvas* canvaUIbola = nullptr;
     bool btnAutoOn = false;
+    bool btnAjusteOn = true;
     bool repeTeclado = false;
     CuentaVueltas* scrCuentaVueltas = nullptr;
+    eng::Text3D* texBolas = nullptr;
     eng::Text* texBolasNombre = nullptr;
+    eng::Object* texBolas3d = nullptr;
+    eng::Animator* BtnReset = nullptr;
+    eng::Animator* luzUltima = nullptr;
+    eng::Animator* cantaNume = nullptr;
+    int cuentaBolas = 0;
     int cuentaBolasFin = 0;
     int cuentaBolaLimite = 0;
+    eng::Animator* panelAjuste = nullptr;
     float speed = 1;
+    eng::Text* btnRecupera = nullptr;
+    eng::Text* btnRepetir = nullptr;
+    eng::Text* texNuLimite = nullptr;
+    eng::Text* texNuLimiteSalir = nullptr;
+    eng::Object* panelrepetir = nullptr;
+    eng::Image* imgBtnLimite = nullptr;
+    eng::Image* imgBtnLimiteSalir = nullptr;
+    int dece = 0;
+    int uni = 0;
 
     ~CanvasUI() override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void RemapRefs(const eng::RefMap& m) override;
 
-    void ActivarBtnGoo();
-    void BolasFinJuego(int valor);
-    void BtnAutoOnOff();
+    // Draw control.
     void BtnComienza();
+    void ActivarBtnGoo();
+    void DesActivarBtnGoo();
+    void ActivarCanvas();
     void DesActivarCanvas();
-    void PosiAroLuz();
-    void RecuperarPartida();
-    void ReinicioJuego1();
-    eng::Routine RetardoFinJuego();
+
+    // Counting.
+    void BolasFinJuego(int valor);
     void SumaBolas();
     void TexNuBolasReinicio();
+
+    // End of a game.
+    void CompruebaFinJuego();
+    void FinJuego();
+    eng::Routine RetardoFinJuego();
+
+    // Automatic mode.
+    void BtnAutoOnOff();
+    void Btn2AutoOnOff();
+    eng::Routine RetardoAutoComienza();
+
+    // Settings panel.
+    void BtnAjustes();
+    eng::Routine RetardoAjustesBtn();
+
+    // Restart.
+    void BtnReinicio();
+    void ReinicioJuego();
+    void CerrarReinicioJuego();
+    void ReinicioJuego1();
+    eng::Routine RetardoDestruir();
+    eng::Routine RetardoRepitoTeclado();
+    void DeSactivarRepetir();
+
     void Velocidad();
+    void PosiAroLuz();
+    void RecuperarPartida();
+    void BtnNewApp();
+
+    // The ball limit.
+    void BtnLImiteDeBolas();
+    void BtnLimiteDece(int d);
+    void BtnLimiteUni(int u);
+    void LImiteDeBolas(int d, int u);
 
     static void Register(reg::Registry& r);
+
+private:
+    // The count display: the plain count, or the count and the balls left before the limit.
+    void MostrarCuenta(bool conLimite);
+    void TextoCuenta(const std::string& texto);
+    void MostrarCuentaObjetos(bool on);
+    void TintarAuto(eng::Color c);
+    bool Parametro(eng::Animator* a, const char* nombre) const;
+    void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

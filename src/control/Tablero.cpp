@@ -1,8 +1,43 @@
 #include "control/Tablero.h"
 
+#include <cstdlib>
+
+#include "ballset/BotonesEdit.h"
 #include "ballset/PanelBolas.h"
+#include "ballset/TodosBtnPanelLetras.h"
+#include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "control/UltimasDiezBolas.h"
+#include "looks/CambioCartas.h"
+#include "looks/ColorCuston.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+namespace {
+
+std::shared_ptr<eng::Sprite> Foto(const Tablero::Fotos& fotos, int n) {
+    return n >= 0 && n < static_cast<int>(fotos.size()) ? fotos[static_cast<std::size_t>(n)] : nullptr;
+}
+
+void Vestir(const std::shared_ptr<eng::Material>& m, const std::shared_ptr<eng::Texture>& t) {
+    if (!m) return;
+    m->mainTexture = t;
+    m->color = eng::Color::White();
+}
+
+eng::Image* ImagenDe(eng::Object* o) {
+    return o ? o->Get<eng::Image>() : nullptr;
+}
+
+}  // namespace
 
 Tablero::~Tablero() {
     if (instancia == this) instancia = nullptr;
@@ -12,21 +47,313 @@ void Tablero::Awake() {
     instancia = this;
 }
 
+void Tablero::Start() {
+    tipoBola = keys::GetInt(store(), keys::TipoBolas);
+    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+    if (tipoBola == 1) PanelIzquierdo(false);
+    InstaBolas();
+}
+
 void Tablero::RemapRefs(const eng::RefMap& m) {
     m(scrCantaNumeros);
     m(scrPanelBolas);
+    m(tableroABC);
+    m(panIzqNumBolas);
 }
 
-void Tablero::ActivarLuces() {}
-void Tablero::BorraPartida() {}
-void Tablero::BtnRepetirPartida() {}
-void Tablero::BuscarLaImagen(std::string) {}
-void Tablero::DesactivarLuces(std::string) {}
-void Tablero::GuardarPartida() {}
-void Tablero::InstaBolas() {}
+eng::Object* Tablero::Ranura(const std::string& numero) const {
+    return object().Child("T" + numero);
+}
+
+void Tablero::PanelIzquierdo(bool on) {
+    if (panIzqNumBolas) panIzqNumBolas->SetActive(on);
+}
+
+eng::Color Tablero::ColorPropio() const {
+    ColorCuston* mezcla = ColorCuston::instancia;
+    return mezcla && mezcla->imgBtnCuston ? mezcla->imgBtnCuston->color : eng::Color::White();
+}
+
+// --- building and dressing the ball set --------------------------------------------------------
+
+void Tablero::InstaBolas() {
+    if (tableroABC) tableroABC->SetActive(false);
+    const eng::Object* plantilla = nullptr;
+    switch (tipoBola) {
+        case 0:
+            plantilla = instBolaColor;
+            break;
+        case 1:
+            plantilla = instBolaABC;
+            break;
+        case 2:
+            plantilla = instBolaCarta;
+            break;
+        case 3:
+            plantilla = instBolaCus;
+            break;
+        case 4:
+            plantilla = instBolaABCcus;
+            break;
+        default:
+            break;
+    }
+    // Where the template stands in the scene.
+    eng::Object* set = plantilla ? &scene().Instantiate(*plantilla) : nullptr;
+    switch (tipoBola) {
+        case 0:
+        case 3:
+            TexturaBolas();
+            break;
+        case 1:
+            if (tableroABC) tableroABC->SetActive(true);
+            TexturaBolas();
+            break;
+        case 2:
+            if (CambioCartas* cartas = CambioCartas::instancia)
+                if (keys::GetInt(store(), keys::SaveCambiCartas) == 1 || cartas->btnOroToque)
+                    StartRoutine(cartas->RetardoRecuperaMaterialOro());
+            break;
+        case 4:
+            PanelIzquierdo(false);
+            texturaBolas = 2;
+            TexturaBolas();
+            if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
+            break;
+        default:
+            break;
+    }
+    if (!set) return;
+    for (eng::Object* bola : set->children())
+        if (auto* cuerpo = bola->Get<eng::Rigidbody>()) cuerpo->SetMass(random().Range(1.0f, 3.0f));
+}
+
+void Tablero::TexturaBolas() {
+    if (texturaBolas == 0 || texturaBolas == 1) {
+        const bool madera = texturaBolas == 1;
+        if (tipoBola == 0) Vestir(matBolasColor, madera ? textuColorMadera : textuColor);
+        if (tipoBola == 1) Vestir(matBolasABC, madera ? textuMaderaABC : textuColorABC);
+    }
+    StartRoutine(RetardoCambiarMaterialColor());
+}
+
 eng::Routine Tablero::RetardoCambiarMaterialColor() {
+    co_await eng::Wait(0.05);
+    eng::Object* set = scene().FindWithTag("bolaPadre");
+    if (!set) co_return;
+    std::shared_ptr<eng::Material> material;
+    if (tipoBola == 1)
+        material = texturaBolas == 2 ? matBolasABCemi : matBolasABC;
+    else if (tipoBola == 0)
+        material = texturaBolas == 2 ? matBolasColorEmi : matBolasColor;
+    else
+        co_return;
+    for (eng::Object* bola : set->children())
+        if (auto* r = bola->Get<eng::MeshRenderer>()) r->material = material;
+}
+
+void Tablero::CambiarMaterialColor() {
+    StartRoutine(RetardoCambiarMaterialColor());
+}
+
+// --- slots -------------------------------------------------------------------------------------
+
+void Tablero::ActivarLuces() {
+    for (eng::Object* ranura : object().children()) {
+        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(true);
+        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+        if (eng::Image* foto = ImagenDe(ranura->Find("imgF/foto"))) foto->SetEnabled(false);
+    }
+}
+
+void Tablero::DesactivarLuces(std::string numero) {
+    if (eng::Object* ranura = Ranura(numero))
+        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    keys::SetInt(store(), keys::NumerosBombo, numero, 1);
+}
+
+void Tablero::DesactivarLucesR(std::string numero) {
+    eng::Object* ranura = Ranura(numero);
+    if (!ranura) return;
+    if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    if (keys::GetInt(store(), keys::TexturaBolas) == 2)
+        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+}
+
+void Tablero::BuscarLaImagen(std::string numero) {
+    const int n = static_cast<int>(std::strtol(numero.c_str(), nullptr, 10));
+    eng::Object* ranura = Ranura(numero);
+    eng::Image* foto = ranura ? ImagenDe(ranura->Find("imgF/foto")) : nullptr;
+    if (!foto) return;
+    if (keys::GetInt(store(), keys::TexturaBolas) == 2)
+        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(true);
+    foto->SetEnabled(true);
+
+    const bool numeradas = tipoBola == 0;
+    if (tipoBola == 2) {
+        const bool oro = CambioCartas::instancia && CambioCartas::instancia->btnOroOn;
+        foto->sprite = Foto(oro ? imgCartasOro : imgCartas, n);
+    } else {
+        foto->color = eng::Color::White();
+        if (texturaBolas == 2) {
+            foto->sprite = Foto(tipoBola == 0 || tipoBola == 3 ? imgCuston : imgCustonABC, n);
+            foto->color = ColorPropio();
+        } else if (texturaBolas == 1) {
+            foto->sprite = Foto(numeradas ? imgBolasMadera : imgBolasMaderaABC, n);
+        } else if (texturaBolas == 0) {
+            foto->sprite = Foto(numeradas ? imgBolasColor : imgBolasColorABC, n);
+        }
+    }
+    const eng::Color tinte = texturaBolas == 2 ? ColorPropio() : eng::Color::White();
+    if (UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia) {
+        if (ultimas->recuperarOn)
+            ultimas->SacarBola(foto->sprite, n, tinte);
+        else
+            ultimas->Recuperar(foto->sprite, n, tinte);
+    }
+}
+
+// --- the type and look buttons -----------------------------------------------------------------
+
+void Tablero::Reconstruir(int tipo) {
+    tipoBola = tipo;
+    if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
+    InstaBolas();
+}
+
+void Tablero::CompruebaTipoBolas(int valor) {
+    const int t = tipoBola;
+    bool panel = true;
+    switch (valor) {
+        case 0:
+            if (t != 0) Reconstruir(0);
+            break;
+        case 1:
+            if (t != 1) Reconstruir(1);
+            panel = false;
+            break;
+        case 2:
+            if (t == 0 || t == 1 || t == 3) Reconstruir(2);
+            break;
+        case 3:
+            if (t == 1) {
+                if (scrPanelBolas) scrPanelBolas->Ninguna();
+                Reconstruir(3);
+            } else if (t == 0 || t == 2) {
+                Reconstruir(3);
+            }
+            break;
+        case 4:
+            if (t == 4) {
+                if (scrPanelBolas) scrPanelBolas->BolasABC();
+                Reconstruir(1);
+            } else if (t == 1) {
+                Reconstruir(4);
+            }
+            panel = false;
+            break;
+        default:
+            break;
+    }
+    PanelIzquierdo(panel);
+}
+
+void Tablero::BolasColores() {
+    if (tipoBola == 1 || tipoBola == 4) {
+        if (scrPanelBolas) scrPanelBolas->Ninguna();
+        if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    }
+    CompruebaTipoBolas(0);
+    tipoBola = 0;
+    texturaBolas = 0;
+    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
+    TexturaBolas();
+    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+}
+
+void Tablero::BolasABC() {
+    CompruebaTipoBolas(1);
+    tipoBola = 1;
+    texturaBolas = 0;
+    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
+    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+    TexturaBolas();
+}
+
+void Tablero::BolasCartas() {
+    if (tipoBola == 1 || tipoBola == 4) {
+        if (scrPanelBolas) scrPanelBolas->Ninguna();
+        if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    }
+    CompruebaTipoBolas(2);
+    tipoBola = 2;
+    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    if (CambioCartas::instancia) StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
+    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+}
+
+void Tablero::BolasMadera() {
+    switch (tipoBola) {
+        case 0:
+        case 1:
+            texturaBolas = 1;
+            break;
+        case 3:
+            CompruebaTipoBolas(0);
+            tipoBola = 0;
+            texturaBolas = 1;
+            break;
+        case 4:
+            CompruebaTipoBolas(1);
+            tipoBola = 1;
+            texturaBolas = 1;
+            break;
+        default:
+            // Picture cards have no wood look.
+            return;
+    }
+    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
+    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    TexturaBolas();
+}
+
+void Tablero::BolasCuston() {
+    switch (tipoBola) {
+        case 0:
+        case 3:
+            if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+            CompruebaTipoBolas(3);
+            tipoBola = 3;
+            texturaBolas = 2;
+            break;
+        case 1:
+            CompruebaTipoBolas(4);
+            tipoBola = 4;
+            break;
+        case 4:
+            CompruebaTipoBolas(1);
+            tipoBola = 1;
+            texturaBolas = 2;
+            break;
+        default:
+            break;
+    }
+    TexturaBolas();
+    if (tipoBola == 1 || tipoBola == 3 || tipoBola == 4)
+        if (ColorCuston::instancia) ColorCuston::instancia->AnimaOnOff();
+}
+
+// --- the saved game and its recovery; the repeat of a game -------------------------------------
+
+void Tablero::BorraPartida() {}
+void Tablero::GuardarPartida() {}
+void Tablero::BtnRecuperarPartida() {}
+eng::Routine Tablero::RecuperarPartida() {
     co_return;
 }
+void Tablero::InstaBolasRecupera() {}
+void Tablero::TexturaBolasRecupera() {}
+void Tablero::BtnRepetirPartida() {}
 
 void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")
@@ -38,6 +365,19 @@ void Tablero::Register(reg::Registry& r) {
         .Op("GuardarPartida", &Tablero::GuardarPartida)
         .Op("InstaBolas", &Tablero::InstaBolas)
         .Op("RetardoCambiarMaterialColor", &Tablero::RetardoCambiarMaterialColor)
+        .Op("TexturaBolas", &Tablero::TexturaBolas)
+        .Op("CambiarMaterialColor", &Tablero::CambiarMaterialColor)
+        .Op("DesactivarLucesR", &Tablero::DesactivarLucesR)
+        .Op("CompruebaTipoBolas", &Tablero::CompruebaTipoBolas)
+        .Op("BolasColores", &Tablero::BolasColores)
+        .Op("BolasABC", &Tablero::BolasABC)
+        .Op("BolasCartas", &Tablero::BolasCartas)
+        .Op("BolasMadera", &Tablero::BolasMadera)
+        .Op("BolasCuston", &Tablero::BolasCuston)
+        .Op("BtnRecuperarPartida", &Tablero::BtnRecuperarPartida)
+        .Op("RecuperarPartida", &Tablero::RecuperarPartida)
+        .Op("InstaBolasRecupera", &Tablero::InstaBolasRecupera)
+        .Op("TexturaBolasRecupera", &Tablero::TexturaBolasRecupera)
         .Field("tipoBola", &Tablero::tipoBola)
         .Field("texturaBolas", &Tablero::texturaBolas);
 }

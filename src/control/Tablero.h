@@ -1,11 +1,19 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
 namespace reg {
 class Registry;
 }
+namespace eng {
+struct Material;
+class Texture;
+struct Sprite;
+class Image;
+}  // namespace eng
 
 class CantaNumeros;
 class PanelBolas;
@@ -13,25 +21,83 @@ class PanelBolas;
 // The board of drawn balls; ball types and looks; the saved game.
 class Tablero : public eng::Behaviour<Tablero> {
 public:
+    using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
+
     static inline Tablero* instancia = nullptr;
 
     CantaNumeros* scrCantaNumeros = nullptr;
     PanelBolas* scrPanelBolas = nullptr;
+    Fotos imgCartas;
+    Fotos imgCartasOro;
+    Fotos imgBolasColor;
+    Fotos imgBolasMadera;
+    Fotos imgCuston;
+    Fotos imgBolasColorABC;
+    Fotos imgBolasMaderaABC;
+    Fotos imgCustonABC;
+    eng::Object* tableroABC = nullptr;
+    eng::Object* panIzqNumBolas = nullptr;
+    const eng::Object* instBolaCarta = nullptr;
+    const eng::Object* instBolaCartaR = nullptr;
+    const eng::Object* instBolaColor = nullptr;
+    const eng::Object* instBolaColorR = nullptr;
+    const eng::Object* instBolaCus = nullptr;
+    const eng::Object* instBolaCusR = nullptr;
+    const eng::Object* instBolaABCcus = nullptr;
+    std::shared_ptr<eng::Material> matBolasColor;
+    std::shared_ptr<eng::Material> matBolasColorEmi;
+    const eng::Object* instBolaABC = nullptr;
+    const eng::Object* instBolaABCR = nullptr;
+    std::shared_ptr<eng::Material> matBolasABC;
+    std::shared_ptr<eng::Material> matBolasABCemi;
+    std::shared_ptr<eng::Texture> textuColor;
+    std::shared_ptr<eng::Texture> textuColorMadera;
+    std::shared_ptr<eng::Texture> textuColorCus;
+    std::shared_ptr<eng::Texture> textuColorABC;
+    std::shared_ptr<eng::Texture> textuMaderaABC;
+    std::shared_ptr<eng::Texture> textuCusABC;
     int tipoBola = 0;
     int texturaBolas = 0;
 
     ~Tablero() override;
     void Awake() override;
+    void Start() override;
     void RemapRefs(const eng::RefMap& m) override;
 
-    void ActivarLuces();
-    void BorraPartida();
-    void BtnRepetirPartida();
-    void BuscarLaImagen(std::string numero);
-    void DesactivarLuces(std::string numero);
-    void GuardarPartida();
+    // Building and dressing the ball set.
     void InstaBolas();
+    void TexturaBolas();
     eng::Routine RetardoCambiarMaterialColor();
+    void CambiarMaterialColor();
+
+    // Slots.
+    void ActivarLuces();
+    void DesactivarLuces(std::string numero);
+    void DesactivarLucesR(std::string numero);
+    void BuscarLaImagen(std::string numero);
+
+    // The type and look buttons.
+    void CompruebaTipoBolas(int valor);
+    void BolasColores();
+    void BolasABC();
+    void BolasCartas();
+    void BolasMadera();
+    void BolasCuston();
+
+    // The saved game and its recovery; the repeat of a game.
+    void BorraPartida();
+    void GuardarPartida();
+    void BtnRecuperarPartida();
+    eng::Routine RecuperarPartida();
+    void InstaBolasRecupera();
+    void TexturaBolasRecupera();
+    void BtnRepetirPartida();
 
     static void Register(reg::Registry& r);
+
+private:
+    eng::Object* Ranura(const std::string& numero) const;
+    void Reconstruir(int tipo);
+    void PanelIzquierdo(bool on);
+    eng::Color ColorPropio() const;
 };

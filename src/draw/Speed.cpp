@@ -1,14 +1,73 @@
 #include "draw/Speed.h"
 
+#include "control/CanvasUI.h"
 #include "draw/Cuenco.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
+namespace {
+
+struct Velocidad {
+    float aguja;  // the needle's turn about z, degrees
+    eng::Color aro;
+    float escala;  // of game time
+};
+
+// Indexed by "SaveSpeed".
+const Velocidad kVelocidades[] = {
+    {0, {1, 0, 1, 0.9f}, 1},
+    {-72, {0, 0.55f, 1, 0.9f}, 1.5f},
+    {-120, {1, 0.035f, 0, 0.9f}, 2},
+};
+
+}  // namespace
+
+void Speed::Start() {
+    if (keys::GetInt(store(), keys::SaveSpeedInicio) == 0) {
+        keys::SetInt(store(), keys::SaveSpeedInicio, 1);
+        keys::SetInt(store(), keys::SaveSpeed, 1);
+    }
+    IniSpeed();
+}
+
 void Speed::RemapRefs(const eng::RefMap& m) {
+    m(imgAro);
+    m(aguja);
     m(scrCuenco);
 }
 
-void Speed::IniSpeed() {}
+void Speed::IniSpeed() {
+    posiToque = keys::GetInt(store(), keys::SaveSpeed);
+    Aplicar();
+    Avisar();
+}
+
+void Speed::BtnSpeed() {
+    posiToque = posiToque >= 2 ? 0 : posiToque + 1;
+    keys::SetInt(store(), keys::SaveSpeed, posiToque);
+    Aplicar();
+    Avisar();
+}
+
+void Speed::Aplicar() {
+    if (posiToque < 0 || posiToque > 2) return;
+    const Velocidad& v = kVelocidades[posiToque];
+    if (aguja) aguja->SetLocalEulerAngles({0, 0, v.aguja});
+    if (imgAro) imgAro->color = v.aro;
+    engine().SetTimeScale(v.escala);
+}
+
+void Speed::Avisar() {
+    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+    if (scrCuenco) scrCuenco->Velocidad();
+}
 
 void Speed::Register(reg::Registry& r) {
-    r.Class<Speed>("Speed").Op("IniSpeed", &Speed::IniSpeed);
+    r.Class<Speed>("Speed")
+        .Op("IniSpeed", &Speed::IniSpeed)
+        .Op("BtnSpeed", &Speed::BtnSpeed)
+        .Field("posiToque", &Speed::posiToque);
 }

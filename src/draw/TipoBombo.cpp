@@ -1,7 +1,85 @@
 #include "draw/TipoBombo.h"
 
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
+namespace {
+
+struct Modelo {
+    std::shared_ptr<eng::Sprite> TipoBombo::*boton;
+    eng::Object* TipoBombo::*visible;
+    bool madera;     // the glass model's wooden nozzle, rim and trim
+    bool cristales;  // the back glass, nozzle lid and back lid renderers
+    float alfa;      // of texColorNuBolas
+};
+
+constexpr float kAlfaTenue = 0.3568628f;
+
+// Indexed by counBombo.
+const Modelo kModelos[] = {
+    {&TipoBombo::imgBtnNormal, &TipoBombo::cristal, true, true, kAlfaTenue},
+    {&TipoBombo::imgBtnReja, &TipoBombo::reja, false, false, 1},
+    {&TipoBombo::imgBtnBrasil, &TipoBombo::brasil, false, false, kAlfaTenue},
+};
+
+void Mostrar(eng::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void TipoBombo::Start() {
+    StartRoutine(RetradoBombos());
+}
+
+eng::Routine TipoBombo::RetradoBombos() {
+    counBombo = keys::GetInt(store(), keys::SaveBombo);
+    co_await eng::Wait(0.5);
+    Aplicar();
+}
+
+void TipoBombo::BtnCambioBombo() {
+    counBombo = counBombo >= 2 ? 0 : counBombo + 1;
+    Aplicar();
+    keys::SetInt(store(), keys::SaveBombo, counBombo);
+}
+
+void TipoBombo::Aplicar() {
+    if (counBombo < 0 || counBombo > 2) return;
+    const Modelo& m = kModelos[counBombo];
+    if (btnImg) btnImg->sprite = this->*m.boton;
+    for (eng::Object* TipoBombo::*parte : {&TipoBombo::reja, &TipoBombo::cristal, &TipoBombo::brasil})
+        Mostrar(this->*parte, parte == m.visible);
+    for (eng::Object* o : {toberaMadera, bordeMadera, adornoMaderaTras, adorMadeCuenUp, adorMadeCuen})
+        Mostrar(o, m.madera);
+    for (eng::MeshRenderer* r : {cristalTras, toberaTapa, cristalTapaTras})
+        if (r) r->SetEnabled(m.cristales);
+    if (texColorNuBolas) texColorNuBolas->color = {1, 0, 0.948657f, m.alfa};
+}
+
+void TipoBombo::RemapRefs(const eng::RefMap& m) {
+    m(reja);
+    m(cristal);
+    m(brasil);
+    m(toberaMadera);
+    m(bordeMadera);
+    m(adornoMaderaTras);
+    m(adorMadeCuenUp);
+    m(adorMadeCuen);
+    m(cristalTras);
+    m(toberaTapa);
+    m(cristalTapaTras);
+    m(btnImg);
+    m(texColorNuBolas);
+}
+
 void TipoBombo::Register(reg::Registry& r) {
-    r.Class<TipoBombo>("TipoBombo");
+    r.Class<TipoBombo>("TipoBombo")
+        .Op("RetradoBombos", &TipoBombo::RetradoBombos)
+        .Op("BtnCambioBombo", &TipoBombo::BtnCambioBombo)
+        .Field("counBombo", &TipoBombo::counBombo);
 }

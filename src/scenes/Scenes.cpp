@@ -2,14 +2,18 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "scenes/Intro.h"
+#include "scenes/Juego.h"
 
 namespace scenes {
 
-const char* IntroScene() { return "intro"; }
+const char* IntroScene() {
+    return "intro";
+}
 
 void RegisterScenes(eng::Engine& engine) {
-    engine.RegisterScene("intro", [](eng::Scene&) {});
-    engine.RegisterScene("juego", [](eng::Scene&) {});
+    engine.RegisterScene("intro", BuildIntro);
+    engine.RegisterScene("juego", BuildJuego);
 }
 
 }  // namespace scenes

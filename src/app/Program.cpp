@@ -1,0 +1,136 @@
+#include "app/Program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "platform/scene/Engine.h"
+#include "platform/system/Window.h"
+#include "scenes/Demo.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+namespace {
+
+// A headless run without a script shows the scene for this much game time.
+constexpr double kPlainHeadlessSeconds = 10;
+
+bool ReadScript(const std::string& file, std::istream& in, std::string* text, std::string* error) {
+    std::ostringstream s;
+    if (file == "-") {
+        s << in.rdbuf();
+        *text = s.str();
+        return true;
+    }
+    std::ifstream f(file, std::ios::binary);
+    if (!f) {
+        *error = "cannot read script " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    s << f.rdbuf();
+    if (f.bad()) {
+        *error = "cannot read script " + file;
+        return false;
+    }
+    *text = s.str();
+    return true;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string error;
+    std::optional<Options> opts = ParseOptions(args, &error);
+    if (!opts) {
+        err << "bombo: " << error << '\n' << Usage();
+        return 2;
+    }
+    if (opts->help) {
+        out << Usage();
+        return 0;
+    }
+    if (opts->version) {
+        out << "bombo " << BOMBO_VERSION << '\n';
+        return 0;
+    }
+    scenes::RegisterComponents();
+
+    App::Config config;
+    config.storePath = opts->store;
+    config.scene = opts->scene;
+    config.seed = opts->seed;
+    config.headless = opts->headless;
+    config.fullscreen = opts->fullscreen;
+    config.pictures = !opts->screenshot.empty();
+    if (opts->demo > 0) {
+        // The automatic game drives its own frames as fast as it can: there is nothing to watch.
+        config.headless = true;
+        config.scene = "juego";
+    }
+
+    // The whole script is checked before the game opens, so a typo on its last line costs nothing.
+    std::optional<Script> script;
+    if (!opts->script.empty()) {
+        std::string text;
+        if (!ReadScript(opts->script, in, &text, &error)) {
+            err << "bombo: " << error << '\n';
+            return 2;
+        }
+        script = Script::Parse(text, opts->script == "-" ? "stdin" : opts->script);
+        if (!ScriptDriver::Check(*script, true, err)) return ScriptDriver::kMalformed;
+        for (const Command& c : script->commands())
+            if (c.kind == Command::Kind::Screenshot) config.pictures = true;
+    }
+
+    App app(config);
+    switch (app.Open(&error)) {
+        case App::OpenResult::Ok:
+            break;
+        case App::OpenResult::StoreFailed:
+            err << "bombo: " << error << '\n';
+            return 1;
+        case App::OpenResult::NoScene:
+            err << "bombo: " << error << '\n';
+            return 2;
+        case App::OpenResult::NoWindow:
+            if (config.headless)
+                err << "bombo: cannot draw pictures: " << error << '\n';
+            else
+                err << "bombo: no window: " << error << " (without a display, run with --headless)\n";
+            return 1;
+    }
+
+    if (script) return ScriptDriver(app, out, err).Run(*script);
+
+    if (opts->demo > 0) return scenes::RunDemo(app.engine(), opts->demo, out);
+
+    if (!opts->screenshot.empty()) {
+        double after = opts->after.value_or(0);
+        while (app.engine().time().time + 1e-9 < after)
+            if (!app.Frame()) break;
+        if (!app.Screenshot(opts->screenshot, &error)) {
+            err << "bombo: " << error << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
+    if (opts->headless) {
+        while (app.engine().time().time + 1e-9 < kPlainHeadlessSeconds)
+            if (!app.Frame()) break;
+        return 0;
+    }
+
+    eng::Window::RunLoop([&](double dt) { return app.Frame(dt); });
+    return 0;
+}
+
+}  // namespace app

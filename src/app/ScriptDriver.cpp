@@ -1,0 +1,340 @@
+#include "app/ScriptDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "app/App.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/Store.h"
+#include "platform/ui/UiSystem.h"
+
+namespace app {
+
+namespace {
+
+// Frame sums are not exact: a wait of 0.3 s must end on the frame that reaches 0.3 s.
+constexpr double kTimeEpsilon = 1e-9;
+// Game time that has not moved for this many frames (a time scale of 0) will never reach a wait's end.
+constexpr int kStalledFrames = 600;
+
+std::string FloatText(float v) {
+    char buf[32];
+    for (int precision = 6; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') q.push_back('\\');
+        q.push_back(c);
+    }
+    return q + "\"";
+}
+
+template <class T>
+bool Compare(CompareOp op, const T& a, const T& b) {
+    switch (op) {
+        case CompareOp::Eq:
+            return a == b;
+        case CompareOp::Ne:
+            return a != b;
+        case CompareOp::Lt:
+            return a < b;
+        case CompareOp::Le:
+            return a <= b;
+        case CompareOp::Gt:
+            return a > b;
+        case CompareOp::Ge:
+            return a >= b;
+    }
+    return false;
+}
+
+const char* StoreKindName(eng::Store::Kind k) {
+    switch (k) {
+        case eng::Store::Kind::Int:
+            return "int";
+        case eng::Store::Kind::Float:
+            return "float";
+        case eng::Store::Kind::Text:
+            return "text";
+    }
+    return "?";
+}
+
+std::string Seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
+
+}  // namespace
+
+std::string FormatValue(const reg::Value& v) {
+    if (auto f = std::get_if<float>(&v)) return FloatText(*f);
+    if (auto s = std::get_if<std::string>(&v)) return Quote(*s);
+    if (std::holds_alternative<std::monostate>(v)) return "(none)";
+    return reg::ToString(v);
+}
+
+ScriptDriver::ScriptDriver(App& app, std::ostream& out, std::ostream& err)
+    : app_(&app), out_(&out), err_(&err) {}
+
+bool ScriptDriver::Check(const Script& script, bool canScreenshot, std::ostream& err) {
+    bool ok = true;
+    for (const std::string& e : script.errors()) {
+        err << "bombo: " << e << '\n';
+        ok = false;
+    }
+    for (const Command& c : script.commands())
+        if (c.kind == Command::Kind::Screenshot && !canScreenshot) {
+            err << "bombo: " << script.Message(c.line, "cannot draw: no drawing context was made", c.source)
+                << '\n';
+            ok = false;
+        }
+    return ok;
+}
+
+int ScriptDriver::Run(const Script& script) {
+    if (!Check(script, app_->CanScreenshot(), *err_)) return kMalformed;
+    stalledFrames_ = 0;
+    for (const Command& c : script.commands()) {
+        Step s;
+        if (!app_->isOpen() || app_->engine().quitRequested())
+            s = {kFailed, "the game has quit; this line and those after it did not run"};
+        else
+            s = Execute(c);
+        if (s.code != kHeld) {
+            out_->flush();
+            *err_ << "bombo: " << script.Message(c.line, s.what, c.source) << '\n';
+            return s.code;
+        }
+    }
+    out_->flush();
+    return kHeld;
+}
+
+ScriptDriver::Step ScriptDriver::Execute(const Command& c) {
+    using K = Command::Kind;
+    switch (c.kind) {
+        case K::Call:
+            return Call(c);
+        case K::Wait:
+            return Advance(c.seconds);
+        case K::Until:
+            return Until(c);
+        case K::Expect:
+            return Expect(c);
+        case K::Print:
+            return Print(c);
+        case K::DumpStore:
+            return DumpStore();
+        case K::Restart:
+            return Restart();
+        case K::Press:
+            return Press(c, -1);
+        case K::Hold:
+            return Press(c, c.seconds);
+        case K::Tap:
+            return Tap(c);
+        case K::Screenshot:
+            return Screenshot(c);
+    }
+    return {kMalformed, "unknown command"};
+}
+
+ScriptDriver::Step ScriptDriver::FrameOnce() {
+    eng::Engine& e = app_->engine();
+    double before = e.time().time;
+    if (!app_->Frame()) return {kFailed, "the game quit"};
+    if (app_->engine().time().time > before)
+        stalledFrames_ = 0;
+    else if (++stalledFrames_ >= kStalledFrames)
+        return {kFailed, "game time has stopped (time scale 0)"};
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Advance(double seconds) {
+    double end = app_->engine().time().time + seconds - kTimeEpsilon;
+    while (app_->engine().time().time < end) {
+        Step s = FrameOnce();
+        if (s.code != kHeld) return s;
+    }
+    return {};
+}
+
+eng::Component* ScriptDriver::Instance(const reg::ClassInfo& cls, std::string* why, bool* absent) const {
+    eng::Scene* scene = app_->scene();
+    *absent = false;
+    if (!scene) {
+        *why = "no scene is open";
+        *absent = true;
+        return nullptr;
+    }
+    std::vector<eng::Component*> all = reg::Registry::Instance().Instances(*scene, cls);
+    if (all.size() == 1) return all[0];
+    if (all.empty()) {
+        *why = "the scene \"" + scene->name() + "\" has no " + cls.name;
+        *absent = true;
+    } else {
+        *why = "the scene \"" + scene->name() + "\" has " + std::to_string(all.size()) + " " + cls.name +
+               "; a script reaches only a component the scene has once";
+    }
+    return nullptr;
+}
+
+std::optional<reg::Value> ScriptDriver::Read(const Operand& o, std::string* why, bool* absent) const {
+    *absent = false;
+    if (o.isStore) {
+        const eng::Store& s = app_->store();
+        switch (o.schema->kind) {
+            case keys::Kind::Int:
+                return reg::Value{static_cast<int>(s.GetInt(o.key))};
+            case keys::Kind::Float:
+                return reg::Value{s.GetFloat(o.key)};
+            case keys::Kind::Text:
+                return reg::Value{s.GetString(o.key)};
+        }
+        return std::nullopt;
+    }
+    eng::Component* c = Instance(*o.cls, why, absent);
+    if (!c) return std::nullopt;
+    return o.field->get(*c);
+}
+
+int ScriptDriver::Evaluate(const Condition& c, std::string* seen, std::string* why, bool* absent) const {
+    std::optional<reg::Value> v = Read(c.lhs, why, absent);
+    if (!v) return -1;
+    *seen = FormatValue(*v);
+    if (auto s = std::get_if<std::string>(&*v)) {
+        if (!c.rhs.isText) {
+            *why =
+                c.lhs.written + " is a text: compare it with a text in double quotes (seen: " + *seen + ")";
+            return -1;
+        }
+        return Compare(c.op, *s, c.rhs.text) ? 1 : 0;
+    }
+    if (std::holds_alternative<std::monostate>(*v)) {
+        *why = c.lhs.written + " has no value a script can compare";
+        return -1;
+    }
+    if (c.rhs.isText) {
+        *why = c.lhs.written + " is a number: compare it with a number (seen: " + *seen + ")";
+        return -1;
+    }
+    // A stored float compares at float precision, so 0.1 matches the 0.1 that was written.
+    if (auto f = std::get_if<float>(&*v)) return Compare(c.op, *f, static_cast<float>(c.rhs.number)) ? 1 : 0;
+    double n = 0;
+    if (auto b = std::get_if<bool>(&*v)) n = *b ? 1 : 0;
+    if (auto i = std::get_if<int>(&*v)) n = *i;
+    return Compare(c.op, n, c.rhs.number) ? 1 : 0;
+}
+
+ScriptDriver::Step ScriptDriver::Call(const Command& c) {
+    std::string why;
+    bool absent = false;
+    eng::Component* comp = Instance(*c.cls, &why, &absent);
+    if (!comp) return {kMalformed, why};
+    c.op->call(*comp, c.args);
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Expect(const Command& c) {
+    std::string seen, why;
+    bool absent = false;
+    int r = Evaluate(c.cond, &seen, &why, &absent);
+    if (r < 0) return {kMalformed, why};
+    if (r == 0) return {kFailed, "expect failed (seen: " + seen + ")"};
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Until(const Command& c) {
+    double start = app_->engine().time().time;
+    for (;;) {
+        std::string seen, why;
+        bool absent = false;
+        int r = Evaluate(c.cond, &seen, &why, &absent);
+        if (r == 1) return {};
+        // A component that is not there yet may come with the next scene; anything else is the script's
+        // fault.
+        if (r < 0 && !absent) return {kMalformed, why};
+        double waited = app_->engine().time().time - start;
+        if (waited + kTimeEpsilon >= c.seconds)
+            return {kFailed, "until failed: did not hold within " + Seconds(c.seconds) +
+                                 " s of game time (seen: " + (r < 0 ? why : seen) + ")"};
+        Step s = FrameOnce();
+        if (s.code != kHeld)
+            return {s.code, "until failed: " + s.what + " (seen: " + (r < 0 ? why : seen) + ")"};
+    }
+}
+
+ScriptDriver::Step ScriptDriver::Print(const Command& c) {
+    std::string why;
+    bool absent = false;
+    std::optional<reg::Value> v = Read(c.operand, &why, &absent);
+    if (!v) return {kMalformed, why};
+    *out_ << c.operand.written << " = " << FormatValue(*v) << '\n';
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::DumpStore() {
+    for (const eng::Store::Entry& e : app_->store().All())
+        *out_ << e.key << ' ' << StoreKindName(e.kind) << ' ' << e.value << '\n';
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Restart() {
+    std::string why;
+    if (app_->Restart(&why) != App::OpenResult::Ok) return {kFailed, "restart failed: " + why};
+    stalledFrames_ = 0;
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
+    eng::Scene* scene = app_->scene();
+    eng::Object* o = scene ? scene->Find(c.path) : nullptr;
+    if (!o) return {kMalformed, "no object at \"" + c.path + "\" in the scene"};
+    if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
+    // The same interface the window feeds; a scene without one gets it, as under a window.
+    eng::UiSystem* ui = &scene->System<eng::UiSystem>();
+    eng::Vec2 px;
+    if (!ui->ScreenPoint(*o, &px)) return {kFailed, c.path + " is not on screen"};
+    ui->PointerDown(px);
+    if (holdSeconds >= 0) {
+        Step s = Advance(holdSeconds);
+        if (s.code != kHeld) return s;
+        // The finger comes up on whatever interface is there now, even a new scene's.
+        if (!app_->scene()) return {};
+        ui = &app_->scene()->System<eng::UiSystem>();
+    }
+    ui->PointerUp(px);
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
+    eng::Scene* scene = app_->scene();
+    eng::Object* o = scene ? scene->Find(c.path) : nullptr;
+    if (!o) return {kMalformed, "no object at \"" + c.path + "\" in the scene"};
+    if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
+    eng::UiSystem* ui = &scene->System<eng::UiSystem>();
+    eng::Vec2 px;
+    if (!ui->ScreenPointOf3D(*o, &px)) return {kFailed, c.path + " is not in view"};
+    ui->PointerDown(px);
+    ui->PointerUp(px);
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::Screenshot(const Command& c) {
+    std::string why;
+    if (!app_->Screenshot(c.path, &why)) return {kMalformed, why};
+    *out_ << "screenshot " << c.path << '\n';
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "app/Script.h"
+#include "state/Registry.h"
+
+namespace eng {
+class Component;
+}
+
+namespace app {
+
+class App;
+
+// Plays a script on the app, frame by frame in game time: results go to `out`, failures to `err`.
+class ScriptDriver {
+public:
+    static constexpr int kHeld = 0;       // every line held
+    static constexpr int kFailed = 1;     // an until or expect did not hold
+    static constexpr int kMalformed = 2;  // a line names something that is not there, or cannot run
+
+    ScriptDriver(App& app, std::ostream& out, std::ostream& err);
+
+    // Reports every malformed line to `err`; true when there is none.
+    static bool Check(const Script& script, bool canScreenshot, std::ostream& err);
+    // Checks the whole script first (nothing runs if a line is malformed), then runs it.
+    int Run(const Script& script);
+
+private:
+    struct Step {
+        int code = kHeld;
+        std::string what;  // why it did not hold
+    };
+    Step Execute(const Command& c);
+    Step Call(const Command& c);
+    Step Until(const Command& c);
+    Step Expect(const Command& c);
+    Step Print(const Command& c);
+    Step DumpStore();
+    Step Restart();
+    Step Press(const Command& c, double holdSeconds);
+    Step Tap(const Command& c);
+    Step Screenshot(const Command& c);
+    // Runs frames until `seconds` of game time have passed.
+    Step Advance(double seconds);
+    Step FrameOnce();
+
+    // The one instance of a class in the current scene; nullptr with *why (and *absent when there is
+    // none at all, as opposed to several).
+    eng::Component* Instance(const reg::ClassInfo& cls, std::string* why, bool* absent) const;
+    // The current value of an operand; nothing with *why when it cannot be read.
+    std::optional<reg::Value> Read(const Operand& o, std::string* why, bool* absent) const;
+    // Evaluates a condition: 1 held, 0 did not, -1 cannot be compared (*why set). *seen is the value.
+    int Evaluate(const Condition& c, std::string* seen, std::string* why, bool* absent) const;
+
+    App* app_;
+    std::ostream* out_;
+    std::ostream* err_;
+    int stalledFrames_ = 0;
+};
+
+// How the driver writes a value: numbers in the shortest form that reads back, texts quoted.
+std::string FormatValue(const reg::Value& v);
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "platform/system/Opener.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#define BOMBO_HAVE_SPAWN 1
+extern char** environ;
+#endif
+
+namespace eng {
+
+namespace {
+
+constexpr std::size_t kMaxLength = 2048;
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Opener> Opener::MakeSystem(std::string program) {
+    if (program.empty()) program = "xdg-open";
+    return std::unique_ptr<Opener>(new Opener(std::move(program)));
+}
+
+std::unique_ptr<Opener> Opener::MakeRecording() {
+    return std::unique_ptr<Opener>(new Opener(std::string()));
+}
+
+Opener::~Opener() {
+    Reap();
+}
+
+bool Opener::Allowed(std::string_view url) {
+    if (url.empty() || url.size() > kMaxLength) return false;
+    std::size_t rest;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    // A host must follow the scheme.
+    return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
+}
+
+bool Opener::Open(std::string_view url) {
+    Reap();
+    if (!Allowed(url)) {
+        std::fprintf(stderr, "bombo: not opening \"%.*s\": only http and https addresses are opened\n",
+                     static_cast<int>(url.size() > 200 ? 200 : url.size()), url.data());
+        return false;
+    }
+    std::string address(url);
+    if (recording()) {
+        opened_.push_back(std::move(address));
+        return true;
+    }
+#ifdef BOMBO_HAVE_SPAWN
+    std::string program = program_;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int err = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (err != 0) {
+        std::fprintf(stderr, "bombo: cannot start %s to open an address: %s\n", program.c_str(),
+                     std::strerror(err));
+        return false;
+    }
+    children_.push_back(static_cast<int>(pid));
+    opened_.push_back(std::move(address));
+    return true;
+#else
+    std::fprintf(stderr, "bombo: opening addresses is not supported on this system\n");
+    return false;
+#endif
+}
+
+// The opener program returns at once; its exit is collected later so no zombie is left behind.
+void Opener::Reap() {
+#ifdef BOMBO_HAVE_SPAWN
+    for (std::size_t i = 0; i < children_.size();) {
+        int status = 0;
+        const pid_t r = waitpid(static_cast<pid_t>(children_[i]), &status, WNOHANG);
+        if (r == 0) {
+            ++i;
+            continue;
+        }
+        children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+#endif
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/SceneSystem.h"
+
+namespace eng {
+
+// Opens web addresses (store pages, help) in the system's browser or store. Only http and https
+// addresses are handed on, as one argument to the system's opener program, never through a
+// shell. Headless runs and tests use a recording opener that only keeps the addresses.
+class Opener : public EngineService {
+public:
+    // Runs `program` (found on PATH) with the address as its only argument.
+    static std::unique_ptr<Opener> MakeSystem(std::string program = "xdg-open");
+    static std::unique_ptr<Opener> MakeRecording();
+    ~Opener() override;
+    Opener(const Opener&) = delete;
+    Opener& operator=(const Opener&) = delete;
+
+    // False, with a message on stderr, for an address refused or a program that cannot be started.
+    bool Open(std::string_view url);
+    // An http or https address with a host and no spaces or control characters.
+    static bool Allowed(std::string_view url);
+
+    bool recording() const { return program_.empty(); }
+    // Every address handed on so far, in order.
+    const std::vector<std::string>& opened() const { return opened_; }
+
+private:
+    explicit Opener(std::string program) : program_(std::move(program)) {}
+    void Reap();
+
+    std::string program_;  // empty: recording
+    std::vector<std::string> opened_;
+    std::vector<int> children_;  // started and not yet reaped
+};
+
+}  // namespace eng

@@ -1,0 +1,160 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptRig.h"
+#include "app/Options.h"
+
+namespace {
+
+using app::Command;
+using app::Script;
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { script_rig::RegisterRig(); }
+};
+
+TEST_F(ScriptTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
+    Script s = Script::Parse(
+        "# a play script\n"
+        "\n"
+        "call PruebaContador.Ajustar 0.25 true   # trailing comment\n"
+        "call PruebaContador.Nombrar \"T17 # not a comment \\\"q\\\"\"\n"
+        "   wait 1.5\r\n"
+        "until store.GuardarPartida==1 within 30\n"
+        "until PruebaContador.nombre != \"\"\n"
+        "expect store.NumerosBombo17 >= 2\n"
+        "print PruebaContador.pulsos\n"
+        "dump store\n"
+        "restart\n"
+        "press T17/imgF\n"
+        "hold \"Panel/Boton largo\" 0.5\n"
+        "tap 17\n"
+        "screenshot out.png\n",
+        "s.txt");
+    ASSERT_TRUE(s.ok()) << s.errors().front();
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 13u);
+    using K = Command::Kind;
+    EXPECT_EQ(c[0].kind, K::Call);
+    EXPECT_EQ(c[0].line, 3);
+    ASSERT_EQ(c[0].args.size(), 2u);
+    EXPECT_EQ(std::get<float>(c[0].args[0]), 0.25f);
+    EXPECT_EQ(std::get<bool>(c[0].args[1]), true);
+    EXPECT_EQ(std::get<std::string>(c[1].args[0]), "T17 # not a comment \"q\"");
+    EXPECT_EQ(c[2].kind, K::Wait);
+    EXPECT_EQ(c[2].seconds, 1.5);
+    EXPECT_EQ(c[3].kind, K::Until);
+    EXPECT_EQ(c[3].seconds, 30);
+    EXPECT_EQ(c[3].cond.lhs.key, "GuardarPartida");
+    EXPECT_EQ(c[3].cond.op, app::CompareOp::Eq);
+    EXPECT_EQ(c[4].seconds, Script::kDefaultWithin);
+    EXPECT_TRUE(c[4].cond.rhs.isText);
+    EXPECT_EQ(c[5].cond.lhs.key, "NumerosBombo17");
+    EXPECT_EQ(c[5].cond.op, app::CompareOp::Ge);
+    EXPECT_EQ(c[6].operand.field->name, "pulsos");
+    EXPECT_EQ(c[8].kind, K::Restart);
+    EXPECT_EQ(c[9].path, "T17/imgF");
+    EXPECT_EQ(c[10].path, "Panel/Boton largo");
+    EXPECT_EQ(c[10].seconds, 0.5);
+    EXPECT_EQ(c[11].kind, K::Tap);
+    EXPECT_EQ(c[12].path, "out.png");
+}
+
+// Every malformed line is reported, each with its line number and text, before anything runs.
+TEST_F(ScriptTest, MalformedLinesAreNamedByNumber) {
+    struct Case {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"jump 3", "unknown command \"jump\""},
+        {"call Nadie.Sumar 1", "unknown component \"Nadie\""},
+        {"call PruebaContador.Restar 1", "has no operation \"Restar\""},
+        {"call PruebaContador.Sumar", "takes 1 argument (integer), got 0"},
+        {"call PruebaContador.Sumar 1 2", "got 2"},
+        {"call PruebaContador.Sumar uno", "not an integer: uno"},
+        {"call PruebaContador.Sumar 1.5", "not an integer"},
+        {"call PruebaContador.Sumar 99999999999", "not an integer"},
+        {"call PruebaContador.Nombrar T17", "a text goes in double quotes"},
+        {"call PruebaContador.Nombrar \"T17", "unterminated text"},
+        {"call PruebaContador.Ajustar 0.5 si", "not a boolean"},
+        {"call PruebaContador", "not Component.Operation"},
+        {"wait", "missing seconds"},
+        {"wait -1", "not a number of seconds"},
+        {"wait 1s", "not a number of seconds"},
+        {"wait 1 2", "unexpected \"2\""},
+        {"expect store.NoHay == 0", "unknown key \"NoHay\""},
+        {"expect store.NumerosBombo == 0", "unknown key \"NumerosBombo\""},
+        {"expect store.NumerosBombo07 == 0", "unknown key"},
+        {"expect PruebaContador.nada == 0", "has no field \"nada\""},
+        {"expect store.GuardarPartida = 1", "unknown comparison \"=\""},
+        {"expect store.GuardarPartida 1", "unknown comparison"},
+        {"expect store.GuardarPartida ==", "missing value"},
+        {"expect store.GuardarPartida == uno", "not a number: uno"},
+        {"expect store.UltimaPosi == 17", "is a text"},
+        {"expect store.GuardarPartida == \"1\"", "is a number"},
+        {"until store.GuardarPartida == 1 within", "missing seconds"},
+        {"until store.GuardarPartida == 1 in 3", "unexpected \"in 3\""},
+        {"print GuardarPartida", "not store.KEY or Component.field"},
+        {"dump", "dump takes \"store\""},
+        {"dump everything", "dump takes \"store\""},
+        {"restart now", "unexpected \"now\""},
+        {"press", "missing path"},
+        {"hold Panel/Boton", "missing seconds"},
+        {"screenshot out.jpg", "must end in .png"},
+    };
+    std::string text = "# every line below is wrong\n";
+    for (const Case& c : cases) text += std::string(c.line) + "\n";
+    Script s = Script::Parse(text, "mal.txt");
+    EXPECT_TRUE(s.commands().empty());
+    ASSERT_EQ(s.errors().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& e = s.errors()[i];
+        std::string where = "mal.txt:" + std::to_string(i + 2) + ": ";
+        EXPECT_EQ(e.rfind(where, 0), 0u) << e;
+        EXPECT_NE(e.find(cases[i].says), std::string::npos) << e;
+        EXPECT_NE(e.find(cases[i].line), std::string::npos) << "the line itself is shown: " << e;
+    }
+}
+
+TEST(OptionsTest, CommandLine) {
+    std::string error;
+    auto o = app::ParseOptions({"--headless", "--scene", "juego", "--script", "-", "--seed",
+                                "18446744073709551615", "--store", "/tmp/x.db"},
+                               &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->scene, "juego");
+    EXPECT_EQ(o->script, "-");
+    EXPECT_EQ(*o->seed, 18446744073709551615ull);
+    EXPECT_EQ(o->store, "/tmp/x.db");
+
+    o = app::ParseOptions({"--screenshot", "a.png", "--after", "2.5", "--fullscreen"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->after, 2.5);
+    EXPECT_TRUE(o->fullscreen);
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    } bad[] = {
+        {{"--frobnicate"}, "unknown option: --frobnicate"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--seed", "-3"}, "--seed: not a whole number"},
+        {{"--seed", "1e3"}, "--seed: not a whole number"},
+        {{"--demo", "0"}, "--demo: not a number of balls"},
+        {{"--demo", "5", "--script", "x"}, "--demo plays the game scene by itself"},
+        {{"--after", "2"}, "--after needs --screenshot"},
+        {{"--screenshot", "a.jpg"}, "must end in .png"},
+        {{"--screenshot", "a.png", "--after", "soon"}, "--after: not a number"},
+        {{"--script", "s.txt", "--screenshot", "a.png"}, "cannot be used together"},
+    };
+    for (const Bad& b : bad) {
+        error.clear();
+        EXPECT_FALSE(app::ParseOptions(b.args, &error)) << b.args[0];
+        EXPECT_NE(error.find(b.says), std::string::npos) << error;
+    }
+}
+
+}  // namespace

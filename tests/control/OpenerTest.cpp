@@ -1,0 +1,51 @@
+#include "platform/system/Opener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Opener, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://example.org/apps/bingo", true},
+        {"http://example.org", true},
+        {"HTTPS://Example.org/x?y=1#z", true},
+        {"", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"ftp://example.org", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.org", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--help", false},
+        {"-https://example.org", false},
+        {"market://details?id=x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(eng::Opener::Allowed(c.url), c.allowed);
+        auto opener = eng::Opener::MakeRecording();
+        EXPECT_EQ(opener->Open(c.url), c.allowed);
+        EXPECT_EQ(opener->opened().size(), c.allowed ? 1u : 0u);
+    }
+    EXPECT_FALSE(eng::Opener::Allowed(std::string(3000, 'a').insert(0, "https://")));
+}
+
+TEST(Opener, TheSystemOpenerRunsItsProgramWithTheAddressAndNoShell) {
+    // `true` stands in for the browser: it takes the address as an argument and exits.
+    auto opener = eng::Opener::MakeSystem("true");
+    EXPECT_FALSE(opener->recording());
+    EXPECT_TRUE(opener->Open("https://example.org/$(touch${IFS}x);id"));
+    EXPECT_EQ(opener->opened().size(), 1u);
+    EXPECT_FALSE(opener->Open("file:///bin/sh"));
+    EXPECT_EQ(opener->opened().size(), 1u);
+
+    auto missing = eng::Opener::MakeSystem("bombo-no-such-opener");
+    EXPECT_FALSE(missing->Open("https://example.org"));
+    EXPECT_TRUE(missing->opened().empty());
+}
+
+}  // namespace
