@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "platform/system/Opener.h"
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
 
@@ -84,6 +85,11 @@ void App::ProvideAudio() {
     engine_->Provide<eng::Audio>(std::move(audio));
 }
 
+void App::ProvideOpener() {
+    // Headless runs only note the addresses a player would have opened.
+    engine_->Provide<eng::Opener>(config_.headless ? eng::Opener::MakeRecording() : eng::Opener::MakeSystem());
+}
+
 App::OpenResult App::Open(std::string* error) {
     Close();
     if (!OpenWindow(error)) return OpenResult::NoWindow;
@@ -97,6 +103,7 @@ App::OpenResult App::Open(std::string* error) {
     std::uint64_t seed = config_.seed ? *config_.seed : std::random_device{}();
     engine_ = std::make_unique<eng::Engine>(*store_, seed);
     ProvideAudio();
+    ProvideOpener();
     config_.setup(*engine_);
     if (!engine_->HasScene(firstScene_)) {
         *error = "no scene named \"" + firstScene_ + "\"";

@@ -77,6 +77,7 @@ public:
 private:
     bool OpenWindow(std::string* error);
     void ProvideAudio();
+    void ProvideOpener();
     void Draw();
 
     Config config_;

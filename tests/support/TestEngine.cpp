@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/audio/Audio.h"
+#include "platform/system/Opener.h"
 
 namespace testing_support {
 
@@ -33,6 +34,7 @@ void TestEngine::Reopen() {
     engine_ = std::make_unique<eng::Engine>(*store_, seed_);
     // Game code reads the listener volume through the engine's audio; tests record the plays.
     engine_->Provide<eng::Audio>(eng::Audio::MakeRecording(BOMBO_BINARY_DIR "/assets"));
+    engine_->Provide<eng::Opener>(eng::Opener::MakeRecording());
 }
 
 eng::Scene& TestEngine::Load(std::function<void(eng::Scene&)> build, const std::string& name) {
