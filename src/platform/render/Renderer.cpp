@@ -532,7 +532,16 @@ void Renderer::VisitUi(const Object& o, const Mat4* toWorld, float ppu, bool roo
             if (c->destroyed() || !c->enabled()) continue;
             if (auto* img = dynamic_cast<const Image*>(c)) {
                 if (!haveRect) r = rt->WorldRect(), haveRect = true;
-                AddImage(*img, r, toWorld);
+                Quat q = o.transform().localRotation();
+                if (q == Quat::Identity()) {
+                    AddImage(*img, r, toWorld);
+                } else {
+                    // A turned image (the speed needle) turns about its rectangle's centre.
+                    Vec3 c{r.center().x, r.center().y, 0};
+                    Mat4 turn = Mat4::TRS(c, q, Vec3::One()) * Mat4::TRS(-c, Quat::Identity(), Vec3::One());
+                    Mat4 full = toWorld ? *toWorld * turn : turn;
+                    AddImage(*img, r, &full);
+                }
             } else if (auto* txt = dynamic_cast<const Text*>(c)) {
                 if (!haveRect) r = rt->WorldRect(), haveRect = true;
                 AddText(*txt, r, toWorld, ppu);

@@ -207,6 +207,26 @@ TEST_F(RenderTest, ImageFillShowsOnlyItsPart) {
     }
 }
 
+// A needle turned about z is drawn turned about its rectangle's centre.
+TEST_F(RenderTest, TurnedImageTurnsAboutItsCentre) {
+    Canvas* canvas = nullptr;
+    te.Load([&](Scene& s) {
+        AddCamera(s);
+        canvas = &AddScreenCanvas(s);
+        Object& bar = AddElement(canvas->object(), {560, 500}, {800, 80});  // wide and low, centre (960, 540)
+        bar.Add<Image>().color = kMagenta;
+        bar.transform().SetLocalRotation(Quat::Euler(0, 0, -90));
+    });
+    Texture frame = Draw();
+    auto at = [&](Vec2 p) {
+        Vec2 px = PixelOf(*canvas, p, 320, 180);
+        return PixelIs(frame, static_cast<int>(px.x), static_cast<int>(px.y), kMagenta);
+    };
+    EXPECT_TRUE(at({960, 540}));
+    EXPECT_TRUE(at({960, 850}));   // now tall
+    EXPECT_FALSE(at({650, 540}));  // no longer wide
+}
+
 TEST_F(RenderTest, WorldCanvasAndThreeDTextStandInTheScene) {
     te.Load([](Scene& s) {
         AddCamera(s);
