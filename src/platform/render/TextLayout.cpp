@@ -91,8 +91,7 @@ void TextLayout::Layout(GlyphAtlas& atlas, std::string_view text, float boxWidth
     float boxW = boxWidth > 0 ? boxWidth : widest;
     size_ = {boxW, lines * lh};
     // Align each line and fill in texture coordinates.
-    float tw = static_cast<float>(atlas.texture()->width()),
-          th = static_cast<float>(atlas.texture()->height());
+    float tw = static_cast<float>(atlas.width()), th = static_cast<float>(atlas.height());
     std::size_t q = 0;
     for (auto& [after, width] : lineEnds_) {
         float shift = align == TextAlign::Left     ? 0
@@ -125,6 +124,7 @@ void TextLayout::EndLine(float width, float baseline) {
         quad.atlasY = g.y;
         quad.w = g.w;
         quad.h = g.h;
+        quad.glyph = &g;
         quads_.push_back(quad);
     }
     lineEnds_.push_back({quads_.size(), width});

@@ -18,6 +18,7 @@ public:
         float x0, y0, x1, y1;  // pixels from the block's top-left, y down
         float u0, v0, u1, v1;  // atlas coordinates, (0,0) at the picture's bottom-left
         int atlasX, atlasY, w, h;
+        const GlyphAtlas::Glyph* glyph;
     };
 
     // boxWidth <= 0: no wrapping, lines aligned within the widest one.

@@ -10,10 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/render/Painter.h"
 #include "scenes/pictures/BallMesh.h"
 #include "scenes/pictures/BallShade.h"
-#include "scenes/pictures/InkText.h"
-#include "scenes/pictures/Shapes.h"
 #include "scenes/pictures/SpriteSheet.h"
 #include "scenes/pictures/WoodGrain.h"
 
@@ -46,21 +45,21 @@ int LabelSize(const std::string& label, float r) {
     auto it = sizes.find(key);
     if (it != sizes.end()) return it->second;
     eng::Vec2 box = widest == "100" ? eng::Vec2(r * 1.7f, r * 0.9f) : eng::Vec2(r * 1.55f, r * 1.05f);
-    return sizes[key] = InkText::Fit(widest, box, 64);
+    return sizes[key] = eng::FitTextInk(widest, box, 64, true);
 }
 
 // The printed disc (or burnt ring) the label goes on, centred on c.
 void PaintPrint(eng::Texture& t, eng::Vec2 c, float r, Look look, eng::Color ball) {
     switch (look) {
         case Look::Color:
-            Shapes::Disc(t, c, r, eng::Color::White());
-            Shapes::Ring(t, c, r + 1.2f, r - 1.0f, Darker(ball, 0.78f));
+            eng::PaintCircle(t, c, r, eng::Color::White());
+            eng::PaintRing(t, c, r + 1.2f, r - 1.0f, Darker(ball, 0.78f));
             break;
         case Look::Wood:
-            Shapes::Ring(t, c, r + 1.5f, r - 1.5f, Shapes::WithAlpha(WoodGrain::kBurnt, 0.7f));
+            eng::PaintRing(t, c, r + 1.5f, r - 1.5f, eng::WithAlpha(WoodGrain::kBurnt, 0.7f));
             break;
         case Look::Custom:
-            Shapes::Ring(t, c, r + 1.0f, r - 1.0f, kCustomRing);
+            eng::PaintRing(t, c, r + 1.0f, r - 1.0f, kCustomRing);
             break;
     }
 }
@@ -73,15 +72,15 @@ void PaintLabel(eng::Texture& t, eng::Vec2 c, float r, const std::string& label,
     int size = LabelSize(label, r);
     if (look == Look::Wood)
         for (int k = 0; k < 4; ++k) {
-            eng::Vec2 o = Shapes::OnCircle({0, 0}, 1.6f, 45.0f + 90.0f * k);
-            InkText::Paint(t, label, size, kScorch, c + o);
+            eng::Vec2 o = eng::PointOnCircle({0, 0}, 1.6f, 45.0f + 90.0f * k);
+            eng::PaintTextInk(t, label, size, kScorch, c + o, true);
         }
-    InkText::Paint(t, label, size, ink, c);
+    eng::PaintTextInk(t, label, size, ink, c, true);
     if (underline) {
-        InkText::Ink m;
-        if (InkText::Measure(label, size, true, &m)) {
-            float y = c.y + m.size.y * 0.5f + r * 0.12f;
-            Shapes::Line(t, {c.x - m.size.x * 0.5f, y}, {c.x + m.size.x * 0.5f, y}, r * 0.08f, ink, false);
+        eng::Vec2 m;
+        if (eng::MeasureTextInk(label, size, true, &m)) {
+            float y = c.y + m.y * 0.5f + r * 0.12f;
+            eng::PaintLine(t, {c.x - m.x * 0.5f, y}, {c.x + m.x * 0.5f, y}, r * 0.08f, ink, false);
         }
     }
 }
@@ -165,8 +164,8 @@ void BallArt::Paint() {
     // Wood is cut from one plank at a different place for each ball.
     const int plankSize = 4 * cell;
     eng::Texture plank(plankSize, plankSize);
-    Shapes::FillWith(plank, {0, 0}, {static_cast<float>(plankSize), static_cast<float>(plankSize)},
-                     [&](float x, float y) { return WoodGrain::At(x / cell, y / cell, 3); });
+    eng::FillRectWith(plank, {0, 0}, {static_cast<float>(plankSize), static_cast<float>(plankSize)},
+                      [&](float x, float y) { return WoodGrain::At(x / cell, y / cell, 3); });
     auto plankSpot = [&](int ball) {
         unsigned h = static_cast<unsigned>(ball) * 2654435761u;
         return eng::Vec2(static_cast<float>(h % (plankSize - cell)),
@@ -176,7 +175,7 @@ void BallArt::Paint() {
     for (int y = 0; y < kPictureSize; ++y)
         for (int x = 0; x < kPictureSize; ++x)
             pictureDisc[static_cast<std::size_t>(y) * kPictureSize + x] =
-                std::clamp(0.5f - Shapes::CircleDistance({x + 0.5f, y + 0.5f}, mid, pictureR), 0.0f, 1.0f);
+                std::clamp(0.5f - eng::CircleDistance({x + 0.5f, y + 0.5f}, mid, pictureR), 0.0f, 1.0f);
     const BallShade shade(kPictureSize, mid, pictureR, 1.0f);
     const BallShade woodShade(kPictureSize, mid, pictureR, 0.8f);
 
@@ -192,7 +191,7 @@ void BallArt::Paint() {
                 std::make_unique<eng::Texture>(kPictureSize, kPictureSize)};
         f.face->Fill(colour);
         PaintPrint(*f.face, mid, printR, look, colour);
-        Shapes::Disc(*f.picture, mid, pictureR, colour);
+        eng::PaintCircle(*f.picture, mid, pictureR, colour);
         PaintPrint(*f.picture, mid, printR, look, colour);
         return plain.emplace(key, std::move(f)).first->second;
     };
@@ -220,10 +219,11 @@ void BallArt::Paint() {
             // The ball's face, to the cell's edges, and the board picture, the ball seen from the front.
             if (look == Look::Wood) {
                 eng::Vec2 s = plankSpot(ball);
-                Shapes::Blit(atlas, plank, ox, oy, static_cast<int>(s.x), static_cast<int>(s.y), cell, cell);
+                eng::CopyPixels(atlas, plank, ox, oy, static_cast<int>(s.x), static_cast<int>(s.y), cell,
+                                cell);
                 PaintPrint(atlas, o + mid, printR, look, colour);
-                Shapes::Blit(pic, plank, px, py, static_cast<int>(s.x), static_cast<int>(s.y), kPictureSize,
-                             kPictureSize);
+                eng::CopyPixels(pic, plank, px, py, static_cast<int>(s.x), static_cast<int>(s.y),
+                                kPictureSize, kPictureSize);
                 for (int y = 0; y < kPictureSize; ++y)
                     for (int x = 0; x < kPictureSize; ++x) {
                         std::uint8_t* p =
@@ -234,8 +234,8 @@ void BallArt::Paint() {
                 PaintPrint(pic, po + mid, printR, look, colour);
             } else {
                 const Faces& f = facesFor(colour, look);
-                Shapes::Blit(atlas, *f.face, ox, oy);
-                Shapes::Blit(pic, *f.picture, px, py);
+                eng::CopyPixels(atlas, *f.face, ox, oy);
+                eng::CopyPixels(pic, *f.picture, px, py);
             }
             PaintLabel(atlas, o + mid, printR, label, underline, look);
             PaintLabel(pic, po + mid, printR, label, underline, look);

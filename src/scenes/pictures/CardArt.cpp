@@ -6,11 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "platform/render/Painter.h"
 #include "scenes/pictures/BallMesh.h"
 #include "scenes/pictures/CardCaptions.h"
 #include "scenes/pictures/Emblem.h"
-#include "scenes/pictures/InkText.h"
-#include "scenes/pictures/Shapes.h"
 #include "scenes/pictures/SpriteSheet.h"
 
 namespace pictures {
@@ -41,7 +40,7 @@ int ColourIndex(int card, bool gold) {
 eng::Color GoldAt(float t) {
     // A sheen across the frame: light, deep, light.
     float s = 0.5f + 0.5f * std::cos(t * 2 * eng::kPi * 1.5f);
-    return Shapes::Mix(kGold, kGoldLight, s * 0.8f);
+    return eng::Mix(kGold, kGoldLight, s * 0.8f);
 }
 
 const eng::Vec2 kCaptionBox{100, 42};
@@ -85,8 +84,8 @@ std::string CardArt::CaptionLines(const std::string& caption, int size, float wi
         return s;
     };
     auto inkWidth = [&](const std::string& s) {
-        InkText::Ink ink;
-        return InkText::Measure(s, size, true, &ink) ? ink.size.x : 0.0f;
+        eng::Vec2 ink;
+        return eng::MeasureTextInk(s, size, true, &ink) ? ink.x : 0.0f;
     };
     if (words.size() <= 1 || inkWidth(caption) <= width) return caption;
     // Two lines as even as they come; three when a half is still too wide.
@@ -131,14 +130,14 @@ void CardArt::Paint() {
             it = backs.emplace(colour, std::make_pair(std::move(picture), std::move(ball))).first;
         }
         eng::Vec2 o = sheet.Origin(card - 1);
-        Shapes::Blit(sheet.canvas(), *it->second.first, static_cast<int>(o.x), static_cast<int>(o.y));
+        eng::CopyPixels(sheet.canvas(), *it->second.first, static_cast<int>(o.x), static_cast<int>(o.y));
         PaintPictureFront(sheet.canvas(), o, card);
         pictures_[card] = sheet.MakeSprite(card - 1, (gold_ ? "cartaOro" : "carta") + std::to_string(card));
 
         const AtlasGrid& g = grids[AtlasOf(card)];
         eng::Vec2 bo = g.Origin(CellOf(card));
         eng::Texture& atlas = *atlas_[AtlasOf(card)];
-        Shapes::Blit(atlas, *it->second.second, static_cast<int>(bo.x), static_cast<int>(bo.y));
+        eng::CopyPixels(atlas, *it->second.second, static_cast<int>(bo.x), static_cast<int>(bo.y));
         PaintBallFront(atlas, g.Centre(CellOf(card)), cell * 0.5f, card);
     }
     sheet_ = sheet.texture();
@@ -150,35 +149,33 @@ void CardArt::PaintPictureBack(eng::Texture& t, eng::Color colour) const {
     // Frame, paper, picture panel.
     eng::Vec2 fmin = o + eng::Vec2(2, 2), fsize{w - 4, h - 4};
     if (gold_) {
-        Shapes::RoundedRectWith(t, fmin, fsize, 12, [&](float x, float y) {
+        eng::PaintRoundedRectWith(t, fmin, fsize, 12, [&](float x, float y) {
             return GoldAt(((x - o.x) / w + (y - o.y) / h) * 0.5f);
         });
-        Shapes::RoundedRect(t, o + eng::Vec2(6.5f, 6.5f), {w - 13, h - 13}, 8.5f, kGoldDark);
-        Shapes::RoundedRect(t, o + eng::Vec2(8, 8), {w - 16, h - 16}, 7, kGoldPaper);
+        eng::PaintRoundedRect(t, o + eng::Vec2(6.5f, 6.5f), {w - 13, h - 13}, 8.5f, kGoldDark);
+        eng::PaintRoundedRect(t, o + eng::Vec2(8, 8), {w - 16, h - 16}, 7, kGoldPaper);
     } else {
-        Shapes::RoundedRect(t, fmin, fsize, 12, kFrame);
-        Shapes::RoundedRect(t, o + eng::Vec2(7, 7), {w - 14, h - 14}, 7, kPaper);
+        eng::PaintRoundedRect(t, fmin, fsize, 12, kFrame);
+        eng::PaintRoundedRect(t, o + eng::Vec2(7, 7), {w - 14, h - 14}, 7, kPaper);
     }
     eng::Vec2 pmin = o + kPanelMin, pc = pmin + kPanelSize * 0.5f;
-    eng::Color back =
-        gold_ ? Shapes::Mix(colour, eng::Color::Black(), 0.45f) : Shapes::Mix(colour, kPaper, 0.78f);
-    eng::Color ray =
-        gold_ ? Shapes::WithAlpha(kGoldLight, 0.28f) : Shapes::WithAlpha(eng::Color::White(), 0.55f);
-    eng::Color litBack = Shapes::Mix(back, Shapes::WithAlpha(ray, 1), ray.a);
+    eng::Color back = gold_ ? eng::Mix(colour, eng::Color::Black(), 0.45f) : eng::Mix(colour, kPaper, 0.78f);
+    eng::Color ray = gold_ ? eng::WithAlpha(kGoldLight, 0.28f) : eng::WithAlpha(eng::Color::White(), 0.55f);
+    eng::Color litBack = eng::Mix(back, eng::WithAlpha(ray, 1), ray.a);
     // Rays from the middle of the panel.
-    Shapes::RoundedRectWith(t, pmin, kPanelSize, 6, [&](float x, float y) {
+    eng::PaintRoundedRectWith(t, pmin, kPanelSize, 6, [&](float x, float y) {
         float a = std::atan2(y - pc.y, x - pc.x);
         return static_cast<int>(std::floor((a + eng::kPi) / (2 * eng::kPi) * 16)) % 2 == 0 ? litBack : back;
     });
     // A soft shadow under the figure.
-    Shapes::Disc(t, pc + eng::Vec2(0, 3), 33, {0, 0, 0, 0.10f});
+    eng::PaintCircle(t, pc + eng::Vec2(0, 3), 33, {0, 0, 0, 0.10f});
     // The number badge in the corner.
     if (gold_) {
-        Shapes::Disc(t, kBadge, 12.5f, kGoldDark);
-        Shapes::Disc(t, kBadge, 11, kGoldLight);
+        eng::PaintCircle(t, kBadge, 12.5f, kGoldDark);
+        eng::PaintCircle(t, kBadge, 11, kGoldLight);
     } else {
-        Shapes::Disc(t, kBadge, 12.5f, kPaper);
-        Shapes::Disc(t, kBadge, 11, kFrame);
+        eng::PaintCircle(t, kBadge, 12.5f, kPaper);
+        eng::PaintCircle(t, kBadge, 11, kFrame);
     }
 }
 
@@ -186,14 +183,14 @@ void CardArt::PaintPictureFront(eng::Texture& t, eng::Vec2 o, int card) const {
     const float w = kPictureWidth, h = kPictureHeight;
     eng::Color colour = kPalette[ColourIndex(card, gold_)];
     eng::Color main = gold_ ? kGoldLight : colour;
-    eng::Color accent = gold_ ? colour : Shapes::Mix(colour, eng::Color::White(), 0.6f);
+    eng::Color accent = gold_ ? colour : eng::Mix(colour, eng::Color::White(), 0.6f);
     Emblem::Paint(t, KindOf(card, gold_), o + kPanelMin + kPanelSize * 0.5f, 30, main, accent);
 
     std::string num = std::to_string(card);
-    static const int badge2 = InkText::Fit("88", {16, 11}, 16);
-    static const int badge3 = InkText::Fit("100", {18, 9}, 16);
-    InkText::Paint(t, num, num.size() >= 3 ? badge3 : badge2, gold_ ? kGoldInk : eng::Color::White(),
-                   o + kBadge);
+    static const int badge2 = eng::FitTextInk("88", {16, 11}, 16, true);
+    static const int badge3 = eng::FitTextInk("100", {18, 9}, 16, true);
+    eng::PaintTextInk(t, num, num.size() >= 3 ? badge3 : badge2, gold_ ? kGoldInk : eng::Color::White(),
+                      o + kBadge, true);
 
     // Caption under the picture.
     const std::string& caption = CardCaptions::Of(gold_)[card];
@@ -201,14 +198,14 @@ void CardArt::PaintPictureFront(eng::Texture& t, eng::Vec2 o, int card) const {
     std::string lines;
     for (;; size -= 2) {
         lines = CaptionLines(caption, size, kCaptionBox.x);
-        InkText::Ink ink;
-        if (size <= 10 || !InkText::Measure(lines, size, true, &ink) ||
-            (ink.size.x <= kCaptionBox.x && ink.size.y <= kCaptionBox.y))
+        eng::Vec2 ink;
+        if (size <= 10 || !eng::MeasureTextInk(lines, size, true, &ink) ||
+            (ink.x <= kCaptionBox.x && ink.y <= kCaptionBox.y))
             break;
     }
     float top = kPanelMin.y + kPanelSize.y;
-    InkText::Paint(t, lines, size, gold_ ? kGoldInk : kCaptionInk,
-                   o + eng::Vec2(w * 0.5f, top + (h - 8 - top) * 0.5f));
+    eng::PaintTextInk(t, lines, size, gold_ ? kGoldInk : kCaptionInk,
+                      o + eng::Vec2(w * 0.5f, top + (h - 8 - top) * 0.5f), true);
 }
 
 void CardArt::PaintBallBack(eng::Texture& t, eng::Color colour) const {
@@ -216,13 +213,13 @@ void CardArt::PaintBallBack(eng::Texture& t, eng::Color colour) const {
     const eng::Vec2 c{half, half};
     float r = BallMesh::kPrintRadius * half;
     if (gold_) {
-        Shapes::FillWith(t, {0, 0}, {size, size}, [&](float, float y) { return GoldAt(y / size); });
-        Shapes::Disc(t, c, r, kGoldPaper);
-        Shapes::Ring(t, c, r + 1.5f, r - 1.5f, kGoldDark);
+        eng::FillRectWith(t, {0, 0}, {size, size}, [&](float, float y) { return GoldAt(y / size); });
+        eng::PaintCircle(t, c, r, kGoldPaper);
+        eng::PaintRing(t, c, r + 1.5f, r - 1.5f, kGoldDark);
     } else {
         t.Fill(colour);
-        Shapes::Disc(t, c, r, eng::Color::White());
-        Shapes::Ring(t, c, r + 1.2f, r - 1.0f, Shapes::Mix(colour, eng::Color::Black(), 0.25f));
+        eng::PaintCircle(t, c, r, eng::Color::White());
+        eng::PaintRing(t, c, r + 1.2f, r - 1.0f, eng::Mix(colour, eng::Color::Black(), 0.25f));
     }
 }
 
@@ -230,12 +227,12 @@ void CardArt::PaintBallFront(eng::Texture& t, eng::Vec2 c, float half, int card)
     float r = BallMesh::kPrintRadius * half;
     eng::Color colour = kPalette[ColourIndex(card, gold_)];
     Emblem::Paint(t, KindOf(card, gold_), c + eng::Vec2(0, -r * 0.36f), r * 0.42f, colour,
-                  gold_ ? kGoldDark : Shapes::Mix(colour, eng::Color::White(), 0.6f));
-    static const int size2 = InkText::Fit("88", {r * 0.95f, r * 0.5f}, 40);
-    static const int size3 = InkText::Fit("100", {r * 1.2f, r * 0.45f}, 40);
+                  gold_ ? kGoldDark : eng::Mix(colour, eng::Color::White(), 0.6f));
+    static const int size2 = eng::FitTextInk("88", {r * 0.95f, r * 0.5f}, 40, true);
+    static const int size3 = eng::FitTextInk("100", {r * 1.2f, r * 0.45f}, 40, true);
     std::string num = std::to_string(card);
-    InkText::Paint(t, num, num.size() >= 3 ? size3 : size2, gold_ ? kGoldInk : kCaptionInk,
-                   c + eng::Vec2(0, r * 0.42f));
+    eng::PaintTextInk(t, num, num.size() >= 3 ? size3 : size2, gold_ ? kGoldInk : kCaptionInk,
+                      c + eng::Vec2(0, r * 0.42f), true);
 }
 
 }  // namespace pictures

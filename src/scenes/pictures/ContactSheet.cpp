@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Painter.h"
 #include "platform/render/PngFile.h"
 #include "scenes/pictures/BallArt.h"
 #include "scenes/pictures/CardArt.h"
 #include "scenes/pictures/FlagArt.h"
 #include "scenes/pictures/IconArt.h"
-#include "scenes/pictures/InkText.h"
-#include "scenes/pictures/Shapes.h"
 
 namespace pictures {
 
@@ -48,7 +47,7 @@ void Place(eng::Texture& sheet, const eng::Texture& t, int shrink, int atX, int 
                 }
             }
             if (a > 0)
-                Shapes::Blend(sheet, atX + x, atY + y, {r / a / 255, g / a / 255, b / a / 255, 1}, a / n);
+                eng::BlendPixel(sheet, atX + x, atY + y, {r / a / 255, g / a / 255, b / a / 255, 1}, a / n);
         }
 }
 
@@ -96,17 +95,17 @@ eng::Texture ContactSheet::Build() {
     }
     eng::Texture sheet(kWidth, y + rowH + kGap, "contact sheet");
     // A checker shows what is transparent.
-    Shapes::FillWith(sheet, {0, 0}, {static_cast<float>(sheet.width()), static_cast<float>(sheet.height())},
-                     [](float px, float py) {
-                         bool odd = (static_cast<int>(px) / 16 + static_cast<int>(py) / 16) % 2;
-                         float v = odd ? 0.36f : 0.30f;
-                         return eng::Color{v, v, v + 0.02f, 1};
-                     });
+    eng::FillRectWith(sheet, {0, 0}, {static_cast<float>(sheet.width()), static_cast<float>(sheet.height())},
+                      [](float px, float py) {
+                          bool odd = (static_cast<int>(px) / 16 + static_cast<int>(py) / 16) % 2;
+                          float v = odd ? 0.36f : 0.30f;
+                          return eng::Color{v, v, v + 0.02f, 1};
+                      });
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
-        InkText::Paint(sheet, it.title, 18, eng::Color::White(),
-                       {spots[i].x + it.texture->width() / it.shrink * 0.5f, spots[i].y + kTitle * 0.5f},
-                       false);
+        eng::PaintTextInk(sheet, it.title, 18, eng::Color::White(),
+                          {spots[i].x + it.texture->width() / it.shrink * 0.5f, spots[i].y + kTitle * 0.5f},
+                          false);
         Place(sheet, *it.texture, it.shrink, spots[i].x, spots[i].y + kTitle);
     }
     return sheet;

@@ -6,9 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/render/Painter.h"
 #include "scenes/pictures/BallShade.h"
-#include "scenes/pictures/InkText.h"
-#include "scenes/pictures/Shapes.h"
 #include "scenes/pictures/SpriteSheet.h"
 #include "scenes/pictures/WoodGrain.h"
 
@@ -51,33 +50,33 @@ void ArcArrow(eng::Texture& t, Vec2 c, float outer, float inner, float from, flo
     float a = to * eng::kDeg2Rad;
     Vec2 tangent{-std::sin(a), -std::cos(a)};
     float back = w * 0.9f / r * eng::kRad2Deg;
-    Shapes::Arc(t, c, outer, inner, from, to - back * 0.5f, col);
-    Vec2 base = Shapes::OnCircle(c, r, to - back);
+    eng::PaintArc(t, c, outer, inner, from, to - back * 0.5f, col);
+    Vec2 base = eng::PointOnCircle(c, r, to - back);
     Vec2 radial = base - c;
     float len = std::hypot(radial.x, radial.y);
     radial = radial * (1.0f / len);
-    Shapes::Polygon(t, {base + radial * (w * 1.1f), base + tangent * (w * 1.6f), base - radial * (w * 1.1f)},
-                    col);
+    eng::PaintPolygon(
+        t, {base + radial * (w * 1.1f), base + tangent * (w * 1.6f), base - radial * (w * 1.1f)}, col);
 }
 
 void Text(eng::Texture& t, const char* s, Vec2 c, Vec2 box, Color col) {
-    InkText::Paint(t, s, InkText::Fit(s, box, 96), col, c);
+    eng::PaintTextInk(t, s, eng::FitTextInk(s, box, 96, true), col, c, true);
 }
 
 void Speaker(eng::Texture& t, const Pen& p) {
-    Shapes::Polygon(t,
-                    {p(0.10f, 0.36f), p(0.30f, 0.36f), p(0.52f, 0.16f), p(0.52f, 0.84f), p(0.30f, 0.64f),
-                     p(0.10f, 0.64f)},
-                    W);
+    eng::PaintPolygon(t,
+                      {p(0.10f, 0.36f), p(0.30f, 0.36f), p(0.52f, 0.16f), p(0.52f, 0.84f), p(0.30f, 0.64f),
+                       p(0.10f, 0.64f)},
+                      W);
 }
 
 void Arrow(eng::Texture& t, const Pen& p, float deg) {
     Vec2 c = p.c();
-    Shapes::Polygon(t,
-                    Turned({p(0.12f, 0.42f), p(0.52f, 0.42f), p(0.52f, 0.16f), p(0.90f, 0.5f),
-                            p(0.52f, 0.84f), p(0.52f, 0.58f), p(0.12f, 0.58f)},
-                           c, deg),
-                    W);
+    eng::PaintPolygon(t,
+                      Turned({p(0.12f, 0.42f), p(0.52f, 0.42f), p(0.52f, 0.16f), p(0.90f, 0.5f),
+                              p(0.52f, 0.84f), p(0.52f, 0.58f), p(0.12f, 0.58f)},
+                             c, deg),
+                      W);
 }
 
 void Balls(eng::Texture& t, const Pen& p, float y) {
@@ -88,13 +87,13 @@ void Balls(eng::Texture& t, const Pen& p, float y) {
                          {0.52f, 0.22f, 0.72f, 1}};
     const float xs[5] = {0.34f, 0.46f, 0.58f, 0.40f, 0.53f};
     const float ys[5] = {0.0f, 0.02f, 0.0f, -0.1f, -0.09f};
-    for (int i = 0; i < 5; ++i) Shapes::Disc(t, p(xs[i], y + ys[i]), p.L(0.065f), cs[i]);
+    for (int i = 0; i < 5; ++i) eng::PaintCircle(t, p(xs[i], y + ys[i]), p.L(0.065f), cs[i]);
 }
 
 void Stand(eng::Texture& t, const Pen& p, float top) {
     const Color metal{0.55f, 0.57f, 0.62f, 1};
-    Shapes::Polygon(t, {p(0.44f, top), p(0.56f, top), p(0.66f, 0.92f), p(0.34f, 0.92f)}, metal);
-    Shapes::RoundedRect(t, p(0.24f, 0.9f), {p.L(0.52f), p.L(0.08f)}, p.L(0.03f), {0.40f, 0.42f, 0.47f, 1});
+    eng::PaintPolygon(t, {p(0.44f, top), p(0.56f, top), p(0.66f, 0.92f), p(0.34f, 0.92f)}, metal);
+    eng::PaintRoundedRect(t, p(0.24f, 0.9f), {p.L(0.52f), p.L(0.08f)}, p.L(0.03f), {0.40f, 0.42f, 0.47f, 1});
 }
 
 // A ball picture for the look buttons: colour c (or f for the face), white print, label.
@@ -102,14 +101,14 @@ void LookBall(eng::Texture& t, const Pen& p, Color ball, const char* label, bool
     Vec2 c = p.c();
     float r = p.L(0.46f);
     if (wood) {
-        Shapes::DiscWith(t, c, r, [&](float x, float y) {
+        eng::PaintCircleWith(t, c, r, [&](float x, float y) {
             return WoodGrain::At((x - c.x) / (2 * r) + 0.5f, (y - c.y) / (2 * r) + 0.5f, 7);
         });
-        Shapes::Ring(t, c, r * 0.6f + 1.5f, r * 0.6f - 1.5f, Shapes::WithAlpha(WoodGrain::kBurnt, 0.7f));
+        eng::PaintRing(t, c, r * 0.6f + 1.5f, r * 0.6f - 1.5f, eng::WithAlpha(WoodGrain::kBurnt, 0.7f));
         Text(t, label, c, {r * 0.8f, r * 0.75f}, WoodGrain::kBurnt);
     } else {
-        if (ball.a > 0) Shapes::Disc(t, c, r, ball);
-        Shapes::Disc(t, c, r * 0.58f, W);
+        if (ball.a > 0) eng::PaintCircle(t, c, r, ball);
+        eng::PaintCircle(t, c, r * 0.58f, W);
         Text(t, label, c, {r * 0.8f, r * 0.75f}, K);
     }
     BallShade(t.width(), c, r, 1, false).Apply(t, 0, 0);
@@ -125,14 +124,14 @@ std::vector<Icon> Icons() {
     return {
         {"play", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Disc(t, p.c(), p.L(0.48f), W);
-             Shapes::Polygon(t, {p(0.38f, 0.26f), p(0.38f, 0.74f), p(0.78f, 0.5f)}, K);
+             eng::PaintCircle(t, p.c(), p.L(0.48f), W);
+             eng::PaintPolygon(t, {p(0.38f, 0.26f), p(0.38f, 0.74f), p(0.78f, 0.5f)}, K);
          }},
         {"playArrow", true,
          [](eng::Texture& t, const Pen& p) {
              std::vector<Vec2> tri = {p(0.22f, 0.12f), p(0.22f, 0.88f), p(0.88f, 0.5f)};
-             Shapes::Polygon(t, tri, W);
-             for (int i = 0; i < 3; ++i) Shapes::Line(t, tri[i], tri[(i + 1) % 3], p.L(0.08f), W);
+             eng::PaintPolygon(t, tri, W);
+             for (int i = 0; i < 3; ++i) eng::PaintLine(t, tri[i], tri[(i + 1) % 3], p.L(0.08f), W);
          }},
         {"auto", true,
          [](eng::Texture& t, const Pen& p) {
@@ -144,56 +143,58 @@ std::vector<Icon> Icons() {
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
              for (int k = 0; k < 8; ++k)
-                 Shapes::Polygon(t,
-                                 Turned({p(0.42f, 0.02f), p(0.58f, 0.02f), p(0.60f, 0.25f), p(0.40f, 0.25f)},
-                                        c, 45.0f * k),
-                                 W);
-             Shapes::Disc(t, c, p.L(0.35f), W);
-             Shapes::Disc(t, c, p.L(0.15f), K);
+                 eng::PaintPolygon(
+                     t,
+                     Turned({p(0.42f, 0.02f), p(0.58f, 0.02f), p(0.60f, 0.25f), p(0.40f, 0.25f)}, c,
+                            45.0f * k),
+                     W);
+             eng::PaintCircle(t, c, p.L(0.35f), W);
+             eng::PaintCircle(t, c, p.L(0.15f), K);
          }},
         {"restart", true,
          [](eng::Texture& t, const Pen& p) { ArcArrow(t, p.c(), p.L(0.44f), p.L(0.32f), 140, 420, W); }},
         {"speedDial", true,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
-             Shapes::Arc(t, c, p.L(0.48f), p.L(0.42f), 30, 150, W);
+             eng::PaintArc(t, c, p.L(0.48f), p.L(0.42f), 30, 150, W);
              for (float a : {150.0f, 78.0f, 30.0f})
-                 Shapes::Line(t, Shapes::OnCircle(c, p.L(0.30f), a), Shapes::OnCircle(c, p.L(0.47f), a),
-                              p.L(0.06f), W);
-             Shapes::Disc(t, c, p.L(0.07f), W);
+                 eng::PaintLine(t, eng::PointOnCircle(c, p.L(0.30f), a), eng::PointOnCircle(c, p.L(0.47f), a),
+                                p.L(0.06f), W);
+             eng::PaintCircle(t, c, p.L(0.07f), W);
          }},
         {"speedRing", false,
-         [](eng::Texture& t, const Pen& p) { Shapes::Ring(t, p.c(), p.L(0.5f), p.L(0.41f), W); }},
+         [](eng::Texture& t, const Pen& p) { eng::PaintRing(t, p.c(), p.L(0.5f), p.L(0.41f), W); }},
         {"speedNeedle", true,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
-             Shapes::Polygon(t,
-                             {Shapes::OnCircle(c, p.L(0.44f), 150), Shapes::OnCircle(c, p.L(0.055f), 60),
-                              Shapes::OnCircle(c, p.L(0.12f), 330), Shapes::OnCircle(c, p.L(0.055f), 240)},
-                             W);
-             Shapes::Disc(t, c, p.L(0.08f), W);
-             Shapes::Disc(t, c, p.L(0.04f), K);
+             eng::PaintPolygon(
+                 t,
+                 {eng::PointOnCircle(c, p.L(0.44f), 150), eng::PointOnCircle(c, p.L(0.055f), 60),
+                  eng::PointOnCircle(c, p.L(0.12f), 330), eng::PointOnCircle(c, p.L(0.055f), 240)},
+                 W);
+             eng::PaintCircle(t, c, p.L(0.08f), W);
+             eng::PaintCircle(t, c, p.L(0.04f), K);
          }},
         {"soundOn", true,
          [](eng::Texture& t, const Pen& p) {
              Speaker(t, p);
-             Shapes::Arc(t, p(0.52f, 0.5f), p.L(0.2f), p.L(0.13f), -50, 50, W);
-             Shapes::Arc(t, p(0.52f, 0.5f), p.L(0.36f), p.L(0.29f), -50, 50, W);
+             eng::PaintArc(t, p(0.52f, 0.5f), p.L(0.2f), p.L(0.13f), -50, 50, W);
+             eng::PaintArc(t, p(0.52f, 0.5f), p.L(0.36f), p.L(0.29f), -50, 50, W);
          }},
         {"soundOff", true,
          [](eng::Texture& t, const Pen& p) {
              Speaker(t, p);
-             Shapes::Line(t, p(0.64f, 0.34f), p(0.92f, 0.66f), p.L(0.09f), W);
-             Shapes::Line(t, p(0.64f, 0.66f), p(0.92f, 0.34f), p.L(0.09f), W);
+             eng::PaintLine(t, p(0.64f, 0.34f), p(0.92f, 0.66f), p.L(0.09f), W);
+             eng::PaintLine(t, p(0.64f, 0.66f), p(0.92f, 0.34f), p.L(0.09f), W);
          }},
         {"voice", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0.37f, 0.06f), {p.L(0.26f), p.L(0.5f)}, p.L(0.13f), W);
+             eng::PaintRoundedRect(t, p(0.37f, 0.06f), {p.L(0.26f), p.L(0.5f)}, p.L(0.13f), W);
              for (float y : {0.22f, 0.32f, 0.42f})
-                 Shapes::Line(t, p(0.42f, y), p(0.58f, y), p.L(0.03f), Shapes::WithAlpha(K, 0.5f));
-             Shapes::Arc(t, p(0.5f, 0.42f), p.L(0.27f), p.L(0.21f), 180, 360, W);
-             Shapes::Line(t, p(0.5f, 0.68f), p(0.5f, 0.86f), p.L(0.07f), W, false);
-             Shapes::Line(t, p(0.32f, 0.88f), p(0.68f, 0.88f), p.L(0.08f), W);
+                 eng::PaintLine(t, p(0.42f, y), p(0.58f, y), p.L(0.03f), eng::WithAlpha(K, 0.5f));
+             eng::PaintArc(t, p(0.5f, 0.42f), p.L(0.27f), p.L(0.21f), 180, 360, W);
+             eng::PaintLine(t, p(0.5f, 0.68f), p(0.5f, 0.86f), p.L(0.07f), W, false);
+             eng::PaintLine(t, p(0.32f, 0.88f), p(0.68f, 0.88f), p.L(0.08f), W);
          }},
         {"x1", true,
          [](eng::Texture& t, const Pen& p) {
@@ -205,27 +206,27 @@ std::vector<Icon> Icons() {
          }},
         {"letters", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0.02f, 0.2f), {p.L(0.96f), p.L(0.6f)}, p.L(0.14f), W);
+             eng::PaintRoundedRect(t, p(0.02f, 0.2f), {p.L(0.96f), p.L(0.6f)}, p.L(0.14f), W);
              Text(t, "ABC", p.c(), {p.L(0.78f), p.L(0.4f)}, K);
          }},
         {"lock", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Arc(t, p(0.5f, 0.38f), p.L(0.25f), p.L(0.15f), 0, 180, W);
-             Shapes::Rect(t, p(0.25f, 0.37f), {p.L(0.1f), p.L(0.14f)}, W);
-             Shapes::Rect(t, p(0.65f, 0.37f), {p.L(0.1f), p.L(0.14f)}, W);
-             Shapes::RoundedRect(t, p(0.18f, 0.46f), {p.L(0.64f), p.L(0.46f)}, p.L(0.08f), W);
-             Shapes::Disc(t, p(0.5f, 0.63f), p.L(0.07f), K);
-             Shapes::Polygon(t, {p(0.47f, 0.64f), p(0.53f, 0.64f), p(0.56f, 0.8f), p(0.44f, 0.8f)}, K);
+             eng::PaintArc(t, p(0.5f, 0.38f), p.L(0.25f), p.L(0.15f), 0, 180, W);
+             eng::PaintRect(t, p(0.25f, 0.37f), {p.L(0.1f), p.L(0.14f)}, W);
+             eng::PaintRect(t, p(0.65f, 0.37f), {p.L(0.1f), p.L(0.14f)}, W);
+             eng::PaintRoundedRect(t, p(0.18f, 0.46f), {p.L(0.64f), p.L(0.46f)}, p.L(0.08f), W);
+             eng::PaintCircle(t, p(0.5f, 0.63f), p.L(0.07f), K);
+             eng::PaintPolygon(t, {p(0.47f, 0.64f), p(0.53f, 0.64f), p(0.56f, 0.8f), p(0.44f, 0.8f)}, K);
          }},
         {"help", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Disc(t, p.c(), p.L(0.48f), W);
+             eng::PaintCircle(t, p.c(), p.L(0.48f), W);
              Text(t, "?", p.c(), {p.L(0.5f), p.L(0.58f)}, K);
          }},
         {"close", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Line(t, p(0.16f, 0.16f), p(0.84f, 0.84f), p.L(0.15f), W);
-             Shapes::Line(t, p(0.16f, 0.84f), p(0.84f, 0.16f), p.L(0.15f), W);
+             eng::PaintLine(t, p(0.16f, 0.16f), p(0.84f, 0.84f), p.L(0.15f), W);
+             eng::PaintLine(t, p(0.16f, 0.84f), p(0.84f, 0.16f), p.L(0.15f), W);
          }},
         {"arrowRight", true, [](eng::Texture& t, const Pen& p) { Arrow(t, p, 0); }},
         {"arrowUp", true, [](eng::Texture& t, const Pen& p) { Arrow(t, p, 90); }},
@@ -233,43 +234,44 @@ std::vector<Icon> Icons() {
         {"arrowDown", true, [](eng::Texture& t, const Pen& p) { Arrow(t, p, 270); }},
         {"plus", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Line(t, p(0.14f, 0.5f), p(0.86f, 0.5f), p.L(0.18f), W);
-             Shapes::Line(t, p(0.5f, 0.14f), p(0.5f, 0.86f), p.L(0.18f), W);
+             eng::PaintLine(t, p(0.14f, 0.5f), p(0.86f, 0.5f), p.L(0.18f), W);
+             eng::PaintLine(t, p(0.5f, 0.14f), p(0.5f, 0.86f), p.L(0.18f), W);
          }},
         {"minus", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Line(t, p(0.14f, 0.5f), p(0.86f, 0.5f), p.L(0.18f), W);
+             eng::PaintLine(t, p(0.14f, 0.5f), p(0.86f, 0.5f), p.L(0.18f), W);
          }},
         {"check", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Line(t, p(0.12f, 0.52f), p(0.4f, 0.8f), p.L(0.15f), W);
-             Shapes::Line(t, p(0.4f, 0.8f), p(0.9f, 0.22f), p.L(0.15f), W);
+             eng::PaintLine(t, p(0.12f, 0.52f), p(0.4f, 0.8f), p.L(0.15f), W);
+             eng::PaintLine(t, p(0.4f, 0.8f), p(0.9f, 0.22f), p.L(0.15f), W);
          }},
         {"stop", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0.16f, 0.16f), {p.L(0.68f), p.L(0.68f)}, p.L(0.1f), W);
+             eng::PaintRoundedRect(t, p(0.16f, 0.16f), {p.L(0.68f), p.L(0.68f)}, p.L(0.1f), W);
          }},
         {"key", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0, 0.04f), {p.L(1), p.L(0.96f)}, p.L(0.18f), {0.72f, 0.73f, 0.78f, 1});
-             Shapes::RoundedRect(t, p(0, 0), {p.L(1), p.L(0.93f)}, p.L(0.18f), {0.97f, 0.97f, 0.99f, 1});
+             eng::PaintRoundedRect(t, p(0, 0.04f), {p.L(1), p.L(0.96f)}, p.L(0.18f),
+                                   {0.72f, 0.73f, 0.78f, 1});
+             eng::PaintRoundedRect(t, p(0, 0), {p.L(1), p.L(0.93f)}, p.L(0.18f), {0.97f, 0.97f, 0.99f, 1});
          }},
         {"keypad", true,
          [](eng::Texture& t, const Pen& p) {
              for (int j = 0; j < 4; ++j)
                  for (int i = 0; i < 3; ++i)
                      if (j < 3 || i == 1)
-                         Shapes::RoundedRect(t, p(0.14f + 0.26f * i, 0.02f + 0.245f * j),
-                                             {p.L(0.2f), p.L(0.2f)}, p.L(0.05f), W);
+                         eng::PaintRoundedRect(t, p(0.14f + 0.26f * i, 0.02f + 0.245f * j),
+                                               {p.L(0.2f), p.L(0.2f)}, p.L(0.05f), W);
          }},
         {"drumGlass", true,
          [](eng::Texture& t, const Pen& p) {
              Stand(t, p, 0.74f);
              Vec2 c = p(0.5f, 0.42f);
-             Shapes::Disc(t, c, p.L(0.4f), {0.78f, 0.9f, 1.0f, 0.5f});
+             eng::PaintCircle(t, c, p.L(0.4f), {0.78f, 0.9f, 1.0f, 0.5f});
              Balls(t, p, 0.66f);
-             Shapes::Ring(t, c, p.L(0.4f), p.L(0.36f), {0.55f, 0.75f, 0.95f, 1});
-             Shapes::Arc(t, c, p.L(0.32f), p.L(0.27f), 100, 160, {1, 1, 1, 0.85f});
+             eng::PaintRing(t, c, p.L(0.4f), p.L(0.36f), {0.55f, 0.75f, 0.95f, 1});
+             eng::PaintArc(t, c, p.L(0.32f), p.L(0.27f), 100, 160, {1, 1, 1, 0.85f});
          }},
         {"drumGrille", true,
          [](eng::Texture& t, const Pen& p) {
@@ -280,87 +282,87 @@ std::vector<Icon> Icons() {
              const Color metal{0.82f, 0.84f, 0.88f, 1};
              for (float k : {-0.6f, -0.2f, 0.2f, 0.6f}) {
                  float h = r * std::sqrt(1 - k * k);
-                 Shapes::Line(t, {c.x + k * r, c.y - h}, {c.x + k * r, c.y + h}, p.L(0.035f), metal);
-                 Shapes::Line(t, {c.x - h, c.y + k * r}, {c.x + h, c.y + k * r}, p.L(0.035f), metal);
+                 eng::PaintLine(t, {c.x + k * r, c.y - h}, {c.x + k * r, c.y + h}, p.L(0.035f), metal);
+                 eng::PaintLine(t, {c.x - h, c.y + k * r}, {c.x + h, c.y + k * r}, p.L(0.035f), metal);
              }
-             Shapes::Ring(t, c, r + p.L(0.03f), r - p.L(0.02f), metal);
+             eng::PaintRing(t, c, r + p.L(0.03f), r - p.L(0.02f), metal);
          }},
         {"drumCrank", true,
          [](eng::Texture& t, const Pen& p) {
              const Color brass{0.86f, 0.68f, 0.26f, 1}, metal{0.82f, 0.84f, 0.88f, 1};
-             Shapes::Line(t, p(0.2f, 0.72f), p(0.12f, 0.92f), p.L(0.06f), {0.45f, 0.47f, 0.52f, 1});
-             Shapes::Line(t, p(0.62f, 0.72f), p(0.7f, 0.92f), p.L(0.06f), {0.45f, 0.47f, 0.52f, 1});
+             eng::PaintLine(t, p(0.2f, 0.72f), p(0.12f, 0.92f), p.L(0.06f), {0.45f, 0.47f, 0.52f, 1});
+             eng::PaintLine(t, p(0.62f, 0.72f), p(0.7f, 0.92f), p.L(0.06f), {0.45f, 0.47f, 0.52f, 1});
              Balls(t, p, 0.62f);
              for (float x : {0.22f, 0.34f, 0.46f, 0.58f})
-                 Shapes::Line(t, p(x, 0.22f), p(x, 0.7f), p.L(0.03f), metal);
-             Shapes::Sdf(t, p(0.04f, 0.16f), p(0.78f, 0.76f), brass, [&](Vec2 q) {
-                 float d =
-                     Shapes::RoundedBoxDistance(q, p(0.06f, 0.18f), {p.L(0.7f), p.L(0.56f)}, p.L(0.14f));
+                 eng::PaintLine(t, p(x, 0.22f), p(x, 0.7f), p.L(0.03f), metal);
+             eng::PaintShape(t, p(0.04f, 0.16f), p(0.78f, 0.76f), brass, [&](Vec2 q) {
+                 float d = eng::RoundedBoxDistance(q, p(0.06f, 0.18f), {p.L(0.7f), p.L(0.56f)}, p.L(0.14f));
                  return std::max(d, -d - p.L(0.05f));
              });
-             Shapes::Line(t, p(0.76f, 0.46f), p(0.88f, 0.46f), p.L(0.05f), metal);
-             Shapes::Line(t, p(0.88f, 0.46f), p(0.88f, 0.26f), p.L(0.05f), metal);
-             Shapes::Disc(t, p(0.88f, 0.24f), p.L(0.06f), {0.75f, 0.2f, 0.15f, 1});
+             eng::PaintLine(t, p(0.76f, 0.46f), p(0.88f, 0.46f), p.L(0.05f), metal);
+             eng::PaintLine(t, p(0.88f, 0.46f), p(0.88f, 0.26f), p.L(0.05f), metal);
+             eng::PaintCircle(t, p(0.88f, 0.24f), p.L(0.06f), {0.75f, 0.2f, 0.15f, 1});
          }},
         {"tubeMarker", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Polygon(t,
-                             {p(0.14f, 0.22f), p(0.5f, 0.56f), p(0.86f, 0.22f), p(0.86f, 0.46f),
-                              p(0.5f, 0.8f), p(0.14f, 0.46f)},
-                             W);
+             eng::PaintPolygon(t,
+                               {p(0.14f, 0.22f), p(0.5f, 0.56f), p(0.86f, 0.22f), p(0.86f, 0.46f),
+                                p(0.5f, 0.8f), p(0.14f, 0.46f)},
+                               W);
          }},
         {"lightRing", false,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
              float r = p.L(0.4f), spread = p.L(0.07f);
-             Shapes::DiscWith(t, c, p.L(0.55f), [&](float x, float y) {
+             eng::PaintCircleWith(t, c, p.L(0.55f), [&](float x, float y) {
                  float d = (std::hypot(x - c.x, y - c.y) - r) / spread;
                  return Color{1.0f, 0.95f, 0.65f, std::exp(-d * d)};
              });
-             Shapes::Ring(t, c, r + 1.5f, r - 1.5f, {1, 1, 0.9f, 0.9f});
+             eng::PaintRing(t, c, r + 1.5f, r - 1.5f, {1, 1, 0.9f, 0.9f});
          }},
         {"slotFrame", false,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Sdf(t, p(0, 0), p(1, 1), W, [&](Vec2 q) {
-                 float d = Shapes::RoundedBoxDistance(q, p(0, 0), {p.L(1), p.L(1)}, p.L(0.16f));
+             eng::PaintShape(t, p(0, 0), p(1, 1), W, [&](Vec2 q) {
+                 float d = eng::RoundedBoxDistance(q, p(0, 0), {p.L(1), p.L(1)}, p.L(0.16f));
                  return std::max(d, -d - p.L(0.07f));
              });
          }},
         {"button", false,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0, 0), {p.L(1), p.L(1)}, p.L(0.2f), W);
+             eng::PaintRoundedRect(t, p(0, 0), {p.L(1), p.L(1)}, p.L(0.2f), W);
          }},
-        {"buttonRound", false, [](eng::Texture& t, const Pen& p) { Shapes::Disc(t, p.c(), p.L(0.5f), W); }},
+        {"buttonRound", false,
+         [](eng::Texture& t, const Pen& p) { eng::PaintCircle(t, p.c(), p.L(0.5f), W); }},
         {"panel", false,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::RoundedRect(t, p(0, 0), {p.L(1), p.L(1)}, p.L(0.12f), {0, 0, 0, 0.62f});
-             Shapes::Sdf(t, p(0, 0), p(1, 1), {1, 1, 1, 0.3f}, [&](Vec2 q) {
-                 float d = Shapes::RoundedBoxDistance(q, p(0, 0), {p.L(1), p.L(1)}, p.L(0.12f));
+             eng::PaintRoundedRect(t, p(0, 0), {p.L(1), p.L(1)}, p.L(0.12f), {0, 0, 0, 0.62f});
+             eng::PaintShape(t, p(0, 0), p(1, 1), {1, 1, 1, 0.3f}, [&](Vec2 q) {
+                 float d = eng::RoundedBoxDistance(q, p(0, 0), {p.L(1), p.L(1)}, p.L(0.12f));
                  return std::max(d, -d - 2.0f);
              });
          }},
         {"bar", false,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Rect(t, p(0, 0), {p.L(1), p.L(1)}, W);
+             eng::PaintRect(t, p(0, 0), {p.L(1), p.L(1)}, W);
          }},
         {"eye", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Sdf(t, p(0, 0.15f), p(1, 0.85f), W, [&](Vec2 q) {
-                 float a = Shapes::CircleDistance(q, p(0.5f, 0.95f), p.L(0.62f));
-                 float b = Shapes::CircleDistance(q, p(0.5f, 0.05f), p.L(0.62f));
+             eng::PaintShape(t, p(0, 0.15f), p(1, 0.85f), W, [&](Vec2 q) {
+                 float a = eng::CircleDistance(q, p(0.5f, 0.95f), p.L(0.62f));
+                 float b = eng::CircleDistance(q, p(0.5f, 0.05f), p.L(0.62f));
                  return std::max(a, b);
              });
-             Shapes::Disc(t, p.c(), p.L(0.17f), K);
-             Shapes::Disc(t, p(0.45f, 0.45f), p.L(0.05f), W);
+             eng::PaintCircle(t, p.c(), p.L(0.17f), K);
+             eng::PaintCircle(t, p(0.45f, 0.45f), p.L(0.05f), W);
          }},
         {"edit", true,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
              float turn = 225;
-             Shapes::Polygon(
+             eng::PaintPolygon(
                  t, Turned({p(0.24f, 0.41f), p(0.7f, 0.41f), p(0.7f, 0.59f), p(0.24f, 0.59f)}, c, turn), W);
-             Shapes::Polygon(t, Turned({p(0.74f, 0.41f), p(0.95f, 0.5f), p(0.74f, 0.59f)}, c, turn), W);
-             Shapes::Polygon(
+             eng::PaintPolygon(t, Turned({p(0.74f, 0.41f), p(0.95f, 0.5f), p(0.74f, 0.59f)}, c, turn), W);
+             eng::PaintPolygon(
                  t, Turned({p(0.05f, 0.41f), p(0.2f, 0.41f), p(0.2f, 0.59f), p(0.05f, 0.59f)}, c, turn),
                  {0.9f, 0.55f, 0.6f, 1});
          }},
@@ -372,33 +374,35 @@ std::vector<Icon> Icons() {
         {"recover", true,
          [](eng::Texture& t, const Pen& p) {
              ArcArrow(t, p.c(), p.L(0.46f), p.L(0.36f), 120, 400, W);
-             Shapes::Line(t, p.c(), p(0.5f, 0.26f), p.L(0.08f), W);
-             Shapes::Line(t, p.c(), p(0.68f, 0.6f), p.L(0.08f), W);
+             eng::PaintLine(t, p.c(), p(0.5f, 0.26f), p.L(0.08f), W);
+             eng::PaintLine(t, p.c(), p(0.68f, 0.6f), p.L(0.08f), W);
          }},
         {"cards", true,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
-             Shapes::Polygon(t, Turned({p(0.2f, 0.1f), p(0.72f, 0.1f), p(0.72f, 0.9f), p(0.2f, 0.9f)}, c, 14),
-                             {0.8f, 0.82f, 0.9f, 1});
-             Shapes::RoundedRect(t, p(0.3f, 0.1f), {p.L(0.52f), p.L(0.8f)}, p.L(0.06f), W);
-             Shapes::Polygon(t, Shapes::Star(p(0.56f, 0.46f), 5, p.L(0.18f), p.L(0.08f)),
-                             {0.9f, 0.2f, 0.25f, 1});
+             eng::PaintPolygon(t,
+                               Turned({p(0.2f, 0.1f), p(0.72f, 0.1f), p(0.72f, 0.9f), p(0.2f, 0.9f)}, c, 14),
+                               {0.8f, 0.82f, 0.9f, 1});
+             eng::PaintRoundedRect(t, p(0.3f, 0.1f), {p.L(0.52f), p.L(0.8f)}, p.L(0.06f), W);
+             eng::PaintPolygon(t, eng::StarPoints(p(0.56f, 0.46f), 5, p.L(0.18f), p.L(0.08f)),
+                               {0.9f, 0.2f, 0.25f, 1});
          }},
         {"goldCards", true,
          [](eng::Texture& t, const Pen& p) {
              Vec2 c = p.c();
-             Shapes::Polygon(t, Turned({p(0.2f, 0.1f), p(0.72f, 0.1f), p(0.72f, 0.9f), p(0.2f, 0.9f)}, c, 14),
-                             {0.7f, 0.5f, 0.12f, 1});
-             Shapes::RoundedRect(t, p(0.3f, 0.1f), {p.L(0.52f), p.L(0.8f)}, p.L(0.06f),
-                                 {0.95f, 0.78f, 0.3f, 1});
-             Shapes::RoundedRect(t, p(0.35f, 0.15f), {p.L(0.42f), p.L(0.7f)}, p.L(0.04f),
-                                 {1, 0.95f, 0.8f, 1});
-             Shapes::Polygon(t, Shapes::Star(p(0.56f, 0.46f), 5, p.L(0.17f), p.L(0.075f)),
-                             {0.86f, 0.62f, 0.1f, 1});
+             eng::PaintPolygon(t,
+                               Turned({p(0.2f, 0.1f), p(0.72f, 0.1f), p(0.72f, 0.9f), p(0.2f, 0.9f)}, c, 14),
+                               {0.7f, 0.5f, 0.12f, 1});
+             eng::PaintRoundedRect(t, p(0.3f, 0.1f), {p.L(0.52f), p.L(0.8f)}, p.L(0.06f),
+                                   {0.95f, 0.78f, 0.3f, 1});
+             eng::PaintRoundedRect(t, p(0.35f, 0.15f), {p.L(0.42f), p.L(0.7f)}, p.L(0.04f),
+                                   {1, 0.95f, 0.8f, 1});
+             eng::PaintPolygon(t, eng::StarPoints(p(0.56f, 0.46f), 5, p.L(0.17f), p.L(0.075f)),
+                               {0.86f, 0.62f, 0.1f, 1});
          }},
         {"star", true,
          [](eng::Texture& t, const Pen& p) {
-             Shapes::Polygon(t, Shapes::Star(p(0.5f, 0.53f), 5, p.L(0.5f), p.L(0.21f)), W);
+             eng::PaintPolygon(t, eng::StarPoints(p(0.5f, 0.53f), 5, p.L(0.5f), p.L(0.21f)), W);
          }},
         {"lookColor", true,
          [](eng::Texture& t, const Pen& p) {
@@ -411,7 +415,7 @@ std::vector<Icon> Icons() {
                                      {0.2f, 0.75f, 0.3f, 1}, {0.1f, 0.75f, 0.85f, 1},
                                      {0.2f, 0.35f, 0.9f, 1}, {0.75f, 0.3f, 0.85f, 1}};
              for (int k = 0; k < 6; ++k)
-                 Shapes::Arc(t, p.c(), p.L(0.46f), 0, 60.0f * k - 0.5f, 60.0f * k + 60.5f, wheel[k]);
+                 eng::PaintArc(t, p.c(), p.L(0.46f), 0, 60.0f * k - 0.5f, 60.0f * k + 60.5f, wheel[k]);
              LookBall(t, p, Color::Clear(), "7");
          }},
         {"lookLetters", true,
@@ -449,12 +453,12 @@ const IconArt::Painted& IconArt::Paint() {
             for (int x = 0; x < kSize; ++x) {
                 if (icons[i].shadow && y >= drop) {
                     std::uint8_t a = src[(static_cast<std::size_t>(y - drop) * kSize + x) * 4 + 3];
-                    if (a) Shapes::Blend(dst, ox + x, oy + y, {0, 0, 0, 0.35f}, a / 255.0f);
+                    if (a) eng::BlendPixel(dst, ox + x, oy + y, {0, 0, 0, 0.35f}, a / 255.0f);
                 }
                 const std::uint8_t* c = src + (static_cast<std::size_t>(y) * kSize + x) * 4;
                 if (c[3])
-                    Shapes::Blend(dst, ox + x, oy + y, {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1},
-                                  c[3] / 255.0f);
+                    eng::BlendPixel(dst, ox + x, oy + y, {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1},
+                                    c[3] / 255.0f);
             }
         p.icons.emplace(icons[i].name,
                         sheet.MakeSprite(static_cast<int>(i), std::string("icon_") + icons[i].name));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Painter.h"
 #include "scenes/pictures/CardCaptions.h"
-#include "scenes/pictures/InkText.h"
 #include "scenes/pictures/PictureKit.h"
 
 namespace {
@@ -106,10 +106,10 @@ TEST(CardArt, LongCaptionsBreakIntoLinesThatFit) {
         EXPECT_NE(lines.find('\n'), std::string::npos) << caption;
         std::istringstream in(lines);
         for (std::string line; std::getline(in, line);) {
-            pictures::InkText::Ink ink;
-            ASSERT_TRUE(pictures::InkText::Measure(line, 18, true, &ink));
+            eng::Vec2 ink;
+            ASSERT_TRUE(eng::MeasureTextInk(line, 18, true, &ink));
             if (line.find(' ') != std::string::npos) {
-                EXPECT_LE(ink.size.x, 100) << line;
+                EXPECT_LE(ink.x, 100) << line;
             }
         }
     }
