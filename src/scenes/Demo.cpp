@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <ios>
 #include <map>
 #include <ostream>
 #include <string>
@@ -29,39 +30,6 @@ constexpr double kSettle = 1.5;     // game seconds for the laid balls to come t
 constexpr double kDrawLimit = 120;  // a draw that takes longer has failed
 constexpr double kStandLimit = 10;  // from the bowl to the stand
 
-// Balls still in the drum, watched for any that leaves it other than through the nozzle.
-class Watch {
-public:
-    Watch(const std::vector<eng::Object*>& balls, std::ostream& out) : out_(out) {
-        for (eng::Object* b : balls) inDrum_[b->name()] = b;
-    }
-    // After each frame.
-    void Check(const SacaBola& saca) {
-        for (auto it = inDrum_.begin(); it != inDrum_.end();) {
-            eng::Object* ball = it->second;
-            if (saca.bola && &saca.bola->object() == ball) {
-                it = inDrum_.erase(it);  // caught: on its way to the nozzle
-                continue;
-            }
-            const eng::Vec3 p = ball->transform().position();
-            if (!drum::InsideCage(p)) {
-                out_ << "escaped: ball " << it->first << " at (" << p.x << ", " << p.y << ", " << p.z
-                     << ")\n";
-                ++escaped_;
-                it = inDrum_.erase(it);
-                continue;
-            }
-            ++it;
-        }
-    }
-    int escaped() const { return escaped_; }
-
-private:
-    std::ostream& out_;
-    std::map<std::string, eng::Object*> inDrum_;
-    int escaped_ = 0;
-};
-
 }  // namespace
 
 int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
@@ -69,6 +37,8 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
         out << "demo: the number of balls must be 1 to 100, not " << n << "\n";
         return 2;
     }
+    const std::ios::fmtflags flags = out.flags();
+    const std::streamsize precision = out.precision();
     RegisterComponents();
     if (!engine.HasScene("juego")) RegisterScenes(engine);
     engine.LoadScene("juego");
@@ -84,10 +54,29 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     std::vector<eng::Object*> balls = LayBallsInDrum(scene, n);
     // The pour tells the HUD how many balls the game has.
     if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(n);
-    Watch watch(balls, out);
+    // Balls still in the drum, watched after every frame for any that leaves it other than
+    // through the nozzle.
+    std::map<std::string, eng::Object*> inDrum;
+    for (eng::Object* b : balls) inDrum[b->name()] = b;
+    int escaped = 0;
     auto frame = [&] {
         engine.Frame(kFrame);
-        watch.Check(*saca);
+        for (auto it = inDrum.begin(); it != inDrum.end();) {
+            eng::Object* ball = it->second;
+            // Compared, never followed: the last ball caught may be gone by now.
+            if (saca->bola && ball->Get<eng::Rigidbody>() == saca->bola) {
+                it = inDrum.erase(it);  // caught: on its way to the nozzle
+                continue;
+            }
+            const eng::Vec3 p = ball->transform().position();
+            if (!drum::InsideCage(p)) {
+                out << "escaped: ball " << it->first << " at (" << p.x << ", " << p.y << ", " << p.z << ")\n";
+                ++escaped;
+                it = inDrum.erase(it);
+                continue;
+            }
+            ++it;
+        }
     };
     const double settleEnd = engine.time().time + kSettle;
     while (engine.time().time < settleEnd) frame();
@@ -134,14 +123,14 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     const bool twice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     std::vector<double> times = took;
     std::sort(times.begin(), times.end());
-    out << "drawn " << drawn.size() << " of " << n << ", escaped " << watch.escaped() << ", not drawn "
-        << missing;
+    out << "drawn " << drawn.size() << " of " << n << ", escaped " << escaped << ", not drawn " << missing;
     if (!times.empty())
         out << ", per draw median " << std::setprecision(2) << times[times.size() / 2] << " s, max "
             << times.back() << " s";
     out << "\n";
-    const bool ok =
-        !failed && !twice && missing == 0 && watch.escaped() == 0 && static_cast<int>(drawn.size()) == n;
+    out.flags(flags);
+    out.precision(precision);
+    const bool ok = !failed && !twice && missing == 0 && escaped == 0 && static_cast<int>(drawn.size()) == n;
     return ok ? 0 : 1;
 }
 

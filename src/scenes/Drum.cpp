@@ -34,9 +34,6 @@ constexpr int kOuterSegments = 7;
 constexpr float kInnerFrom = 0, kInnerTo = 30, kInnerWidth = 0.22f;
 constexpr int kInnerSegments = 4;
 constexpr float kHubRadius = 0.3f;
-constexpr float kOuterAzimuth[3] = {0, 120, 240};
-// The outer blades hang from arms above the balls; only the arms pass the lap trigger.
-constexpr float kArmHeight = 0.4f;
 constexpr float kArmReach = 1.25f;
 
 // The wall is tiled in bands of latitude; tiles overlap their neighbours through the whole

@@ -18,6 +18,11 @@ inline constexpr float kBallRadius = 0.15f;  // a ball is a tenth of the drum ac
 // 0.74 out at twice 125 deg/s while the nozzle waits in endless mode: 0.032).
 inline constexpr int kSubsteps = 2;
 
+// The outer paddle set hangs its three blades (azimuths 0, 120, 240 at rest) from arms at this
+// height, above the balls; only the arms pass the lap trigger.
+inline constexpr float kArmHeight = 0.4f;
+inline constexpr float kOuterAzimuth[3] = {0, 120, 240};
+
 // The inner paddle set: three blades along the floor, meeting at the axis; at rest none stands in
 // front of the outlet (azimuth -90).
 inline constexpr float kInnerBladeThickness = 0.08f;
@@ -51,12 +56,6 @@ inline eng::Vec3 PullOutPoint() {
 // the wall, pressed in a little by the balls above, is still in).
 inline bool InsideCage(eng::Vec3 ballCentre) {
     return eng::Distance(ballCentre, kCentre) <= kRadius;
-}
-
-// How far a ball has sunk into the wall (0 when clear of it).
-inline float WallDepth(eng::Vec3 ballCentre) {
-    const float d = eng::Distance(ballCentre, kCentre) + kBallRadius - kRadius;
-    return d > 0 ? d : 0;
 }
 
 }  // namespace scenes::drum

@@ -24,7 +24,6 @@ using eng::Vec3;
 std::vector<Vec3> FreePlaces() {
     using namespace drum;
     constexpr float kPitch = 2 * kBallRadius + 0.02f;
-    constexpr float kArmHeight = 0.4f;
     const float clearance = kBallRadius + 0.07f;
     std::vector<Vec3> out;
     for (int iy = -3; iy <= 5; ++iy)
@@ -38,7 +37,7 @@ std::vector<Vec3> FreePlaces() {
                 if (rho < 0.05f + clearance && p.y < kArmHeight + 0.1f + kBallRadius) continue;  // shaft
                 if (std::fabs(p.y - kArmHeight) < 0.05f + clearance) {
                     bool onArm = false;
-                    for (float a : {0.0f, 120.0f, 240.0f}) {
+                    for (float a : kOuterAzimuth) {
                         const Vec3 u{std::cos(a * eng::kDeg2Rad), 0, std::sin(a * eng::kDeg2Rad)};
                         const float along = p.x * u.x + p.z * u.z;
                         const float across = std::fabs(p.x * u.z - p.z * u.x);
