@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
+#include <stdlib.h>  // mkdtemp
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -19,6 +22,32 @@
 namespace app {
 
 namespace {
+
+// A store in a fresh temporary folder, removed with its folder when the demo ends.
+class DemoStore {
+public:
+    DemoStore() = default;
+    DemoStore(const DemoStore&) = delete;
+    DemoStore& operator=(const DemoStore&) = delete;
+    ~DemoStore() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    bool Make(std::string* error) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bombo-demo-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            *error = "cannot make a temporary folder for the demo's store: " + pattern;
+            return false;
+        }
+        dir_ = pattern;
+        return true;
+    }
+    std::string path() const { return (dir_ / "store.db").string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
 
 // A headless run without a script shows the scene for this much game time.
 constexpr double kPlainHeadlessSeconds = 10;
@@ -70,10 +99,20 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     config.headless = opts->headless;
     config.fullscreen = opts->fullscreen;
     config.pictures = !opts->screenshot.empty();
+    // A demo lays out and plays a game of its own: unless asked for a store, it plays on a
+    // throw-away one, so a player's saved game is never overwritten.
+    DemoStore demoStore;
     if (opts->demo > 0) {
         // The automatic game drives its own frames as fast as it can: there is nothing to watch.
         config.headless = true;
         config.scene = "juego";
+        if (config.storePath.empty()) {
+            if (!demoStore.Make(&error)) {
+                err << "bombo: " << error << '\n';
+                return 1;
+            }
+            config.storePath = demoStore.path();
+        }
     }
 
     // The whole script is checked before the game opens, so a typo on its last line costs nothing.

@@ -202,3 +202,24 @@ TEST_F(ProgramTest, PlayScriptsHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// A demo plays on a throw-away store: the player's own store, with a saved game, is left alone.
+TEST_F(ProgramTest, DemoLeavesThePlayersStoreAlone) {
+    std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    const char* old = getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    Outcome r = Bombo({"--headless", "--demo", "2", "--seed", "2"});
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "drawn 2 of 2")) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+}
+
+}  // namespace
