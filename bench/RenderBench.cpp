@@ -18,6 +18,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
 #include "platform/system/Window.h"
+#include "scenes/Fixtures.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -100,5 +102,58 @@ void BM_Draw100Spheres(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Draw100Spheres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game scene as a player sees it: drum, paddles, bowl, board, interface and 100 balls laid in
+// the drum, at 1280x720. Drawing only: the scene is stepped before the timing starts.
+void BM_DrawGameScene(benchmark::State& state) {
+    eng::WindowOptions o;
+    o.headless = true;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    auto window = eng::Window::Create(o, &error);
+    auto renderer = window ? eng::Renderer::Create(&error) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    auto store = eng::Store::Open(dir + "/store.db", &error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        eng::Engine engine(*store, 1);
+        scenes::RegisterComponents();
+        scenes::RegisterScenes(engine);
+        engine.LoadScene("juego");
+        scenes::LayBallsInDrum(*engine.scene(), 100);
+        for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);  // the camera settles, balls rest
+        eng::Scene& scene = *engine.scene();
+        renderer->Draw(scene, 1280, 720);
+        glFinish();
+        std::vector<double> ms;
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            renderer->Draw(scene, 1280, 720);
+            glFinish();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+        state.counters["triangles"] = renderer->stats().triangles;
+        state.counters["draw_calls"] = renderer->stats().drawCalls;
+        state.SetLabel("juego with 100 balls, 1280x720, " + window->backend());
+    }
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
