@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "state/Velocidades.h"
 #include "state/Registry.h"
 
 #ifndef BOMBO_OTHER_APP_URL
@@ -387,21 +388,9 @@ void CanvasUI::DeSactivarRepetir() {
 // --- other -------------------------------------------------------------------------------------
 
 void CanvasUI::Velocidad() {
-    switch (keys::GetInt(store(), keys::SaveSpeed)) {
-        case 0:
-            speed = 1;
-            engine().SetTimeScale(1);
-            break;
-        case 1:
-            speed = 0.6f;
-            engine().SetTimeScale(1.5f);
-            break;
-        case 2:
-            speed = 0.5f;
-            engine().SetTimeScale(2);
-            break;
-        default:
-            break;
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed))) {
+        speed = v->factor;
+        engine().SetTimeScale(v->escala);
     }
     if (luzUltima) luzUltima->speed = speed;
 }

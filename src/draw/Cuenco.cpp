@@ -17,6 +17,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "state/Velocidades.h"
 #include "state/Registry.h"
 
 namespace {
@@ -180,21 +181,9 @@ void Cuenco::btnToqueBola() {
 }
 
 void Cuenco::Velocidad() {
-    switch (keys::GetInt(store(), keys::SaveSpeed)) {
-        case 0:
-            speed = 1;
-            engine().SetTimeScale(1);
-            break;
-        case 1:
-            speed = 0.6f;
-            engine().SetTimeScale(1.5f);
-            break;
-        case 2:
-            speed = 0.5f;
-            engine().SetTimeScale(2);
-            break;
-        default:
-            break;
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed))) {
+        speed = v->factor;
+        engine().SetTimeScale(v->escala);
     }
 }
 

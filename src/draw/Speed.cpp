@@ -6,21 +6,21 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "state/Velocidades.h"
 #include "state/Registry.h"
 
 namespace {
 
-struct Velocidad {
+struct Dial {
     float aguja;  // the needle's turn about z, degrees
     eng::Color aro;
-    float escala;  // of game time
 };
 
 // Indexed by "SaveSpeed".
-const Velocidad kVelocidades[] = {
-    {0, {1, 0, 1, 0.9f}, 1},
-    {-72, {0, 0.55f, 1, 0.9f}, 1.5f},
-    {-120, {1, 0.035f, 0, 0.9f}, 2},
+const Dial kDiales[] = {
+    {0, {1, 0, 1, 0.9f}},
+    {-72, {0, 0.55f, 1, 0.9f}},
+    {-120, {1, 0.035f, 0, 0.9f}},
 };
 
 }  // namespace
@@ -53,11 +53,12 @@ void Speed::BtnSpeed() {
 }
 
 void Speed::Aplicar() {
-    if (posiToque < 0 || posiToque > 2) return;
-    const Velocidad& v = kVelocidades[posiToque];
-    if (aguja) aguja->SetLocalEulerAngles({0, 0, v.aguja});
-    if (imgAro) imgAro->color = v.aro;
-    engine().SetTimeScale(v.escala);
+    const velocidades::Velocidad* v = velocidades::Para(posiToque);
+    if (!v) return;
+    const Dial& d = kDiales[posiToque];
+    if (aguja) aguja->SetLocalEulerAngles({0, 0, d.aguja});
+    if (imgAro) imgAro->color = d.aro;
+    engine().SetTimeScale(v->escala);
 }
 
 void Speed::Avisar() {
