@@ -33,4 +33,3 @@ void BM_StoreSetInt(benchmark::State& state) {
 BENCHMARK(BM_StoreSetInt);
 
 }  // namespace
-

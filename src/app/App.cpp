@@ -87,7 +87,8 @@ void App::ProvideAudio() {
 
 void App::ProvideOpener() {
     // Headless runs only note the addresses a player would have opened.
-    engine_->Provide<eng::Opener>(config_.headless ? eng::Opener::MakeRecording() : eng::Opener::MakeSystem());
+    engine_->Provide<eng::Opener>(config_.headless ? eng::Opener::MakeRecording()
+                                                   : eng::Opener::MakeSystem());
 }
 
 App::OpenResult App::Open(std::string* error) {

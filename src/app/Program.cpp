@@ -48,7 +48,6 @@ private:
     std::filesystem::path dir_;
 };
 
-
 // A headless run without a script shows the scene for this much game time.
 constexpr double kPlainHeadlessSeconds = 10;
 

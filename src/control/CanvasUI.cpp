@@ -22,8 +22,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
-#include "state/Velocidades.h"
 #include "state/Registry.h"
+#include "state/Velocidades.h"
 
 #ifndef BOMBO_OTHER_APP_URL
 #define BOMBO_OTHER_APP_URL ""

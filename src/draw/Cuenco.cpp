@@ -17,8 +17,8 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
-#include "state/Velocidades.h"
 #include "state/Registry.h"
+#include "state/Velocidades.h"
 
 namespace {
 constexpr float kVelocidadSubida1 = 30;  // units per second, to the waypoint
@@ -161,7 +161,9 @@ eng::Routine Cuenco::RetardoMueveCamara() {
     AudioLanzar();
 }
 
-bool Cuenco::BolaEnSoporte() { return moveBola2 != nullptr; }
+bool Cuenco::BolaEnSoporte() {
+    return moveBola2 != nullptr;
+}
 
 void Cuenco::BolaATablero() {
     if (BolaEnSoporte()) {

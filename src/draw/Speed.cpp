@@ -6,8 +6,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
-#include "state/Velocidades.h"
 #include "state/Registry.h"
+#include "state/Velocidades.h"
 
 namespace {
 

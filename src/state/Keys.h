@@ -79,7 +79,9 @@ const std::vector<Key>& All();
 // The schema entry a full key belongs to ("NumerosBombo17" -> NumerosBombo); nullptr if none.
 const Key* Lookup(std::string_view fullKey);
 
-inline std::string Indexed(const Key& k, int index) { return std::string(k.name) + std::to_string(index); }
+inline std::string Indexed(const Key& k, int index) {
+    return std::string(k.name) + std::to_string(index);
+}
 inline std::string Indexed(const Key& k, std::string_view ballName) {
     return std::string(k.name) + std::string(ballName);
 }

@@ -25,10 +25,14 @@ std::string ToString(const Value& v) {
 
 const char* ArgTypeName(ArgType t) {
     switch (t) {
-        case ArgType::Bool: return "bool";
-        case ArgType::Int: return "integer";
-        case ArgType::Float: return "float";
-        case ArgType::Text: return "text";
+        case ArgType::Bool:
+            return "bool";
+        case ArgType::Int:
+            return "integer";
+        case ArgType::Float:
+            return "float";
+        case ArgType::Text:
+            return "text";
     }
     return "?";
 }
@@ -66,7 +70,8 @@ std::vector<eng::Component*> Registry::Instances(const eng::Scene& scene, const 
     return out;
 }
 
-std::function<void()> Registry::Bind(eng::Component& target, std::string_view op, std::vector<Value> args) const {
+std::function<void()> Registry::Bind(eng::Component& target, std::string_view op,
+                                     std::vector<Value> args) const {
     const ClassInfo* cls = ClassOf(target);
     const Operation* o = cls ? cls->Op(op) : nullptr;
     if (!o) {

@@ -49,10 +49,14 @@ struct ClassInfo {
 namespace detail {
 template <class A>
 constexpr ArgType TypeOf() {
-    if constexpr (std::is_same_v<A, bool>) return ArgType::Bool;
-    else if constexpr (std::is_integral_v<A>) return ArgType::Int;
-    else if constexpr (std::is_floating_point_v<A>) return ArgType::Float;
-    else return ArgType::Text;
+    if constexpr (std::is_same_v<A, bool>)
+        return ArgType::Bool;
+    else if constexpr (std::is_integral_v<A>)
+        return ArgType::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+        return ArgType::Float;
+    else
+        return ArgType::Text;
 }
 template <class A>
 A As(const Value& v) {
@@ -83,7 +87,8 @@ public:
 
     template <class... A>
     ClassBuilder& Op(const std::string& name, void (T::*fn)(A...)) {
-        info_->ops[name] = Operation{name, {detail::TypeOf<std::decay_t<A>>()...},
+        info_->ops[name] = Operation{name,
+                                     {detail::TypeOf<std::decay_t<A>>()...},
                                      [fn](eng::Component& c, const std::vector<Value>& v) {
                                          Call(static_cast<T&>(c), fn, v, std::index_sequence_for<A...>{});
                                      }};
@@ -92,7 +97,8 @@ public:
     // A delayed routine: calling it starts it on the component.
     template <class... A>
     ClassBuilder& Op(const std::string& name, eng::Routine (T::*fn)(A...)) {
-        info_->ops[name] = Operation{name, {detail::TypeOf<std::decay_t<A>>()...},
+        info_->ops[name] = Operation{name,
+                                     {detail::TypeOf<std::decay_t<A>>()...},
                                      [fn](eng::Component& c, const std::vector<Value>& v) {
                                          T& t = static_cast<T&>(c);
                                          t.StartRoutine(Call(t, fn, v, std::index_sequence_for<A...>{}));
@@ -103,13 +109,16 @@ public:
     ClassBuilder& Field(const std::string& name, M T::*member) {
         info_->fields[name] = reg::Field{name, [member](const eng::Component& c) -> Value {
                                              const M& m = static_cast<const T&>(c).*member;
-                                             if constexpr (std::is_same_v<M, bool>) return m;
-                                             else if constexpr (std::is_integral_v<M>) return static_cast<int>(m);
+                                             if constexpr (std::is_same_v<M, bool>)
+                                                 return m;
+                                             else if constexpr (std::is_integral_v<M>)
+                                                 return static_cast<int>(m);
                                              else if constexpr (std::is_floating_point_v<M>)
                                                  return static_cast<float>(m);
                                              else if constexpr (std::is_convertible_v<M, std::string>)
                                                  return std::string(m);
-                                             else return Value{};
+                                             else
+                                                 return Value{};
                                          }};
         return *this;
     }
@@ -144,7 +153,8 @@ public:
 
     // A control's action: calls `op` on `target` with fixed arguments. Asserts on an unknown name,
     // so a miswired scene fails when it is built, not when the control is pressed.
-    std::function<void()> Bind(eng::Component& target, std::string_view op, std::vector<Value> args = {}) const;
+    std::function<void()> Bind(eng::Component& target, std::string_view op,
+                               std::vector<Value> args = {}) const;
 
 private:
     std::map<std::string, ClassInfo, std::less<>> classes_;

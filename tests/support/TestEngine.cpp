@@ -9,7 +9,8 @@ namespace testing_support {
 
 TempDir::TempDir() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("bombo-test-" + std::to_string(rd()) + std::to_string(rd()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("bombo-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 
@@ -18,7 +19,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestEngine::TestEngine(std::uint64_t seed) : storePath_(dir_.File("store.db")), seed_(seed) { Reopen(); }
+TestEngine::TestEngine(std::uint64_t seed) : storePath_(dir_.File("store.db")), seed_(seed) {
+    Reopen();
+}
 
 TestEngine::~TestEngine() {
     engine_.reset();

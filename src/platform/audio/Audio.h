@@ -17,7 +17,7 @@ class Object;
 // The engine's sound: the backend, the clips loaded so far and the global listener volume.
 // The app provides it (engine.Provide<Audio>(...)); sources find it through the engine.
 class Audio : public EngineService {
-  public:
+public:
     Audio(std::unique_ptr<AudioBackend> backend, std::string assetsDir);
     ~Audio() override;
 
@@ -48,7 +48,7 @@ class Audio : public EngineService {
     bool Playing(VoiceId id, double time) const { return id != 0 && backend_->Playing(id, time); }
     void SetVolume(VoiceId id, float volume) { backend_->SetVolume(id, volume); }
 
-  private:
+private:
     std::shared_ptr<AudioClip> Missing(const std::string& path, const std::string& why);
 
     std::unique_ptr<AudioBackend> backend_;

@@ -21,7 +21,7 @@ struct VoiceStart {
 
 // Where sound goes: a real device, or a record for runs without speakers.
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     // Makes the file playable as `clip`; false, with a reason, when it cannot be decoded.
     virtual bool Prepare(AudioClip& clip, const std::string& file, std::string* error) = 0;

@@ -6,7 +6,7 @@ namespace eng {
 // A sound loaded by resource path ("esp/e17", no extension). A clip whose file was missing or
 // unreadable is empty: length 0, and it plays nothing.
 class AudioClip {
-  public:
+public:
     AudioClip(std::string path, double length, bool loaded)
         : path_(std::move(path)), length_(length), loaded_(loaded) {}
     AudioClip(const AudioClip&) = delete;
@@ -21,7 +21,7 @@ class AudioClip {
     void* handle() const { return handle_; }
     void SetHandle(void* h) { handle_ = h; }
 
-  private:
+private:
     std::string path_;
     double length_;
     bool loaded_;

@@ -12,7 +12,7 @@ class Audio;
 // Plays one clip at a time from its object. Nothing plays while the listener volume is 0, on a
 // hidden object or from a disabled source; hiding, disabling or destroying stops the sound.
 class AudioSource : public Behaviour<AudioSource> {
-  public:
+public:
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<AudioClip> clip) : clip_(std::move(clip)) {}
     // Copies the settings, not the sound playing.
@@ -44,7 +44,7 @@ class AudioSource : public Behaviour<AudioSource> {
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
 
-  private:
+private:
     Audio* FindAudio() const;
 
     std::shared_ptr<AudioClip> clip_;

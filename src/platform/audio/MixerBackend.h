@@ -13,7 +13,7 @@ namespace eng {
 // Real sound through SDL_mixer: one mixer channel per playing source, more channels allocated
 // when all are busy. A channel's volume is the source's volume times the listener volume.
 class MixerBackend : public AudioBackend {
-  public:
+public:
     // Opens the audio device. `driver` (e.g. "dummy" for machines without sound) overrides SDL's
     // choice and must be given before anything else starts SDL's audio. nullptr and *error on failure.
     static std::unique_ptr<MixerBackend> Open(const char* driver, std::string* error);
@@ -30,7 +30,7 @@ class MixerBackend : public AudioBackend {
 
     int channels() const { return static_cast<int>(owner_.size()); }
 
-  private:
+private:
     MixerBackend() = default;
     int FreeChannel();
     void Apply(int channel, float volume) const;

@@ -22,7 +22,7 @@ struct PlayRecord {
 // For runs without speakers: keeps every play instead of sounding it. A play lasts its clip's
 // length in game time, or until stopped when it loops. Needs no audio device.
 class RecordingBackend : public AudioBackend {
-  public:
+public:
     bool Prepare(AudioClip& clip, const std::string& file, std::string* error) override;
     void Start(VoiceId id, const VoiceStart& v) override;
     void Stop(VoiceId id) override;
@@ -39,7 +39,7 @@ class RecordingBackend : public AudioBackend {
     // Every play, one line each.
     std::string Log() const;
 
-  private:
+private:
     struct Voice {
         double end;  // game time the clip runs out
         bool loop;

@@ -6,16 +6,32 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return object_->transform(); }
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Store& Component::store() const { return engine().store(); }
-Random& Component::random() const { return engine().random(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Scene& Component::scene() const {
+    return object_->scene();
+}
+Engine& Component::engine() const {
+    return object_->scene().engine();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Store& Component::store() const {
+    return engine().store();
+}
+Random& Component::random() const {
+    return engine().random();
+}
 
-LifeToken LifeOf(const Component& c) { return c.life_; }
+LifeToken LifeOf(const Component& c) {
+    return c.life_;
+}
 
-bool Component::isLive() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+bool Component::isLive() const {
+    return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
@@ -27,9 +43,15 @@ void Component::SetEnabled(bool e) {
         OnDisable();
 }
 
-TaskId Component::StartRoutine(Routine r) { return scene().StartRoutine(*this, std::move(r)); }
-void Component::StopRoutine(TaskId id) { scene().StopTask(id); }
-void Component::StopAllRoutines() { scene().StopTasksOf(*this); }
+TaskId Component::StartRoutine(Routine r) {
+    return scene().StartRoutine(*this, std::move(r));
+}
+void Component::StopRoutine(TaskId id) {
+    scene().StopTask(id);
+}
+void Component::StopAllRoutines() {
+    scene().StopTasksOf(*this);
+}
 TaskId Component::Invoke(std::function<void()> fn, double delay) {
     return scene().Invoke(*this, std::move(fn), delay);
 }

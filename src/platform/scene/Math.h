@@ -34,20 +34,30 @@ struct Vec3 {
     static constexpr Vec3 Right() { return {1, 0, 0}; }
     static constexpr Vec3 Forward() { return {0, 0, 1}; }
 };
-inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-inline constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+inline constexpr float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline constexpr Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+inline constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
 
 // The straight-line step: at most maxDelta towards target, landing exactly on it when closer.
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
 // Turns direction `current` towards `target` by at most maxRadians, keeping current's length.
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxRadians);
 // The arrival test every move uses.
-inline bool Reached(Vec3 a, Vec3 b) { return Distance(a, b) < 0.00001f; }
+inline bool Reached(Vec3 a, Vec3 b) {
+    return Distance(a, b) < 0.00001f;
+}
 
 struct Vec2 {
     float x = 0, y = 0;

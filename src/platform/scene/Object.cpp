@@ -83,10 +83,16 @@ void Object::Attach(std::unique_ptr<Component> c) {
     if (!template_ && !scene_->building() && activeInHierarchy()) scene_->Wake(ref);
 }
 
-bool Object::IsRemoved(const Component& c) { return c.destroyed_; }
+bool Object::IsRemoved(const Component& c) {
+    return c.destroyed_;
+}
 
-LifeToken LifeOf(const Object& o) { return o.life_; }
-LifeToken LifeOf(const Transform& t) { return LifeOf(t.object()); }
+LifeToken LifeOf(const Object& o) {
+    return o.life_;
+}
+LifeToken LifeOf(const Transform& t) {
+    return LifeOf(t.object());
+}
 
 void Object::Touch() {
     ++transform_.version_;

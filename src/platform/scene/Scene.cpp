@@ -51,7 +51,9 @@ Scene::~Scene() {
     systems_.clear();
 }
 
-const Time& Scene::time() const { return engine_->time(); }
+const Time& Scene::time() const {
+    return engine_->time();
+}
 
 Object& Scene::Create(std::string name, Object* parent) {
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));

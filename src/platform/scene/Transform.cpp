@@ -72,6 +72,8 @@ void Transform::RotateWorld(Vec3 worldAxis, float degrees) {
     SetRotation(Quat::AngleAxis(degrees, worldAxis) * rotation());
 }
 
-void Transform::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(Quat::LookRotation(worldPoint - position(), up)); }
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
+    SetRotation(Quat::LookRotation(worldPoint - position(), up));
+}
 
 }  // namespace eng

@@ -16,7 +16,7 @@ namespace eng {
 // The game's persistent key-value store: one SQLite file holding integers, floats and texts by key.
 // Every write is committed before it returns; an absent key reads as zero.
 class Store {
-  public:
+public:
     // Opens or creates the store file. On failure returns nullptr and sets *error to a message that
     // names the file and what is wrong. A file that is not a store of this game is left untouched.
     static std::unique_ptr<Store> Open(const std::string& path, std::string* error);
@@ -45,7 +45,7 @@ class Store {
     Store& operator=(const Store&) = delete;
     ~Store();
 
-  private:
+private:
     Store(std::string path, sqlite3* db);
     bool Prepare(std::string* error);
     // Runs the lookup of key; calls onValue with the statement positioned on its row when the key is

@@ -25,7 +25,7 @@ using testing_support::WriteWav;
 // A test engine with a recording audio service over a folder of small clips:
 // "fx/golpe" 0.5 s, "esp/e17" 1 s.
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::filesystem::create_directories(assets.path() / "fx");
         std::filesystem::create_directories(assets.path() / "esp");

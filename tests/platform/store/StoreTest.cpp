@@ -70,7 +70,7 @@ std::string IntegrityCheck(const fs::path& p) {
 }
 
 class StoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "bombo-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
