@@ -5,17 +5,19 @@
 #include <ios>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "control/CanvasUI.h"
+#include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
-#include "draw/CuentaVueltas.h"
 #include "draw/SacaBola.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
@@ -27,10 +29,20 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kSettle = 1.5;     // game seconds for the laid balls to come to rest
-constexpr double kDrawLimit = 120;  // a draw that takes longer has failed
-constexpr double kStandLimit = 10;  // from the bowl to the stand
+constexpr double kDrawLimit = 120;  // game seconds from one draw to the next: more has failed
+constexpr double kLanding = 5;      // for the last ball to leave the stand for the board
 
 }  // namespace
+
+void LayOutGame(eng::Scene& scene, int n) {
+    LayBallsInDrum(scene, n);
+    // What the end of a pour does: the ball-set panel goes, the HUD learns the count and the
+    // camera returns to its default view.
+    if (eng::Object* panel = scene.Find("panelBolas"))
+        if (auto* canvas = panel->Get<eng::Canvas>()) canvas->SetEnabled(false);
+    if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(n);
+    if (auto* camara = scene.FindComponent<CamaraMove>()) camara->CamaraDefault();
+}
 
 int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     if (n < 1 || n > 100) {
@@ -44,21 +56,23 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     engine.LoadScene("juego");
     engine.Frame(kFrame);  // the components start
     eng::Scene& scene = *engine.scene();
-    auto* cuentaVueltas = scene.FindComponent<CuentaVueltas>();
     auto* saca = scene.FindComponent<SacaBola>();
     auto* cuenco = scene.FindComponent<Cuenco>();
-    if (!cuentaVueltas || !saca || !cuenco) {
-        out << "demo: the game scene lacks its drum\n";
+    CanvasUI* ui = CanvasUI::instancia;
+    if (!saca || !cuenco || !ui || !ui->texFinJuego) {
+        out << "demo: the game scene lacks its drum or its HUD\n";
         return 1;
     }
-    std::vector<eng::Object*> balls = LayBallsInDrum(scene, n);
-    // The pour tells the HUD how many balls the game has.
-    if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(n);
+    LayOutGame(scene, n);
     // Balls still in the drum, watched after every frame for any that leaves it other than
     // through the nozzle.
     std::map<std::string, eng::Object*> inDrum;
-    for (eng::Object* b : balls) inDrum[b->name()] = b;
+    for (eng::Object* b : scene.FindAllWithTag("bola")) inDrum[b->name()] = b;
     int escaped = 0;
+    std::vector<std::string> drawn;
+    std::vector<double> took;
+    bool caught = !cuenco->contactoOn;
+    double last = 0;
     auto frame = [&] {
         engine.Frame(kFrame);
         for (auto it = inDrum.begin(); it != inDrum.end();) {
@@ -77,56 +91,57 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
             }
             ++it;
         }
+        // The bowl takes a ball once: it stops accepting until the ball leaves for the stand.
+        const bool now = !cuenco->contactoOn;
+        if (now && !caught && cuenco->moveBola) {
+            const std::string name = cuenco->moveBola->object().name();
+            const double t = engine.time().time;
+            drawn.push_back(name);
+            took.push_back(t - last);
+            out << "draw " << std::setw(3) << drawn.size() << ": ball " << std::setw(3) << name << " at "
+                << std::fixed << std::setprecision(2) << t << " s (" << (t - last) << " s)\n";
+            last = t;
+        }
+        caught = now;
     };
     const double settleEnd = engine.time().time + kSettle;
     while (engine.time().time < settleEnd) frame();
 
-    std::vector<std::string> drawn;
-    std::vector<double> took;
+    // Automatic mode draws ball after ball, each as soon as the last is on its stand, until the
+    // end sign shows.
+    ui->BtnAutoOnOff();
+    last = engine.time().time;
     bool failed = false;
-    for (int k = 1; k <= n && !failed; ++k) {
-        const double start = engine.time().time;
-        cuentaVueltas->BtnIniciaBombo();
-        while (cuenco->contactoOn || !cuenco->moveBola) {
-            if (engine.time().time - start > kDrawLimit) {
-                out << "draw " << k << ": no ball reached the bowl in " << kDrawLimit << " s\n";
-                failed = true;
-                break;
-            }
-            frame();
+    while (!ui->texFinJuego->activeSelf()) {
+        if (engine.time().time - last > kDrawLimit) {
+            if (static_cast<int>(drawn.size()) < n)
+                out << "draw " << drawn.size() + 1 << ": no ball reached the bowl in " << kDrawLimit
+                    << " s\n";
+            else
+                out << "no end sign " << kDrawLimit << " s after the last draw\n";
+            failed = true;
+            break;
         }
-        if (failed) break;
-        const std::string name = cuenco->moveBola->object().name();
-        const double t = engine.time().time;
-        drawn.push_back(name);
-        took.push_back(t - start);
-        out << "draw " << std::setw(3) << k << ": ball " << std::setw(3) << name << " at " << std::fixed
-            << std::setprecision(2) << t << " s (" << (t - start) << " s)\n";
-        // The next draw starts once this ball is on its stand, as the HUD's start button would.
-        eng::Transform* shown = cuenco->moveBola;
-        const double lifted = engine.time().time;
-        while (cuenco->moverOn || !cuenco->contactoOn || cuenco->moveBola2 != shown) {
-            if (engine.time().time - lifted > kStandLimit) {
-                out << "draw " << k << ": ball " << name << " never reached the stand\n";
-                failed = true;
-                break;
-            }
-            frame();
-        }
+        frame();
+    }
+    if (!failed) {
+        out << "end sign at " << std::fixed << std::setprecision(2) << engine.time().time << " s\n";
+        const double until = engine.time().time + kLanding;
+        while ((cuenco->moverOn2 || cuenco->moveBola2) && engine.time().time < until) frame();
     }
 
     int missing = 0;
     for (int b = 1; b <= n; ++b)
         if (keys::GetInt(engine.store(), keys::NumerosBombo, std::to_string(b)) != 2) ++missing;
-    std::vector<std::string> sorted = drawn;
-    std::sort(sorted.begin(), sorted.end());
-    const bool twice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    const std::set<std::string> distinct(drawn.begin(), drawn.end());
+    const bool twice = distinct.size() != drawn.size();
     std::vector<double> times = took;
     std::sort(times.begin(), times.end());
     out << "drawn " << drawn.size() << " of " << n << ", escaped " << escaped << ", not drawn " << missing;
+    if (twice) out << ", some drawn twice";
     if (!times.empty())
-        out << ", per draw median " << std::setprecision(2) << times[times.size() / 2] << " s, max "
-            << times.back() << " s";
+        out << ", per draw median " << std::fixed << std::setprecision(2) << times[times.size() / 2]
+            << " s, max " << times.back() << " s";
     out << "\n";
     out.flags(flags);
     out.precision(precision);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "control/Tablero.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -50,18 +51,31 @@ std::vector<Vec3> FreePlaces() {
     return out;
 }
 
-eng::Object* NumberedSet(eng::Scene& scene) {
+eng::Object* NumberedTemplate(eng::Scene& scene) {
     for (auto& o : scene.objects())
         if (o->isTemplate() && !o->parent() && o->name() == kNumberedSet) return o.get();
     return nullptr;
+}
+
+// The set standing in the tubes, as the board lays it out when it starts; the numbered set when
+// that one has fewer than n balls.
+eng::Object& SetOnTheTubes(eng::Scene& scene, int n) {
+    // A scene not yet started gets its first frame now, so the board has built its set.
+    if (Tablero* board = scene.FindComponent<Tablero>(); board && !board->started()) scene.engine().Frame(0);
+    eng::Object* set = scene.FindWithTag("bolaPadre");
+    if (set && static_cast<int>(set->children().size()) >= n) return *set;
+    // The letters are too few: their set goes, as a change of type would do.
+    if (set) scene.Destroy(*set);
+    eng::Object* templ = NumberedTemplate(scene);
+    assert(templ && "LayBallsInDrum needs the juego scene");
+    return scene.Instantiate(*templ);
 }
 
 }  // namespace
 
 std::vector<eng::Object*> LayBallsInDrum(eng::Scene& scene, int n) {
     assert(n >= 1 && n <= 100);
-    eng::Object* templ = NumberedSet(scene);
-    assert(templ && "LayBallsInDrum needs the juego scene");
+    eng::Object& set = SetOnTheTubes(scene, n);
     std::vector<Vec3> places = FreePlaces();
     assert(static_cast<int>(places.size()) >= n);
     eng::Random& random = scene.engine().random();
@@ -69,7 +83,6 @@ std::vector<eng::Object*> LayBallsInDrum(eng::Scene& scene, int n) {
     std::vector<Vec3> chosen(places.begin(), places.begin() + n);
     for (int i = n - 1; i > 0; --i) std::swap(chosen[i], chosen[random.Range(0, i + 1)]);
 
-    eng::Object& set = scene.Instantiate(*templ);
     std::vector<eng::Object*> balls(set.children().begin(), set.children().end());
     std::vector<eng::Object*> laid;
     for (eng::Object* ball : balls) {
@@ -81,8 +94,15 @@ std::vector<eng::Object*> LayBallsInDrum(eng::Scene& scene, int n) {
         ball->Detach();
         if (eng::Object* mark = ball->Child("Hijo")) scene.Destroy(*mark);
         ball->transform().SetPosition(chosen[number - 1]);
-        if (auto* body = ball->Get<eng::Rigidbody>()) body->SetMass(random.Range(1.0f, 3.0f));
-        keys::SetInt(scene.engine().store(), keys::NumerosBombo, ball->name(), 1);
+        if (auto* body = ball->Get<eng::Rigidbody>()) {
+            body->SetMass(random.Range(1.0f, 3.0f));
+            body->SetVelocity(eng::Vec3::Zero());
+        }
+        // What the tube lid does: the slot goes dark and the ball is stored as in the drum.
+        if (Tablero* board = scene.FindComponent<Tablero>())
+            board->DesactivarLuces(ball->name());
+        else
+            keys::SetInt(scene.engine().store(), keys::NumerosBombo, ball->name(), 1);
         laid.push_back(ball);
     }
     scene.Destroy(set);

@@ -48,8 +48,8 @@ constexpr float kBotonAjuste = 180;  // the settings panel's buttons
 constexpr float kCelda = 240;        // between the settings panel's buttons
 constexpr Vec2 kPanelAjustes{780, 780};
 // The settings panel slides in from the right edge, clear of the buttons along the bottom.
-constexpr Vec2 kAjustesAbierto{-40, 70};
-constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + 60, 70};
+constexpr Vec2 kAjustesAbierto{-40, 110};
+constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + 60, 110};
 constexpr float kDeslizar = 0.3f;  // seconds
 
 constexpr Color kPanel{0.16f, 0.2f, 0.34f, 0.94f};
@@ -160,8 +160,8 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
     fin.SetActive(false);
 
-    eng::Object& btnGoo =
-        Boton(s, "btnGoo", hud, kAbajo, {0, 170}, 240, "play", kComienza, registry.Bind(ui, "BtnComienza"));
+    eng::Object& btnGoo = Boton(s, "btnGoo", hud, kAbajoDerecha, {-610, 150}, 220, "play", kComienza,
+                                registry.Bind(ui, "BtnComienza"));
     eng::Object& btnAuto = Boton(s, "btnAuto", hud, kAbajoDerecha, {-360, 140}, kBoton, "auto", Color::Red(),
                                  registry.Bind(ui, "BtnAutoOnOff"));
     Boton(s, "btnAjustes", hud, kAbajoDerecha, {-140, 140}, kBoton, "settings", Color::White(),
@@ -183,7 +183,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     // The limit's value while playing; pressing it switches the limit as the panel's does.
     eng::Object& limiteSalir = Boton(s, "btnLimiteSalir", hud, kArribaIzquierda, {360, -140}, kBoton,
-                                     "buttonRound", Color::Red(), registry.Bind(ui, "BtnLImiteDeBolas"));
+                                     "buttonRing", Color::Red(), registry.Bind(ui, "BtnLImiteDeBolas"));
     eng::Text& texLimiteSalir = Leyenda(s, limiteSalir, "OFF", 54);
 
     // The settings panel.
@@ -249,7 +249,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
           registry.Bind(ui, "BtnNewApp"));
 
     // The ball limit: the switch, then the tens and units digits, each a step of one.
-    eng::Object& btnLimite = Boton(s, "btnLimite", ajustes, kCentro, celda(0, 2), kBotonAjuste, "buttonRound",
+    eng::Object& btnLimite = Boton(s, "btnLimite", ajustes, kCentro, celda(0, 2), kBotonAjuste, "buttonRing",
                                    Color::Red(), registry.Bind(ui, "BtnLImiteDeBolas"));
     eng::Text& texLimite = Leyenda(s, btnLimite, "OFF", 58);
     eng::Object& dece = Boton(s, "btnLimiteDece", ajustes, kCentro, celda(1, 2), kBotonAjuste, "plus",

@@ -20,9 +20,7 @@
 #include "draw/CuentaVueltas.h"
 #include "draw/RecuperaBola.h"
 #include "draw/SacaBola.h"
-#include "draw/Speed.h"
 #include "draw/TapasTubos.h"
-#include "draw/TipoBombo.h"
 #include "draw/ToberaBola.h"
 #include "extras/Ayuda.h"
 #include "extras/ControlAnuncios.h"
@@ -36,45 +34,50 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
-#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BallSets.h"
+#include "scenes/Board.h"
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
+#include "scenes/Hud.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/BallArt.h"
+#include "scenes/pictures/CardArt.h"
+#include "scenes/pictures/IconArt.h"
 #include "state/Registry.h"
 
 namespace scenes {
 
 namespace {
 
+using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
+using pictures::BallArt;
+using pictures::BallSet;
+using pictures::CardArt;
+using pictures::Look;
 
 // The ball on show is a little larger than life: Cuenco gives it a local scale of 802.962 under
 // the stand, so the stand's own scale sets its size.
 constexpr float kShowDiameter = 0.42f;
 constexpr float kStandScale = kShowDiameter / (Cuenco::kEscalaBola * 2 * drum::kBallRadius);
 
-// Beside the drum, low and close to the stand, so a ball's shrinking flight ends in its slot.
-constexpr Vec3 kBoardCentre{2.5f, -1.7f, -1.0f};
-constexpr float kBoardSize = 1.6f;  // world units across
-constexpr float kBoardCanvas = 1000;
-constexpr float kSlotPitch = kBoardCanvas / 10;
-
 constexpr Vec3 kWaypoint{0.3f, -2.6f, -1.15f};
 constexpr Vec3 kStand{0.85f, -2.35f, -1.55f};
+// The ball count turns above the board, in the default view.
+constexpr Vec3 kCuenta{2.25f, -0.6f, -1.6f};
 
 std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path) {
     eng::Audio* audio = s.engine().Service<eng::Audio>();
@@ -87,32 +90,33 @@ eng::Object& Place(eng::Scene& s, const std::string& name, Vec3 pos, eng::Object
     return o;
 }
 
-eng::RectTransform& Rect(eng::Object& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
+eng::RectTransform& Rect(eng::Object& o, Vec2 anchor, Vec2 pos, Vec2 size) {
     auto& r = o.Add<eng::RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
+    r.anchorMin = anchor;
+    r.anchorMax = anchor;
     r.anchoredPosition = pos;
     r.sizeDelta = size;
     return r;
 }
 
-// An element filling its parent.
-eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent) {
-    eng::Object& o = s.Create(name, &parent);
-    Rect(o, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    return o;
-}
-
-eng::Image& Picture(eng::Object& o, eng::Color c) {
+eng::Image& Picture(eng::Object& o, Color c, const char* icon = nullptr) {
     auto& img = o.Add<eng::Image>();
     img.color = c;
+    if (icon) {
+        img.sprite = pictures::IconArt::Get(icon);
+        img.preserveAspect = true;
+    }
     return img;
 }
 
-eng::Text& Label(eng::Object& o, const std::string& text, int size) {
+eng::Text& Label(eng::Scene& s, eng::Object& parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                 Vec2 size, const std::string& text, int fontSize) {
+    eng::Object& o = s.Create(name, &parent);
+    Rect(o, anchor, pos, size);
     auto& t = o.Add<eng::Text>();
     t.text = text;
-    t.fontSize = size;
+    t.fontSize = fontSize;
+    t.bold = true;
     return t;
 }
 
@@ -129,141 +133,92 @@ eng::Button& Press(eng::Object& o, std::function<void()> action) {
     return b;
 }
 
-std::shared_ptr<eng::Material> BallLook(int decade) {
-    static const eng::Color kColours[10] = {
-        {0.9f, 0.15f, 0.15f, 1}, {0.95f, 0.55f, 0.1f, 1}, {0.95f, 0.85f, 0.15f, 1}, {0.35f, 0.75f, 0.2f, 1},
-        {0.15f, 0.65f, 0.6f, 1}, {0.2f, 0.45f, 0.9f, 1},  {0.45f, 0.25f, 0.8f, 1},  {0.85f, 0.3f, 0.65f, 1},
-        {0.6f, 0.4f, 0.25f, 1},  {0.9f, 0.9f, 0.9f, 1}};
-    auto m = std::make_shared<eng::Material>();
-    m->name = "bola" + std::to_string(decade);
-    m->color = kColours[decade % 10];
-    m->glossiness = 0.85f;
-    return m;
+// A round button with an icon, and its caption under it.
+eng::Object& IconButton(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 anchor, Vec2 pos,
+                        const char* icon, std::function<void()> action) {
+    eng::Object& o = s.Create(name, &parent);
+    Rect(o, anchor, pos, {150, 150});
+    Picture(o, Color::White(), icon);
+    Press(o, std::move(action));
+    return o;
 }
 
-// The numbered set: balls "1" to "100" standing in their tubes above the drum (tube p holds
-// 10p + 1 to 10p + 10), each with a random mass, its click source and the "Hijo" mark.
-void BuildBallSet(eng::Scene& s) {
-    eng::Object& set = s.CreateTemplate(kNumberedSet);
-    set.SetTag("bolaPadre");
-    auto mesh = eng::meshes::Sphere(drum::kBallRadius, 24);
-    auto surface = std::make_shared<eng::PhysicMaterial>();
-    surface->friction = 0.2f;
-    surface->bounciness = 0.4f;
-    auto click = Clip(s, "fx/golpe");
-    for (int p = 0; p < 10; ++p) {
-        auto look = BallLook(p);
-        for (int k = 0; k < 10; ++k) {
-            const int n = 10 * p + k + 1;
-            eng::Object& ball =
-                Place(s, std::to_string(n), {-1.35f + 0.3f * p, 2.6f + 0.31f * (9 - k), 0}, &set);
-            ball.SetTag("bola");
-            auto& body = ball.Add<eng::Rigidbody>();
-            body.SetMass(s.engine().random().Range(1.0f, 3.0f));
-            auto& sphere = ball.Add<eng::SphereCollider>();
-            sphere.SetRadius(drum::kBallRadius);
-            sphere.SetMaterial(surface);
-            ball.Add<eng::AudioSource>(click);
-            auto& r = ball.Add<eng::MeshRenderer>();
-            r.mesh = mesh;
-            r.material = look;
-            s.Create("Hijo", &ball);
-        }
-    }
-}
-
-// The board of drawn balls: a world panel with the slots "T1" to "T100", ten to a row.
-eng::Object& BuildBoard(eng::Scene& s) {
-    eng::Object& board = s.Create("tablero");
-    board.transform().SetLocalPosition(kBoardCentre);
-    board.transform().SetLocalScale(kBoardSize / kBoardCanvas);
-    auto& canvas = board.Add<eng::Canvas>();
-    canvas.mode = eng::Canvas::Mode::World;
-    canvas.worldSize = {kBoardCanvas, kBoardCanvas};
-    Picture(board, {0.08f, 0.12f, 0.3f, 1});
-    for (int n = 1; n <= 100; ++n) {
-        const int row = (n - 1) / 10, col = (n - 1) % 10;
-        const Vec2 centre{kSlotPitch * (col + 0.5f), kBoardCanvas - kSlotPitch * (row + 0.5f)};
-        eng::Object& slot = s.Create("T" + std::to_string(n), &board);
-        Rect(slot, {0, 0}, {0, 0}, centre, {kSlotPitch * 0.9f, kSlotPitch * 0.9f});
-        // The slot's transform stands where it is drawn, for the ball flying into it.
-        slot.transform().SetLocalPosition(
-            {centre.x - kBoardCanvas * 0.5f, centre.y - kBoardCanvas * 0.5f, 0});
-        Picture(Fill(s, "luces", slot), {1, 0.85f, 0.3f, 0.9f});
-        eng::Object& frame = Fill(s, "imgF", slot);
-        Picture(frame, {1, 1, 1, 0.15f});
-        eng::Object& photo = s.Create("foto", &frame);
-        Rect(photo, {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-        Picture(photo, eng::Color::White()).SetEnabled(false);
-    }
-    return board;
-}
-
-struct Hud {
-    eng::Object* canvasUI = nullptr;
-    eng::Canvas* banner = nullptr;
-    eng::Text* texBolasNombre = nullptr;
-    eng::Object* ajustes = nullptr;
-    eng::Object* btnVueltas = nullptr;
-    eng::Text* texNvueltas = nullptr;
-    eng::Image* imgNvueltas = nullptr;
-    eng::Object* btnInfinito = nullptr;
+// The ball-set panel of the menu view: the count of the chosen set, the looks, the recover and
+// repeat buttons, and the keypad's place.
+struct Menu {
+    eng::Object* panel = nullptr;
     eng::Text* texTotalBolas = nullptr;
     eng::Object* btnRepiteUp = nullptr;
     eng::Object* btnRepiteArriba = nullptr;
     eng::Object* teclado = nullptr;
+    eng::Object* btnRecupera = nullptr;
+    eng::Text* texRecupera = nullptr;
+    eng::Text* texRepetir = nullptr;
+    eng::Object* looks[5] = {};
     eng::Image* imgBtnCuston = nullptr;
-    eng::Text* texCartas = nullptr;
 };
 
-// The interface the drum's components point at; the panels themselves come with their own
-// components.
-Hud BuildHud(eng::Scene& s) {
-    Hud h;
-    h.canvasUI = &ScreenCanvas(s, "canvasUI", 0);
-    eng::Object& nombre = s.Create("texBolasNombre", h.canvasUI);
-    Rect(nombre, {0.5f, 1}, {0.5f, 1}, {0, -80}, {900, 120});
-    h.texBolasNombre = &Label(nombre, "", 64);
-    eng::Object& total = s.Create("texTotalBolas", h.canvasUI);
-    Rect(total, {0, 1}, {0, 1}, {160, -60}, {280, 90});
-    h.texTotalBolas = &Label(total, "", 48);
-    eng::Object& cartas = s.Create("texCartas", h.canvasUI);
-    Rect(cartas, {0.5f, 0}, {0.5f, 0}, {0, 120}, {1400, 160});
-    h.texCartas = &Label(cartas, "", 44);
+constexpr const char* kLookButtons[5][3] = {{"btnBolasColores", "lookColor", "BolasColores"},
+                                            {"btnBolasABC", "lookLetters", "BolasABC"},
+                                            {"btnBolasCartas", "cards", "BolasCartas"},
+                                            {"btnBolasMadera", "lookWood", "BolasMadera"},
+                                            {"btnBolasCuston", "lookCustom", "BolasCuston"}};
 
-    eng::Object& banner = ScreenCanvas(s, "canvasBanner", 5);
-    h.banner = banner.Get<eng::Canvas>();
-    eng::Object& bar = s.Create("banner", &banner);
-    Rect(bar, {0, 0}, {1, 0}, {0, 60}, {0, 120});
-    Picture(bar, {0, 0, 0, 0.6f});
+Menu BuildMenu(eng::Scene& s) {
+    Menu m;
+    m.panel = &ScreenCanvas(s, "panelBolas", 20);
+    eng::Object& panel = *m.panel;
+    m.texTotalBolas = &Label(s, panel, "texTotalBolas", {0.5f, 1}, {0, -80}, {500, 120}, "", 96);
+    m.texTotalBolas->color = {1, 0.85f, 0.2f, 1};
 
-    h.ajustes = &ScreenCanvas(s, "ajustes", 10);
-    h.btnVueltas = &s.Create("btnNumeroVueltas", h.ajustes);
-    Rect(*h.btnVueltas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 0}, {180, 180});
-    h.imgNvueltas = &Picture(*h.btnVueltas, {1, 0, 1, 0.9f});
-    eng::Object& tex = Fill(s, "texNvueltas", *h.btnVueltas);
-    h.texNvueltas = &Label(tex, "1", 80);
-    h.btnInfinito = &s.Create("btnInfinito", h.ajustes);
-    Rect(*h.btnInfinito, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 180});
-    Picture(*h.btnInfinito, eng::Color::Red());
-    eng::Object& custon = s.Create("btnCuston", h.ajustes);
-    Rect(custon, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {180, 180});
-    h.imgBtnCuston = &Picture(custon, eng::Color::White());
-    // Closed, but its object stays shown: the setting components on it must start.
-    h.ajustes->Get<eng::Canvas>()->SetEnabled(false);
+    // The looks, down the left edge.
+    for (int i = 0; i < 5; ++i)
+        m.looks[i] = &IconButton(s, kLookButtons[i][0], panel, {0, 0.5f}, {110, 360 - 180.0f * i},
+                                 kLookButtons[i][1], {});
+    m.imgBtnCuston = m.looks[4]->Get<eng::Image>();
 
-    // The ball-set panel's buttons and keypad: places only, until the panel is drawn.
-    eng::Object& panel = ScreenCanvas(s, "panelBolas", 20);
-    h.btnRepiteUp = &s.Create("btnRepiteUp", &panel);
-    Rect(*h.btnRepiteUp, {1, 0}, {1, 0}, {-200, 150}, {240, 120});
-    Picture(*h.btnRepiteUp, eng::Color::Clear());
-    h.btnRepiteArriba = &s.Create("btnRepiteArriba", &panel);
-    Rect(*h.btnRepiteArriba, {1, 1}, {1, 1}, {-200, -150}, {240, 120});
-    Picture(*h.btnRepiteArriba, eng::Color::Clear());
-    h.teclado = &s.Create("teclado", &panel);
-    Rect(*h.teclado, {0.5f, 0}, {0.5f, 0}, {0, -400}, {800, 700});
-    Picture(*h.teclado, {0.1f, 0.1f, 0.1f, 0.9f});  // below the screen until called
-    return h;
+    m.btnRecupera = &IconButton(s, "btnRecupera", panel, {1, 0}, {-420, 150}, "recover", {});
+    m.texRecupera = &Label(s, *m.btnRecupera, "texRecupera", {0.5f, 0}, {0, -30}, {260, 50}, "Recuperar", 36);
+    m.btnRepiteUp = &IconButton(s, "btnRepiteUp", panel, {1, 0}, {-180, 150}, "repeat", {});
+    m.texRepetir = &Label(s, *m.btnRepiteUp, "texRepetir", {0.5f, 0}, {0, -30}, {260, 50}, "Repetir", 36);
+    m.btnRepiteArriba = &s.Create("btnRepiteArriba", &panel);
+    Rect(*m.btnRepiteArriba, {1, 1}, {-200, -150}, {240, 120});
+    Picture(*m.btnRepiteArriba, Color::Clear());
+    m.teclado = &s.Create("teclado", &panel);
+    Rect(*m.teclado, {0.5f, 0}, {0, -400}, {800, 700});
+    Picture(*m.teclado, {0.1f, 0.1f, 0.1f, 0.9f});  // below the screen until called
+    return m;
+}
+
+// The board's pictures, templates, materials and textures.
+void DressBoard(Tablero& t, const BallSets& b, const BoardParts& board) {
+    const BallArt& numbers = BallArt::Get(BallSet::Numbers);
+    const BallArt& letters = BallArt::Get(BallSet::Letters);
+    t.imgCartas = CardArt::Get(false).Pictures();
+    t.imgCartasOro = CardArt::Get(true).Pictures();
+    t.imgBolasColor = numbers.Pictures(Look::Color);
+    t.imgBolasMadera = numbers.Pictures(Look::Wood);
+    t.imgCuston = numbers.Pictures(Look::Custom);
+    t.imgBolasColorABC = letters.Pictures(Look::Color);
+    t.imgBolasMaderaABC = letters.Pictures(Look::Wood);
+    t.imgCustonABC = letters.Pictures(Look::Custom);
+    t.tableroABC = board.tableroABC;
+    // A recovery lays out the same sets as a new game.
+    t.instBolaColor = t.instBolaColorR = b.instBolaColor;
+    t.instBolaABC = t.instBolaABCR = b.instBolaABC;
+    t.instBolaCarta = t.instBolaCartaR = b.instBolaCarta;
+    t.instBolaCus = t.instBolaCusR = b.instBolaCus;
+    t.instBolaABCcus = b.instBolaABCcus;
+    t.matBolasColor = b.matBolasColor;
+    t.matBolasColorEmi = b.matBolasColorEmi;
+    t.matBolasABC = b.matBolasABC;
+    t.matBolasABCemi = b.matBolasABCemi;
+    t.textuColor = b.textuColor;
+    t.textuColorMadera = b.textuColorMadera;
+    t.textuColorCus = b.textuColorCus;
+    t.textuColorABC = b.textuColorABC;
+    t.textuMaderaABC = b.textuMaderaABC;
+    t.textuCusABC = b.textuCusABC;
 }
 
 }  // namespace
@@ -274,17 +229,30 @@ void BuildJuego(eng::Scene& scene) {
     scene.System<eng::PhysicsWorld>().SetSubsteps(drum::kSubsteps);
 
     DrumParts d = BuildDrum(scene);
-    BuildBallSet(scene);
-    eng::Object& board = BuildBoard(scene);
-    Hud hud = BuildHud(scene);
+    TubeParts tubos = BuildTubes(scene);
+    BallSets sets = BuildBallSets(scene);
+    BoardParts board = BuildBoard(scene);
+    Menu menu = BuildMenu(scene);
+
+    // Shown while the camera travels.
+    eng::Object& banner = ScreenCanvas(scene, "canvasBanner", 5);
+    {
+        eng::Object& bar = scene.Create("banner", &banner);
+        auto& r = bar.Add<eng::RectTransform>();
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 0};
+        r.anchoredPosition = {0, 60};
+        r.sizeDelta = {0, 120};
+        Picture(bar, {0, 0, 0, 0.6f});
+    }
 
     // Viewpoints; the menu's and the tubes' face straight ahead (+z), as the camera's moves
     // leave it there.
-    eng::Object& targetMenu = Place(scene, "targetMenu", {0.6f, -0.3f, -9.5f});
+    eng::Object& targetMenu = Place(scene, "targetMenu", {0.6f, 1.1f, -11.0f});
     eng::Object& targetBolaCae = Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
-    eng::Object& targetDefault = Place(scene, "targetDefault", {0.7f, -0.6f, -8.0f});
-    eng::Object& targetDefaultRotar = Place(scene, "targetDefaultRotar", {0.7f, -0.7f, 0});
-    eng::Object& targetBolaCuenco = Place(scene, "targetBolaCuenco", {0.3f, -2.35f, -2.4f});
+    eng::Object& targetDefault = Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
+    eng::Object& targetDefaultRotar = Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});
+    eng::Object& targetBolaCuenco = Place(scene, "targetBolaCuenco", {0.1f, -2.8f, -2.6f});
 
     eng::Object& targetBola1 = Place(scene, "targetBola1", kWaypoint);
     eng::Object& targetBola2 = Place(scene, "targetBola2", kStand);
@@ -313,13 +281,7 @@ void BuildJuego(eng::Scene& scene) {
     camObject.Add<eng::Camera>();
     auto& camara = camObject.Add<CamaraMove>();
 
-    eng::Object& tapas = Place(scene, "tapasTubos", {0, 2.2f, 0});
-    {
-        auto& t = tapas.Add<eng::BoxCollider>();
-        t.SetSize({3.2f, 0.12f, 0.8f});
-        t.SetTrigger(true);
-    }
-    auto& tapasTubos = tapas.Add<TapasTubos>();
+    auto& tapasTubos = tubos.tapasTubos->Add<TapasTubos>();
     Place(scene, "targetRecupera", {0, 0.8f, 0});
     eng::Object& recupera = Place(scene, "recuperaBola", {0, -8, 0});
     {
@@ -329,42 +291,54 @@ void BuildJuego(eng::Scene& scene) {
     }
     auto& recuperaBola = recupera.Add<RecuperaBola>();
 
-    auto& tipoBombo = hud.ajustes->Add<TipoBombo>();
-    (void)tipoBombo;
-    auto& speed = scene.Create("speed", hud.ajustes).Add<Speed>();
-
-    // The HUD, the board and the panels (their own parts come with their issues).
-    auto& canvasUI = hud.canvasUI->Add<CanvasUI>();
-    auto& tablero = board.Add<Tablero>();
-    auto& ultimas = scene.Create("ultimasDiezBolas", hud.canvasUI).Add<UltimasDiezBolas>();
-    eng::Object& panelObject = *scene.Find("panelBolas");
-    auto& panelBolas = panelObject.Add<PanelBolas>();
-    auto& destruir = hud.teclado->Add<DestruirBolas>();
-    auto& teclado = hud.teclado->Add<eng::Animator>();
-    auto& botonesEdit = scene.Create("botonesEdit", &panelObject).Add<BotonesEdit>();
-    auto& letras = scene.Create("panelLetras", &panelObject).Add<TodosBtnPanelLetras>();
+    // The board and the ball-set panel with its keypad, editor and letters.
+    auto& tablero = board.tablero->Add<Tablero>();
+    auto& panelBolas = menu.panel->Add<PanelBolas>();
+    auto& destruir = menu.teclado->Add<DestruirBolas>();
+    auto& teclado = menu.teclado->Add<eng::Animator>();
+    auto& botonesEdit = scene.Create("botonesEdit", menu.panel).Add<BotonesEdit>();
+    auto& letras = scene.Create("panelLetras", menu.panel).Add<TodosBtnPanelLetras>();
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
-    auto& cantaNumeros = scene.Create("cantaNumeros", hud.canvasUI).Add<CantaNumeros>();
-    scene.Create("audio", hud.ajustes).Add<Audio>();
-    auto& colorCuston = scene.Create("colorCuston", hud.ajustes).Add<ColorCuston>();
-    auto& textoCartas = scene.Create("textoCartas", hud.canvasUI).Add<TextoCartas>();
-    auto& cambioCartas = scene.Create("cambioCartas", hud.ajustes).Add<CambioCartas>();
     scene.Create("publicidadOn").Add<PublicidadOn>();
     scene.Create("controlAnuncios").Add<ControlAnuncios>();
-    scene.Create("urlPelmar", hud.ajustes).Add<UrlPelmar>();
-    scene.Create("ayuda", hud.ajustes).Add<Ayuda>();
+
+    // The HUD, once everything it points at exists.
+    HudLinks links;
+    links.bombo = &bombo;
+    links.cuenco = &cuenco;
+    links.cuentaVueltas = &cuentaVueltas;
+    links.camara = &camara;
+    links.panelBolas = &panelBolas;
+    links.drum = &d;
+    links.tablero = board.tablero;
+    links.slotSize = board::kSlot;
+    links.cuentaPosicion = kCuenta;
+    links.btnRecupera = menu.texRecupera;
+    links.btnRepetir = menu.texRepetir;
+    eng::Object& cantaObject = scene.Create("cantaNumeros");
+    links.cantaNume = &cantaObject.Add<eng::Animator>();
+    BuildHud(scene, links);
+    cantaObject.SetParent(links.hud, false);
+
+    // What hangs on the HUD and on the settings panel (always shown, so these start).
+    auto& cantaNumeros = cantaObject.Add<CantaNumeros>();
+    auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
+    auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
+    eng::Text& texCartas = Label(scene, *links.hud, "texCartas", {0.5f, 0}, {0, 330}, {1400, 140}, "", 56);
+    scene.Create("audio", links.ajustes).Add<Audio>();
+    auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
+    auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
+    scene.Create("urlPelmar", links.ajustes).Add<UrlPelmar>();
+    scene.Create("ayuda", links.ajustes).Add<Ayuda>();
 
     // References.
     bombo.palas = &d.palas->transform();
     bombo.palasInte = &d.palasInte->transform();
     bombo.sacaBolas = d.sacaBola->Get<eng::BoxCollider>();
-    bombo.btnInfinito = hud.btnInfinito->Get<eng::Image>();
 
     cuentaVueltas.scrBombo = &bombo;
     cuentaVueltas.tobera = d.toberaBola->Get<eng::BoxCollider>();
     cuentaVueltas.cuenco = d.cuenco->Get<eng::MeshCollider>();
-    cuentaVueltas.texNvueltas = hud.texNvueltas;
-    cuentaVueltas.imgNvueltas = hud.imgNvueltas;
     cuentaVueltas.scrCamaraMove = &camara;
 
     tobera.scrBombo = &bombo;
@@ -388,8 +362,7 @@ void BuildJuego(eng::Scene& scene) {
     camara.scrBombo = &bombo;
     camara.scrCuenco = &cuenco;
     camara.scrPanelBolas = &panelBolas;
-    camara.scrSpeed = &speed;
-    camara.canvasBanner = hud.banner;
+    camara.canvasBanner = banner.Get<eng::Canvas>();
     camara.targetDefault = &targetDefault.transform();
     camara.targetDefaultRotar = &targetDefaultRotar.transform();
     camara.targetMenu = &targetMenu.transform();
@@ -398,39 +371,34 @@ void BuildJuego(eng::Scene& scene) {
 
     tapasTubos.scrPanelBolas = &panelBolas;
     recuperaBola.scrPanelBolas = &panelBolas;
-    speed.scrCuenco = &cuenco;
 
-    canvasUI.scrCamaraMove = &camara;
-    canvasUI.scrPanelBolas = &panelBolas;
-    canvasUI.scrBombo = &bombo;
-    canvasUI.scrCuenco = &cuenco;
-    canvasUI.scrCuentaVueltas = &cuentaVueltas;
-    canvasUI.texBolasNombre = hud.texBolasNombre;
     tablero.scrCantaNumeros = &cantaNumeros;
     tablero.scrPanelBolas = &panelBolas;
+    DressBoard(tablero, sets, board);
     ultimas.scrTextoCartas = &textoCartas;
     ultimas.scrCantaNumeros = &cantaNumeros;
     panelBolas.scrBombo = &bombo;
     panelBolas.scrCamaraMove = &camara;
     panelBolas.scrBtnPaLe = &letras;
-    panelBolas.texTotalBolas = hud.texTotalBolas;
-    panelBolas.btnRepiteUp = &Press(*hud.btnRepiteUp, {});
+    panelBolas.texTotalBolas = menu.texTotalBolas;
+    panelBolas.btnRepiteUp = menu.btnRepiteUp->Get<eng::Button>();
     destruir.scrPanelBolas = &panelBolas;
     destruir.aniTeclado = &teclado;
     botonesEdit.scrPanelBolas = &panelBolas;
-    botonesEdit.btnRepiteArriba = &Press(*hud.btnRepiteArriba, {});
+    botonesEdit.btnRepiteArriba = &Press(*menu.btnRepiteArriba, {});
     letras.scrPanelBolas = &panelBolas;
     audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
-    colorCuston.imgBtnCuston = hud.imgBtnCuston;
-    textoCartas.texCartas = hud.texCartas;
+    colorCuston.imgBtnCuston = menu.imgBtnCuston;
+    textoCartas.texCartas = &texCartas;
     cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
 
     // Controls.
-    Press(*hud.btnVueltas, registry.Bind(cuentaVueltas, "BtnNumeroVueltas"));
-    Press(*hud.btnInfinito, registry.Bind(bombo, "BomboInfinito"));
+    for (int i = 0; i < 5; ++i)
+        menu.looks[i]->Get<eng::Button>()->onClick = registry.Bind(tablero, kLookButtons[i][2]);
+    menu.btnRecupera->Get<eng::Button>()->onClick = registry.Bind(tablero, "BtnRecuperarPartida");
     // A tap on the ball on show: the ball itself has no collider then, so the stand takes it.
     eng::Object& toque = Place(scene, "toqueBola", kStand);
     toque.Add<eng::SphereCollider>().SetRadius(kShowDiameter * 0.6f);

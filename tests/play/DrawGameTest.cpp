@@ -1,4 +1,5 @@
-// A whole game under real physics: every ball of a full drum drawn once, none lost.
+// A whole game in automatic mode under real physics: every ball of a full drum drawn once, none
+// lost, and the end sign at the end.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -20,6 +21,7 @@ TEST(DrawGame, HundredBallsAreAllDrawnOnceAndNoneEscapes) {
     for (int n = 1; n <= 100; ++n)
         EXPECT_EQ(keys::GetInt(t.store(), keys::NumerosBombo, std::to_string(n)), 2) << "ball " << n;
     EXPECT_EQ(log.str().find("escaped:"), std::string::npos);
+    EXPECT_NE(log.str().find("end sign at "), std::string::npos);
 }
 
 }  // namespace

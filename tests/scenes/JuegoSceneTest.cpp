@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "draw/SacaBola.h"
 #include "draw/Speed.h"
 #include "draw/TapasTubos.h"
+#include "draw/TipoBombo.h"
 #include "draw/ToberaBola.h"
+#include "looks/ColorCuston.h"
+#include "looks/TextoCartas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,12 +30,15 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
 #include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Fixtures.h"
 #include "scenes/Intro.h"
 #include "scenes/Juego.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/BallArt.h"
+#include "scenes/pictures/CardArt.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "support/TestEngine.h"
@@ -79,8 +86,11 @@ TEST_F(JuegoScene, BoardHasAHundredSlotsInTenRows) {
         const std::string slot = "T" + std::to_string(n);
         eng::Object* s = board.Child(slot);
         ASSERT_NE(s, nullptr) << slot;
-        for (const char* part : {"luces", "imgF", "imgF/foto"})
-            EXPECT_NE(s->Find(part), nullptr) << slot << "/" << part;
+        // The board's code shows the lights and enables the two pictures.
+        for (const char* part : {"luces", "imgF", "imgF/foto"}) {
+            ASSERT_NE(s->Find(part), nullptr) << slot << "/" << part;
+            EXPECT_NE(s->Find(part)->Get<eng::Image>(), nullptr) << slot << "/" << part;
+        }
     }
     // Slots a row apart are a fixed step apart in the world, so a ball flies to where its slot is drawn.
     const eng::Vec3 step =
@@ -128,6 +138,7 @@ TEST_F(JuegoScene, ComponentsHaveTheirReferencesAndStart) {
     auto& cuenco = Only<Cuenco>();
     auto& camara = Only<CamaraMove>();
     auto& saca = Only<SacaBola>();
+    auto& ui = Only<CanvasUI>();
     struct Ref {
         const char* name;
         const void* ptr;
@@ -170,8 +181,42 @@ TEST_F(JuegoScene, ComponentsHaveTheirReferencesAndStart) {
         {"Speed.scrCuenco", Only<Speed>().scrCuenco},
         {"TapasTubos.scrPanelBolas", Only<TapasTubos>().scrPanelBolas},
         {"RecuperaBola.scrPanelBolas", Only<RecuperaBola>().scrPanelBolas},
-        {"CanvasUI.scrCuentaVueltas", Only<CanvasUI>().scrCuentaVueltas},
+        {"CanvasUI.scrCuentaVueltas", ui.scrCuentaVueltas},
+        {"CanvasUI.scrCamaraMove", ui.scrCamaraMove},
+        {"CanvasUI.scrPanelBolas", ui.scrPanelBolas},
+        {"CanvasUI.scrBombo", ui.scrBombo},
+        {"CanvasUI.scrCuenco", ui.scrCuenco},
+        {"CanvasUI.btnGoo", ui.btnGoo},
+        {"CanvasUI.btnAuto", ui.btnAuto},
+        {"CanvasUI.btnAuto1", ui.btnAuto1},
+        {"CanvasUI.texFinJuego", ui.texFinJuego},
+        {"CanvasUI.canvaUI", ui.canvaUI},
+        {"CanvasUI.canvaUIbola", ui.canvaUIbola},
+        {"CanvasUI.texBolas", ui.texBolas},
+        {"CanvasUI.texBolasNombre", ui.texBolasNombre},
+        {"CanvasUI.texBolas3d", ui.texBolas3d},
+        {"CanvasUI.BtnReset", ui.BtnReset},
+        {"CanvasUI.luzUltima", ui.luzUltima},
+        {"CanvasUI.cantaNume", ui.cantaNume},
+        {"CanvasUI.panelAjuste", ui.panelAjuste},
+        {"CanvasUI.btnRecupera", ui.btnRecupera},
+        {"CanvasUI.btnRepetir", ui.btnRepetir},
+        {"CanvasUI.texNuLimite", ui.texNuLimite},
+        {"CanvasUI.texNuLimiteSalir", ui.texNuLimiteSalir},
+        {"CanvasUI.panelrepetir", ui.panelrepetir},
+        {"CanvasUI.imgBtnLimite", ui.imgBtnLimite},
+        {"CanvasUI.imgBtnLimiteSalir", ui.imgBtnLimiteSalir},
+        {"Speed.imgAro", Only<Speed>().imgAro},
+        {"Speed.aguja", Only<Speed>().aguja},
+        {"TipoBombo.cristal", Only<TipoBombo>().cristal},
+        {"TipoBombo.btnImg", Only<TipoBombo>().btnImg},
+        {"Tablero.scrCantaNumeros", Only<Tablero>().scrCantaNumeros},
+        {"Tablero.scrPanelBolas", Only<Tablero>().scrPanelBolas},
+        {"Tablero.tableroABC", Only<Tablero>().tableroABC},
+        {"ColorCuston.imgBtnCuston", Only<ColorCuston>().imgBtnCuston},
+        {"TextoCartas.texCartas", Only<TextoCartas>().texCartas},
         {"PanelBolas.scrBombo", Only<PanelBolas>().scrBombo},
+        {"PanelBolas.texTotalBolas", Only<PanelBolas>().texTotalBolas},
     };
     for (const Ref& r : refs) EXPECT_NE(r.ptr, nullptr) << r.name;
 
@@ -288,7 +333,9 @@ TEST(IntroScene, LoadsTheGameScene) {
     EXPECT_NEAR(t.engine().time().time, scenes::kIntroSeconds, 0.1);
 }
 
-TEST(Demo, DrawsASmallGameAndRefusesABadCount) {
+// The demo plays as a player in automatic mode would see it: the HUD draws ball after ball and the
+// game ends with the end sign and automatic mode off.
+TEST(Demo, PlaysASmallAutomaticGameToTheEndSignAndRefusesABadCount) {
     TestEngine t(5);
     std::ostringstream log;
     EXPECT_EQ(scenes::RunDemo(t.engine(), 3, log), 0) << log.str();
@@ -297,10 +344,45 @@ TEST(Demo, DrawsASmallGameAndRefusesABadCount) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind("draw ", 0) == 0 && line.find(": ball ") != std::string::npos) ++draws;
     EXPECT_EQ(draws, 3) << log.str();
+    EXPECT_NE(log.str().find("end sign at "), std::string::npos) << log.str();
+    CanvasUI* ui = CanvasUI::instancia;
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->texFinJuego->activeSelf());
+    EXPECT_FALSE(ui->btnAutoOn);
+    EXPECT_EQ(ui->cuentaBolas, 3);
+    EXPECT_EQ(ui->cuentaBolasFin, 0);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::BolasAnSalido), 3);
     for (int bad : {0, 101}) {
         std::ostringstream out;
         EXPECT_EQ(scenes::RunDemo(t.engine(), bad, out), 2);
         EXPECT_NE(out.str().find("1 to 100"), std::string::npos);
+    }
+}
+
+// Letters and picture cards go through the drum, the bowl and the stand as the numbers do (cards
+// are drawn smaller and scaled up, so their colliders are scaled too), and land in their slots
+// with their own pictures.
+TEST(Demo, LettersAndCardsAreDrawnToTheirSlots) {
+    const struct {
+        int tipo;
+        std::vector<std::shared_ptr<eng::Sprite>> pictures;
+    } cases[] = {
+        {1, pictures::BallArt::Get(pictures::BallSet::Letters).Pictures(pictures::Look::Color)},
+        {2, pictures::CardArt::Get(false).Pictures()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tipo);
+        TestEngine t(6);
+        keys::SetInt(t.store(), keys::TipoBolas, c.tipo);
+        std::ostringstream log;
+        ASSERT_EQ(scenes::RunDemo(t.engine(), 3, log), 0) << log.str();
+        for (int n = 1; n <= 3; ++n) {
+            eng::Object* slot = t.scene().Find("tablero/T" + std::to_string(n));
+            ASSERT_NE(slot, nullptr);
+            const auto* foto = slot->Find("imgF/foto")->Get<eng::Image>();
+            EXPECT_TRUE(foto->enabled()) << n;
+            EXPECT_EQ(foto->sprite, c.pictures[n]) << n;
+        }
     }
 }
 

@@ -333,6 +333,12 @@ std::vector<Icon> Icons() {
          }},
         {"buttonRound", false,
          [](eng::Texture& t, const Pen& p) { eng::PaintCircle(t, p.c(), p.L(0.5f), W); }},
+        // A ring round a dark face: tinted, its caption in the same colour still reads.
+        {"buttonRing", false,
+         [](eng::Texture& t, const Pen& p) {
+             eng::PaintCircle(t, p.c(), p.L(0.47f), {0.05f, 0.05f, 0.08f, 0.7f});
+             eng::PaintRing(t, p.c(), p.L(0.5f), p.L(0.43f), W);
+         }},
         {"panel", false,
          [](eng::Texture& t, const Pen& p) {
              eng::PaintRoundedRect(t, p(0, 0), {p.L(1), p.L(1)}, p.L(0.12f), {0, 0, 0, 0.62f});

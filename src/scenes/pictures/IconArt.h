@@ -14,8 +14,8 @@ namespace pictures {
 //   play, playArrow, auto, settings, restart, speedDial, speedRing, speedNeedle, soundOn, soundOff,
 //   voice, x1, x2, letters, lock, help, close, arrowLeft, arrowRight, arrowUp, arrowDown, plus,
 //   minus, check, stop, key, keypad, drumGlass, drumGrille, drumCrank, tubeMarker, lightRing,
-//   slotFrame, button, buttonRound, panel, bar, eye, edit, repeat, recover, cards, goldCards, star,
-//   lookColor, lookWood, lookCustom, lookLetters.
+//   slotFrame, button, buttonRound, buttonRing, panel, bar, eye, edit, repeat, recover, cards, goldCards,
+//   star, lookColor, lookWood, lookCustom, lookLetters.
 // speedNeedle turns about the picture's centre and points up-left (150°) unturned, so turning it
 // by -72° and -120° about z points it at the dial's other two marks.
 class IconArt {

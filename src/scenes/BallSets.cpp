@@ -1,0 +1,237 @@
+#include "scenes/BallSets.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "draw/Cuenco.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "scenes/DrumLayout.h"
+#include "scenes/pictures/BallArt.h"
+#include "scenes/pictures/CardArt.h"
+
+namespace scenes {
+
+namespace tubes {
+
+eng::Vec3 Place(int tube, int slot) {
+    return {(tube - (kTubes - 1) * 0.5f) * kPitch, kLidTop + drum::kBallRadius + 0.005f + slot * kStacking,
+            0};
+}
+
+}  // namespace tubes
+
+float CardBallScale() {
+    return Cuenco::kEscalaCartas / Cuenco::kEscalaBola / kCardShowGain;
+}
+
+namespace {
+
+using eng::Quat;
+using eng::Vec3;
+
+// The stand holds a ball at a local rotation of (-90, 0, 0). The balls' meshes are turned the
+// other way and the balls stand in their tubes held so, so both on the stand and in the tubes a
+// ball shows its print to the front, upright.
+const Quat kHeld = Quat::Euler(-90, 0, 0);
+
+std::shared_ptr<eng::Mesh> Held(const std::shared_ptr<eng::Mesh>& printed) {
+    static std::map<const eng::Mesh*, std::shared_ptr<eng::Mesh>> cache;
+    auto& m = cache[printed.get()];
+    if (m) return m;
+    m = std::make_shared<eng::Mesh>(*printed);
+    const Quat undo = kHeld.Inverse();
+    for (Vec3& p : m->positions) p = undo * p;
+    for (Vec3& n : m->normals) n = undo * n;
+    m->name += "_held";
+    ++m->version;
+    return m;
+}
+using pictures::BallArt;
+using pictures::BallSet;
+using pictures::CardArt;
+using pictures::Look;
+
+std::shared_ptr<eng::Material> BallMaterial(const std::string& name, std::shared_ptr<eng::Texture> texture) {
+    auto m = std::make_shared<eng::Material>();
+    m->name = name;
+    m->mainTexture = std::move(texture);
+    m->glossiness = 0.85f;
+    return m;
+}
+
+// What every ball has whatever its set: its place in its tube, its body, its click and its mark.
+struct BallKit {
+    std::shared_ptr<eng::PhysicMaterial> surface;
+    std::shared_ptr<eng::AudioClip> click;
+};
+
+// One set: `count` balls named "1" upwards, ball n in tube (n-1)/10, the first of a tube lowest.
+// `scale` is the balls' own scale (the mesh and collider are that much smaller).
+eng::Object& BuildSet(eng::Scene& s, const char* name, int count, float scale, const BallKit& kit,
+                      const std::function<void(int, eng::MeshRenderer&, float radius)>& dress) {
+    eng::Object& set = s.CreateTemplate(name);
+    set.SetTag("bolaPadre");
+    const float radius = drum::kBallRadius / scale;
+    for (int n = 1; n <= count; ++n) {
+        eng::Object& ball = s.Create(std::to_string(n), &set);
+        ball.SetTag("bola");
+        ball.transform().SetLocalPosition(tubes::Place((n - 1) / tubes::kPerTube, (n - 1) % tubes::kPerTube));
+        ball.transform().SetLocalRotation(kHeld);
+        ball.transform().SetLocalScale(scale);
+        auto& body = ball.Add<eng::Rigidbody>();
+        body.SetMass(s.engine().random().Range(1.0f, 3.0f));
+        auto& sphere = ball.Add<eng::SphereCollider>();
+        sphere.SetRadius(radius);
+        sphere.SetMaterial(kit.surface);
+        ball.Add<eng::AudioSource>(kit.click);
+        dress(n, ball.Add<eng::MeshRenderer>(), radius);
+        s.Create("Hijo", &ball);
+    }
+    return set;
+}
+
+}  // namespace
+
+BallSets BuildBallSets(eng::Scene& s) {
+    BallSets b;
+    const BallArt& numbers = BallArt::Get(BallSet::Numbers);
+    const BallArt& letters = BallArt::Get(BallSet::Letters);
+    const CardArt& cards = CardArt::Get(false);
+    const CardArt& gold = CardArt::Get(true);
+
+    b.textuColor = numbers.Atlas(Look::Color);
+    b.textuColorMadera = numbers.Atlas(Look::Wood);
+    b.textuColorCus = numbers.Atlas(Look::Custom);
+    b.textuColorABC = letters.Atlas(Look::Color);
+    b.textuMaderaABC = letters.Atlas(Look::Wood);
+    b.textuCusABC = letters.Atlas(Look::Custom);
+    b.textu63 = cards.BallAtlas(0);
+    b.textu75 = cards.BallAtlas(1);
+    b.textu63Oro = gold.BallAtlas(0);
+    b.textu75Oro = gold.BallAtlas(1);
+
+    b.matBolasColor = BallMaterial("matBolasColor", b.textuColor);
+    b.matBolasColorEmi = BallMaterial("matBolasColorEmi", b.textuColorCus);
+    b.matBolasABC = BallMaterial("matBolasABC", b.textuColorABC);
+    b.matBolasABCemi = BallMaterial("matBolasABCemi", b.textuCusABC);
+    b.matTextu63 = BallMaterial("matTextu63", b.textu63);
+    b.matTextu75 = BallMaterial("matTextu75", b.textu75);
+
+    BallKit kit;
+    kit.surface = std::make_shared<eng::PhysicMaterial>();
+    kit.surface->friction = 0.2f;
+    kit.surface->bounciness = 0.4f;
+    if (eng::Audio* audio = s.engine().Service<eng::Audio>()) kit.click = audio->Load("fx/golpe");
+
+    auto printed = [](const BallArt& art, std::shared_ptr<eng::Material> m) {
+        return [&art, m](int n, eng::MeshRenderer& r, float radius) {
+            r.mesh = Held(art.Mesh(n, radius));
+            r.material = m;
+        };
+    };
+    b.instBolaColor =
+        &BuildSet(s, "instBolaColor", BallArt::kNumbers, 1, kit, printed(numbers, b.matBolasColor));
+    b.instBolaABC = &BuildSet(s, "instBolaABC", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABC));
+    b.instBolaCus =
+        &BuildSet(s, "instBolaCus", BallArt::kNumbers, 1, kit, printed(numbers, b.matBolasColorEmi));
+    b.instBolaABCcus =
+        &BuildSet(s, "instBolaABCcus", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABCemi));
+    b.instBolaCarta = &BuildSet(s, "instBolaCarta", cards.count(), CardBallScale(), kit,
+                                [&b](int n, eng::MeshRenderer& r, float radius) {
+                                    r.mesh = Held(CardArt::BallMesh(n, radius));
+                                    r.material = CardArt::AtlasOf(n) == 0 ? b.matTextu63 : b.matTextu75;
+                                });
+    return b;
+}
+
+TubeParts BuildTubes(eng::Scene& s) {
+    using namespace tubes;
+    TubeParts t;
+    auto glass = std::make_shared<eng::Material>();
+    glass->name = "tubos";
+    glass->color = {0.8f, 0.9f, 1.0f, 0.18f};
+    glass->glossiness = 0.9f;
+    glass->transparent = true;
+    auto wood = std::make_shared<eng::Material>();
+    wood->name = "tapaTubo";
+    wood->color = {0.55f, 0.34f, 0.17f, 1};
+    wood->glossiness = 0.25f;
+    auto marker = std::make_shared<eng::Material>();
+    marker->name = "tapaTuboSelec";
+    marker->color = {0.3f, 1.0f, 0.4f, 1};
+    marker->emissive = true;
+    auto surface = std::make_shared<eng::PhysicMaterial>();
+    surface->friction = 0.1f;
+    surface->bounciness = 0.1f;
+
+    constexpr float kWall = 0.02f;
+    const float inner = kPitch * 0.5f - kWall * 0.5f;  // from a tube's centre to its walls
+    const float width = kTubes * kPitch;
+    t.tubos = &s.Create("tubos");
+    auto solid = [&](eng::Object& o, Vec3 size) {
+        auto& c = o.Add<eng::BoxCollider>();
+        c.SetSize(size);
+        c.SetMaterial(surface);
+    };
+    // Square walls hold the balls; the glass drawn round them is only a look.
+    for (float side : {-1.0f, 1.0f}) {
+        eng::Object& w = s.Create(side < 0 ? "frente" : "fondo", t.tubos);
+        w.transform().SetLocalPosition({0, kLidTop + kHeight * 0.5f, side * (inner + kWall * 0.5f)});
+        solid(w, {width + kWall, kHeight, kWall});
+    }
+    for (int i = 0; i <= kTubes; ++i) {
+        eng::Object& w = s.Create("pared" + std::to_string(i), t.tubos);
+        w.transform().SetLocalPosition({(i - kTubes * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, 0});
+        solid(w, {kWall, kHeight, 2 * inner + 2 * kWall});
+    }
+    auto tubeMesh = eng::meshes::Tube(inner + 0.01f, inner, kHeight, 24);
+    auto lidMesh = eng::meshes::Cylinder(inner + 0.012f, 0.04f, 24);
+    auto ringMesh = eng::meshes::Torus(inner + 0.02f, 0.015f, 24, 8);
+    for (int p = 0; p < kTubes; ++p) {
+        const float x = (p - (kTubes - 1) * 0.5f) * kPitch;
+        eng::Object& tubo = s.Create("tubo" + std::to_string(p), t.tubos);
+        tubo.transform().SetLocalPosition({x, kLidTop + kHeight * 0.5f, 0});
+        auto& r = tubo.Add<eng::MeshRenderer>();
+        r.mesh = tubeMesh;
+        r.material = glass;
+
+        eng::Object& tapa = s.Create("tapaTubo" + std::to_string(p), t.tubos);
+        tapa.transform().SetLocalPosition({x, kLidTop - 0.02f, 0});
+        solid(tapa, {kPitch - kWall, 0.04f, 2 * inner});
+        auto& tr = tapa.Add<eng::MeshRenderer>();
+        tr.mesh = lidMesh;
+        tr.material = wood;
+        t.tapaTubo[p] = &tapa;
+
+        eng::Object& selec = s.Create("tapaTuboSelec" + std::to_string(p), t.tubos);
+        selec.transform().SetLocalPosition({x, kLidTop - 0.02f, 0});
+        auto& sr = selec.Add<eng::MeshRenderer>();
+        sr.mesh = ringMesh;
+        sr.material = marker;
+        selec.SetActive(false);
+        t.tapaTuboSelec[p] = &selec;
+    }
+
+    // Between the lids and the drum: each ball falling past it is counted into the game.
+    t.tapasTubos = &s.Create("tapasTubos");
+    t.tapasTubos->transform().SetLocalPosition({0, 2.2f, 0});
+    auto& trigger = t.tapasTubos->Add<eng::BoxCollider>();
+    trigger.SetSize({width + 0.2f, 0.12f, 0.8f});
+    trigger.SetTrigger(true);
+    return t;
+}
+
+}  // namespace scenes

@@ -1,0 +1,64 @@
+#pragma once
+// The ball set templates of the game scene, one per ball type, with the shared materials that give
+// a whole set its look, and the ten tubes above the drum that the sets stand in.
+#include <memory>
+
+#include "platform/scene/Math.h"
+
+namespace eng {
+class Scene;
+class Object;
+struct Material;
+class Texture;
+}  // namespace eng
+
+namespace scenes {
+
+namespace tubes {
+
+inline constexpr int kTubes = 10;
+inline constexpr int kPerTube = 10;
+inline constexpr float kPitch = 0.36f;      // between tube centres, along x
+inline constexpr float kLidTop = 2.42f;     // the closed lids' upper face
+inline constexpr float kHeight = 3.15f;     // from the lids up
+inline constexpr float kStacking = 0.305f;  // between the centres of two balls of a tube
+
+// Where ball `slot` (0 the lowest) of tube `tube` stands.
+eng::Vec3 Place(int tube, int slot);
+
+}  // namespace tubes
+
+// Picture-card balls go on the stand at a local scale this many times the others' (the stand's
+// two scales), so their mesh is drawn that much smaller and their object that much larger: the
+// same ball in the drum, and on the stand a card a little larger than a numbered ball, so its
+// picture reads.
+inline constexpr float kCardShowGain = 1.3f;
+float CardBallScale();
+
+struct BallSets {
+    // Templates, each a root tagged "bolaPadre" standing in the tubes.
+    const eng::Object* instBolaColor = nullptr;   // numbers, colour and wood looks
+    const eng::Object* instBolaABC = nullptr;     // the 27 letters, colour and wood looks
+    const eng::Object* instBolaCarta = nullptr;   // picture cards
+    const eng::Object* instBolaCus = nullptr;     // numbers in the custom colour
+    const eng::Object* instBolaABCcus = nullptr;  // letters in the custom colour
+    // Shared by every ball of a set, so changing one changes them all.
+    std::shared_ptr<eng::Material> matBolasColor, matBolasColorEmi, matBolasABC, matBolasABCemi;
+    std::shared_ptr<eng::Material> matTextu63, matTextu75;  // cards 1 to 63, and the rest
+    std::shared_ptr<eng::Texture> textuColor, textuColorMadera, textuColorCus;
+    std::shared_ptr<eng::Texture> textuColorABC, textuMaderaABC, textuCusABC;
+    std::shared_ptr<eng::Texture> textu63, textu75, textu63Oro, textu75Oro;
+};
+
+BallSets BuildBallSets(eng::Scene& scene);
+
+struct TubeParts {
+    eng::Object* tubos = nullptr;                    // the tube assembly
+    eng::Object* tapaTubo[tubes::kTubes] = {};       // the lids, closed: solid and shown
+    eng::Object* tapaTuboSelec[tubes::kTubes] = {};  // the selection markers, hidden
+    eng::Object* tapasTubos = nullptr;               // the trigger a falling ball passes
+};
+
+TubeParts BuildTubes(eng::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,110 @@
+#include "scenes/Board.h"
+
+#include <string>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/pictures/IconArt.h"
+
+namespace scenes {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+using namespace board;
+
+// Beside the drum, low and close to the stand, so a ball's shrinking flight ends in its slot.
+constexpr Vec3 kCentre{2.25f, -1.85f, -1.6f};
+constexpr float kSize = 1.8f;  // world units across the slots
+
+constexpr float kMarco = 30;  // the wooden frame round the slots, in canvas units
+constexpr float kTotal = kCanvas + 2 * kMarco;
+
+constexpr Color kMadera{0.5f, 0.3f, 0.15f, 1};
+constexpr Color kFondo{0.1f, 0.14f, 0.34f, 1};
+constexpr Color kHueco{0.05f, 0.07f, 0.18f, 1};
+constexpr Color kLuz{1, 0.85f, 0.3f, 0.95f};
+
+eng::RectTransform& Rect(eng::Object& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
+    auto& r = o.Add<eng::RectTransform>();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.anchoredPosition = pos;
+    r.sizeDelta = size;
+    return r;
+}
+
+eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent, float inset = 0) {
+    eng::Object& o = s.Create(name, &parent);
+    Rect(o, {0, 0}, {1, 1}, {0, 0}, {-inset, -inset});
+    return o;
+}
+
+eng::Image& Picture(eng::Object& o, Color c, const char* icon = nullptr) {
+    auto& img = o.Add<eng::Image>();
+    img.color = c;
+    if (icon) img.sprite = pictures::IconArt::Get(icon);
+    return img;
+}
+
+Vec2 SlotCentre(int n) {
+    const int row = (n - 1) / 10, col = (n - 1) % 10;
+    return {kMarco + kSlot * (col + 0.5f), kMarco + kCanvas - kSlot * (row + 0.5f)};
+}
+
+}  // namespace
+
+BoardParts BuildBoard(eng::Scene& s) {
+    BoardParts b;
+    eng::Object& board = s.Create("tablero");
+    b.tablero = &board;
+    board.transform().SetLocalPosition(kCentre);
+    board.transform().SetLocalScale(kSize / kCanvas);
+    auto& canvas = board.Add<eng::Canvas>();
+    canvas.mode = eng::Canvas::Mode::World;
+    canvas.worldSize = {kTotal, kTotal};
+    eng::Object& marco = Fill(s, "marco", board);
+    Picture(marco, kMadera).raycastTarget = false;
+    Picture(Fill(s, "fondo", marco, 2 * (kMarco - 8)), kFondo).raycastTarget = false;
+    for (int n = 1; n <= 100; ++n) {
+        const Vec2 centre = SlotCentre(n);
+        eng::Object& slot = s.Create("T" + std::to_string(n), &board);
+        Rect(slot, {0, 0}, {0, 0}, centre, {kSlot * 0.92f, kSlot * 0.92f});
+        // The slot's transform stands where it is drawn, for the ball flying into it.
+        slot.transform().SetLocalPosition({centre.x - kTotal * 0.5f, centre.y - kTotal * 0.5f, 0});
+        Picture(slot, kHueco, "button").raycastTarget = false;
+        Picture(Fill(s, "luces", slot, 6), kLuz, "button").raycastTarget = false;
+        // The frame and the picture are off until the ball is drawn.
+        eng::Object& frame = Fill(s, "imgF", slot);
+        eng::Image& marco = Picture(frame, Color::White(), "slotFrame");
+        marco.raycastTarget = false;
+        marco.SetEnabled(false);
+        eng::Object& photo = Fill(s, "foto", frame, 10);
+        eng::Image& foto = Picture(photo, Color::White());
+        foto.preserveAspect = true;
+        foto.raycastTarget = false;
+        foto.SetEnabled(false);
+    }
+
+    // The letter set fills slots 1 to 27: the rest of the board is covered while it is chosen.
+    eng::Object& abc = s.Create("tableroABC", &board);
+    b.tableroABC = &abc;
+    Rect(abc, {0, 0}, {1, 1}, {0, 0}, {-2 * kMarco, -2 * kMarco});
+    const Color cover{0.03f, 0.04f, 0.1f, 0.92f};
+    eng::Object& resto = s.Create("filas", &abc);
+    Rect(resto, {0, 0}, {0, 0}, {kCanvas * 0.5f, (kCanvas - 3 * kSlot) * 0.5f},
+         {kCanvas, kCanvas - 3 * kSlot});
+    Picture(resto, cover).raycastTarget = false;
+    eng::Object& fila3 = s.Create("fila3", &abc);
+    Rect(fila3, {0, 0}, {0, 0}, {kCanvas - 1.5f * kSlot, kCanvas - 2.5f * kSlot}, {3 * kSlot, kSlot});
+    Picture(fila3, cover).raycastTarget = false;
+    abc.SetActive(false);
+    return b;
+}
+
+}  // namespace scenes
