@@ -1,3 +1,4 @@
+#include "scenes/Building.h"
 #include "scenes/Board.h"
 
 #include <string>
@@ -12,6 +13,13 @@
 namespace scenes {
 
 namespace {
+
+using building::Clip;
+using building::Fill;
+using building::Picture;
+using building::Press;
+using building::Rect;
+using building::ScreenCanvas;
 
 using eng::Color;
 using eng::Vec2;
@@ -30,27 +38,8 @@ constexpr Color kFondo{0.1f, 0.14f, 0.34f, 1};
 constexpr Color kHueco{0.05f, 0.07f, 0.18f, 1};
 constexpr Color kLuz{1, 0.85f, 0.3f, 0.95f};
 
-eng::RectTransform& Rect(eng::Object& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
-    auto& r = o.Add<eng::RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return r;
-}
 
-eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent, float inset = 0) {
-    eng::Object& o = s.Create(name, &parent);
-    Rect(o, {0, 0}, {1, 1}, {0, 0}, {-inset, -inset});
-    return o;
-}
 
-eng::Image& Picture(eng::Object& o, Color c, const char* icon = nullptr) {
-    auto& img = o.Add<eng::Image>();
-    img.color = c;
-    if (icon) img.sprite = pictures::IconArt::Get(icon);
-    return img;
-}
 
 Vec2 SlotCentre(int n) {
     const int row = (n - 1) / 10, col = (n - 1) % 10;
@@ -77,11 +66,11 @@ BoardParts BuildBoard(eng::Scene& s) {
         Rect(slot, {0, 0}, {0, 0}, centre, {kSlot * 0.92f, kSlot * 0.92f});
         // The slot's transform stands where it is drawn, for the ball flying into it.
         slot.transform().SetLocalPosition({centre.x - kTotal * 0.5f, centre.y - kTotal * 0.5f, 0});
-        Picture(slot, kHueco, "button").raycastTarget = false;
-        Picture(Fill(s, "luces", slot, 6), kLuz, "button").raycastTarget = false;
+        Picture(slot, kHueco, "button", false).raycastTarget = false;
+        Picture(Fill(s, "luces", slot, 6), kLuz, "button", false).raycastTarget = false;
         // The frame and the picture are off until the ball is drawn.
         eng::Object& frame = Fill(s, "imgF", slot);
-        eng::Image& marco = Picture(frame, Color::White(), "slotFrame");
+        eng::Image& marco = Picture(frame, Color::White(), "slotFrame", false);
         marco.raycastTarget = false;
         marco.SetEnabled(false);
         eng::Object& photo = Fill(s, "foto", frame, 10);

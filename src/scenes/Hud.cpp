@@ -1,3 +1,4 @@
+#include "scenes/Building.h"
 #include "scenes/Hud.h"
 
 #include <functional>
@@ -31,6 +32,13 @@ namespace scenes {
 
 namespace {
 
+using building::Clip;
+using building::Fill;
+using building::Picture;
+using building::Press;
+using building::Rect;
+using building::ScreenCanvas;
+
 using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
@@ -57,36 +65,9 @@ constexpr Color kComienza{0.25f, 0.85f, 0.35f, 1};
 constexpr Color kCuenta{1, 0.85f, 0.2f, 1};
 constexpr Color kAro{1, 0.9f, 0.3f, 1};
 
-std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path) {
-    eng::Audio* audio = s.engine().Service<eng::Audio>();
-    return audio ? audio->Load(path) : nullptr;
-}
 
-eng::RectTransform& Rect(eng::Object& o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto& r = o.Add<eng::RectTransform>();
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return r;
-}
 
-eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent) {
-    eng::Object& o = s.Create(name, &parent);
-    auto& r = o.Add<eng::RectTransform>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    return o;
-}
 
-eng::Image& Picture(eng::Object& o, const char* icon, Color c) {
-    auto& img = o.Add<eng::Image>();
-    if (icon) img.sprite = IconArt::Get(icon);
-    img.preserveAspect = icon != nullptr;
-    img.color = c;
-    return img;
-}
 
 eng::Text& Label(eng::Object& o, const std::string& text, int size, Color c = Color::White()) {
     auto& t = o.Add<eng::Text>();
@@ -97,18 +78,12 @@ eng::Text& Label(eng::Object& o, const std::string& text, int size, Color c = Co
     return t;
 }
 
-eng::Object& ScreenCanvas(eng::Scene& s, const std::string& name, int sortOrder) {
-    eng::Object& o = s.Create(name);
-    auto& c = o.Add<eng::Canvas>();
-    c.sortOrder = sortOrder;
-    return o;
-}
 
 eng::Object& Boton(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 anchor, Vec2 pos,
                    float size, const char* icon, Color c, std::function<void()> action) {
     eng::Object& o = s.Create(name, &parent);
     Rect(o, anchor, pos, {size, size});
-    Picture(o, icon, c);
+    Picture(o, c, icon);
     o.Add<eng::Button>().onClick = std::move(action);
     return o;
 }
@@ -155,7 +130,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     // The end sign sounds each time it is shown; hidden from the start so it is silent until then.
     eng::Object& fin = s.Create("texFinJuego", &hud);
     Rect(fin, kCentro, {0, 140}, {820, 300});
-    Picture(fin, nullptr, kPanel);
+    Picture(fin, kPanel, nullptr);
     Label(Fill(s, "tex", fin), "FIN", 150, kCuenta);
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
     fin.SetActive(false);
@@ -192,7 +167,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
         auto& r = Rect(ajustes, kDerecha, kAjustesCerrado, kPanelAjustes);
         r.pivot = {1, 0.5f};
     }
-    Picture(ajustes, nullptr, kPanel);
+    Picture(ajustes, kPanel, nullptr);
     auto& aniAjustes = ajustes.Add<eng::Animator>();
     {
         eng::Pose cerrado;
@@ -210,11 +185,11 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     // Speed: the dial, its coloured ring and the needle.
     eng::Object& btnSpeed = s.Create("btnSpeed", &ajustes);
     Rect(btnSpeed, kCentro, celda(0, 0), {kBotonAjuste, kBotonAjuste});
-    Picture(btnSpeed, "speedDial", Color::White());
+    Picture(btnSpeed, Color::White(), "speedDial");
     eng::Object& aro = Fill(s, "aro", btnSpeed);
-    eng::Image& imgAro = Picture(aro, "speedRing", Color{0, 0.55f, 1, 0.9f});
+    eng::Image& imgAro = Picture(aro, Color{0, 0.55f, 1, 0.9f}, "speedRing");
     eng::Object& aguja = Fill(s, "aguja", btnSpeed);
-    Picture(aguja, "speedNeedle", Color::White());
+    Picture(aguja, Color::White(), "speedNeedle");
     Speed& speed = btnSpeed.Add<Speed>();
     btnSpeed.Add<eng::Button>().onClick = registry.Bind(speed, "BtnSpeed");
     l.speed = &speed;
@@ -222,7 +197,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     // Drum model.
     eng::Object& btnBombo = s.Create("btnBombo", &ajustes);
     Rect(btnBombo, kCentro, celda(1, 0), {kBotonAjuste, kBotonAjuste});
-    eng::Image& imgBombo = Picture(btnBombo, "drumGlass", Color::White());
+    eng::Image& imgBombo = Picture(btnBombo, Color::White(), "drumGlass");
     eng::Text& texColorNuBolas = Pie(s, btnBombo, "Bombo");
     texColorNuBolas.object().SetName("texColorNuBolas");
     texColorNuBolas.color = Color{1, 0, 0.948657f, 0.3568628f};
@@ -262,7 +237,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     // The restart panel, on top of everything else of the HUD, left of where the settings open.
     eng::Object& repetir = s.Create("panelrepetir", &hud);
     Rect(repetir, kCentro, {-420, 60}, {860, 400});
-    Picture(repetir, nullptr, kPanel);
+    Picture(repetir, kPanel, nullptr);
     Boton(s, "btnNuevaPartida", repetir, kCentro, {-260, 0}, 200, "restart", Color::White(),
           registry.Bind(ui, "ReinicioJuego1"));
     l.btnRepetirPartida =
@@ -299,7 +274,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     auto& lienzo = anillo.Add<eng::Canvas>();
     lienzo.mode = eng::Canvas::Mode::World;
     lienzo.worldSize = {l.slotSize * 1.15f, l.slotSize * 1.15f};
-    eng::Image& imgAnillo = Picture(Fill(s, "img", anillo), "lightRing", kAro);
+    eng::Image& imgAnillo = Picture(Fill(s, "img", anillo), kAro, "lightRing");
     imgAnillo.raycastTarget = false;
 
     // References.

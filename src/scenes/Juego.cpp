@@ -1,3 +1,4 @@
+#include "scenes/Building.h"
 #include "scenes/Juego.h"
 
 #include <functional>
@@ -61,6 +62,13 @@ namespace scenes {
 
 namespace {
 
+using building::Clip;
+using building::Fill;
+using building::Picture;
+using building::Press;
+using building::Rect;
+using building::ScreenCanvas;
+
 using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
@@ -79,10 +87,6 @@ constexpr Vec3 kStand{0.85f, -2.35f, -1.55f};
 // The ball count turns above the board, in the default view.
 constexpr Vec3 kCuenta{2.25f, -0.6f, -1.6f};
 
-std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path) {
-    eng::Audio* audio = s.engine().Service<eng::Audio>();
-    return audio ? audio->Load(path) : nullptr;
-}
 
 eng::Object& Place(eng::Scene& s, const std::string& name, Vec3 pos, eng::Object* parent = nullptr) {
     eng::Object& o = s.Create(name, parent);
@@ -90,24 +94,7 @@ eng::Object& Place(eng::Scene& s, const std::string& name, Vec3 pos, eng::Object
     return o;
 }
 
-eng::RectTransform& Rect(eng::Object& o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto& r = o.Add<eng::RectTransform>();
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return r;
-}
 
-eng::Image& Picture(eng::Object& o, Color c, const char* icon = nullptr) {
-    auto& img = o.Add<eng::Image>();
-    img.color = c;
-    if (icon) {
-        img.sprite = pictures::IconArt::Get(icon);
-        img.preserveAspect = true;
-    }
-    return img;
-}
 
 eng::Text& Label(eng::Scene& s, eng::Object& parent, const std::string& name, Vec2 anchor, Vec2 pos,
                  Vec2 size, const std::string& text, int fontSize) {
@@ -120,18 +107,7 @@ eng::Text& Label(eng::Scene& s, eng::Object& parent, const std::string& name, Ve
     return t;
 }
 
-eng::Object& ScreenCanvas(eng::Scene& s, const std::string& name, int sortOrder) {
-    eng::Object& o = s.Create(name);
-    auto& c = o.Add<eng::Canvas>();
-    c.sortOrder = sortOrder;
-    return o;
-}
 
-eng::Button& Press(eng::Object& o, std::function<void()> action) {
-    auto& b = o.Add<eng::Button>();
-    b.onClick = std::move(action);
-    return b;
-}
 
 // A round button with an icon, and its caption under it.
 eng::Object& IconButton(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 anchor, Vec2 pos,
