@@ -23,35 +23,63 @@
 
 namespace {
 
-// A drum's worth of balls: 100 lit, glossy spheres of 768 triangles at 1280x720, offscreen.
-// Drawing only: the frame is finished (glFinish) inside the timing, the scene is not stepped.
-void BM_Draw100Spheres(benchmark::State& state) {
-    eng::WindowOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
+// An offscreen 1280x720 context, a renderer and a store in a temporary folder.
+struct DrawRig {
+    std::unique_ptr<eng::Window> window;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::string dir;
+    std::unique_ptr<eng::Store> store;
     std::string error;
-    auto window = eng::Window::Create(o, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+
+    bool Open() {
+        eng::WindowOptions o;
+        o.headless = true;
+        o.width = 1280;
+        o.height = 720;
+        window = eng::Window::Create(o, &error);
+        if (window) renderer = eng::Renderer::Create(&error);
+        if (!renderer) return false;
+        dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
+        if (!mkdtemp(dir.data())) {
+            error = "cannot create a temporary folder";
+            dir.clear();
+            return false;
+        }
+        store = eng::Store::Open(dir + "/store.db", &error);
+        return store != nullptr;
+    }
+    ~DrawRig() {
+        store.reset();
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+
+    // Times drawing only: each frame is finished (glFinish) inside the timing; uploads happen before.
+    void TimeDraws(benchmark::State& state, eng::Scene& scene) {
+        renderer->Draw(scene, 1280, 720);
+        glFinish();
+        std::vector<double> ms;
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            renderer->Draw(scene, 1280, 720);
+            glFinish();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+        state.counters["triangles"] = renderer->stats().triangles;
+        state.counters["draw_calls"] = renderer->stats().drawCalls;
+    }
+};
+
+// A drum's worth of balls: 100 lit, glossy spheres of 768 triangles; the scene is not stepped.
+void BM_Draw100Spheres(benchmark::State& state) {
+    DrawRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
         return;
     }
-    auto renderer = eng::Renderer::Create(&error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot create a temporary folder");
-        return;
-    }
-    auto store = eng::Store::Open(dir + "/store.db", &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    eng::Engine engine(*store, 1);
+    eng::Engine engine(*rig.store, 1);
     auto sphere = eng::meshes::Sphere(0.22f, 24, 17);
     engine.RegisterScene("bench", [&](eng::Scene& s) {
         eng::Object& cam = s.Create("camera");
@@ -80,79 +108,28 @@ void BM_Draw100Spheres(benchmark::State& state) {
     });
     engine.LoadScene("bench");
     engine.Frame(1.0 / 60);
-    eng::Scene& scene = *engine.scene();
-    renderer->Draw(scene, 1280, 720);  // uploads outside the timing
-    glFinish();
-
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        renderer->Draw(scene, 1280, 720);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    double median = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["triangles"] = renderer->stats().triangles;
+    rig.TimeDraws(state, *engine.scene());
     state.SetLabel("100 spheres x " + std::to_string(sphere->triangleCount()) + " triangles, 1280x720, " +
-                   window->backend());
-    store.reset();
-    std::filesystem::remove_all(dir);
+                   rig.window->backend());
 }
 BENCHMARK(BM_Draw100Spheres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The game scene as a player sees it: drum, paddles, bowl, board, interface and 100 balls laid in
-// the drum, at 1280x720. Drawing only: the scene is stepped before the timing starts.
+// the drum. The scene is stepped before the timing starts.
 void BM_DrawGameScene(benchmark::State& state) {
-    eng::WindowOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
-    std::string error;
-    auto window = eng::Window::Create(o, &error);
-    auto renderer = window ? eng::Renderer::Create(&error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    DrawRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
         return;
     }
-    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot create a temporary folder");
-        return;
-    }
-    auto store = eng::Store::Open(dir + "/store.db", &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    {
-        eng::Engine engine(*store, 1);
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(engine);
-        engine.LoadScene("juego");
-        scenes::LayBallsInDrum(*engine.scene(), 100);
-        for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);  // the camera settles, balls rest
-        eng::Scene& scene = *engine.scene();
-        renderer->Draw(scene, 1280, 720);
-        glFinish();
-        std::vector<double> ms;
-        for (auto _ : state) {
-            auto t0 = std::chrono::steady_clock::now();
-            renderer->Draw(scene, 1280, 720);
-            glFinish();
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
-        std::sort(ms.begin(), ms.end());
-        state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-        state.counters["triangles"] = renderer->stats().triangles;
-        state.counters["draw_calls"] = renderer->stats().drawCalls;
-        state.SetLabel("juego with 100 balls, 1280x720, " + window->backend());
-    }
-    store.reset();
-    std::filesystem::remove_all(dir);
+    eng::Engine engine(*rig.store, 1);
+    scenes::RegisterComponents();
+    scenes::RegisterScenes(engine);
+    engine.LoadScene("juego");
+    scenes::LayBallsInDrum(*engine.scene(), 100);
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);  // the camera settles, balls rest
+    rig.TimeDraws(state, *engine.scene());
+    state.SetLabel("juego with 100 balls, 1280x720, " + rig.window->backend());
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,5 +1,5 @@
-#include "scenes/Building.h"
 #include "scenes/Board.h"
+#include "scenes/Building.h"
 
 #include <string>
 
@@ -14,12 +14,7 @@ namespace scenes {
 
 namespace {
 
-using building::Clip;
-using building::Fill;
-using building::Picture;
-using building::Press;
-using building::Rect;
-using building::ScreenCanvas;
+using namespace building;
 
 using eng::Color;
 using eng::Vec2;
@@ -37,9 +32,6 @@ constexpr Color kMadera{0.5f, 0.3f, 0.15f, 1};
 constexpr Color kFondo{0.1f, 0.14f, 0.34f, 1};
 constexpr Color kHueco{0.05f, 0.07f, 0.18f, 1};
 constexpr Color kLuz{1, 0.85f, 0.3f, 0.95f};
-
-
-
 
 Vec2 SlotCentre(int n) {
     const int row = (n - 1) / 10, col = (n - 1) % 10;

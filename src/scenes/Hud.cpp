@@ -1,5 +1,5 @@
-#include "scenes/Building.h"
 #include "scenes/Hud.h"
+#include "scenes/Building.h"
 
 #include <functional>
 #include <memory>
@@ -32,12 +32,7 @@ namespace scenes {
 
 namespace {
 
-using building::Clip;
-using building::Fill;
-using building::Picture;
-using building::Press;
-using building::Rect;
-using building::ScreenCanvas;
+using namespace building;
 
 using eng::Color;
 using eng::Vec2;
@@ -65,10 +60,6 @@ constexpr Color kComienza{0.25f, 0.85f, 0.35f, 1};
 constexpr Color kCuenta{1, 0.85f, 0.2f, 1};
 constexpr Color kAro{1, 0.9f, 0.3f, 1};
 
-
-
-
-
 eng::Text& Label(eng::Object& o, const std::string& text, int size, Color c = Color::White()) {
     auto& t = o.Add<eng::Text>();
     t.text = text;
@@ -77,7 +68,6 @@ eng::Text& Label(eng::Object& o, const std::string& text, int size, Color c = Co
     t.color = c;
     return t;
 }
-
 
 eng::Object& Boton(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 anchor, Vec2 pos,
                    float size, const char* icon, Color c, std::function<void()> action) {

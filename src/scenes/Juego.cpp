@@ -1,5 +1,5 @@
-#include "scenes/Building.h"
 #include "scenes/Juego.h"
+#include "scenes/Building.h"
 
 #include <functional>
 #include <memory>
@@ -62,12 +62,7 @@ namespace scenes {
 
 namespace {
 
-using building::Clip;
-using building::Fill;
-using building::Picture;
-using building::Press;
-using building::Rect;
-using building::ScreenCanvas;
+using namespace building;
 
 using eng::Color;
 using eng::Vec2;
@@ -87,14 +82,11 @@ constexpr Vec3 kStand{0.85f, -2.35f, -1.55f};
 // The ball count turns above the board, in the default view.
 constexpr Vec3 kCuenta{2.25f, -0.6f, -1.6f};
 
-
 eng::Object& Place(eng::Scene& s, const std::string& name, Vec3 pos, eng::Object* parent = nullptr) {
     eng::Object& o = s.Create(name, parent);
     o.transform().SetLocalPosition(pos);
     return o;
 }
-
-
 
 eng::Text& Label(eng::Scene& s, eng::Object& parent, const std::string& name, Vec2 anchor, Vec2 pos,
                  Vec2 size, const std::string& text, int fontSize) {
@@ -106,8 +98,6 @@ eng::Text& Label(eng::Scene& s, eng::Object& parent, const std::string& name, Ve
     t.bold = true;
     return t;
 }
-
-
 
 // A round button with an icon, and its caption under it.
 eng::Object& IconButton(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 anchor, Vec2 pos,
