@@ -10,9 +10,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "platform/system/Adverts.h"
 #include "platform/system/Opener.h"
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/AdArt.h"
 
 namespace app {
 
@@ -91,6 +93,14 @@ void App::ProvideOpener() {
                                                    : eng::Opener::MakeSystem());
 }
 
+void App::ProvideAdverts() {
+    // Headless runs keep a log of what would have been shown; a window shows the house adverts.
+    if (config_.headless)
+        engine_->Provide<eng::Adverts>(eng::Adverts::MakeRecording(*engine_));
+    else
+        engine_->Provide<eng::Adverts>(eng::Adverts::MakeHouse(*engine_, pictures::AdArt::House()));
+}
+
 App::OpenResult App::Open(std::string* error) {
     Close();
     if (!OpenWindow(error)) return OpenResult::NoWindow;
@@ -105,6 +115,7 @@ App::OpenResult App::Open(std::string* error) {
     engine_ = std::make_unique<eng::Engine>(*store_, seed);
     ProvideAudio();
     ProvideOpener();
+    ProvideAdverts();
     config_.setup(*engine_);
     if (!engine_->HasScene(firstScene_)) {
         *error = "no scene named \"" + firstScene_ + "\"";

@@ -78,6 +78,7 @@ private:
     bool OpenWindow(std::string* error);
     void ProvideAudio();
     void ProvideOpener();
+    void ProvideAdverts();
     void Draw();
 
     Config config_;

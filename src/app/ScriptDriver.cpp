@@ -104,6 +104,8 @@ bool ScriptDriver::Check(const Script& script, bool canScreenshot, std::ostream&
 int ScriptDriver::Run(const Script& script) {
     if (!Check(script, app_->CanScreenshot(), *err_)) return kMalformed;
     stalledFrames_ = 0;
+    // A script acts on a started scene: its components start in a frame that takes no time.
+    if (app_->isOpen() && app_->engine().time().frameCount == 0) app_->engine().Frame(0);
     for (const Command& c : script.commands()) {
         Step s;
         if (!app_->isOpen() || app_->engine().quitRequested())

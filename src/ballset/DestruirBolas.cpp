@@ -1,7 +1,14 @@
 #include "ballset/DestruirBolas.h"
 
+#include <string>
+#include <vector>
+
 #include "ballset/PanelBolas.h"
+#include "control/Tablero.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Graphic.h"
 #include "state/Registry.h"
 
 DestruirBolas::~DestruirBolas() {
@@ -17,9 +24,29 @@ void DestruirBolas::RemapRefs(const eng::RefMap& m) {
     m(aniTeclado);
 }
 
-void DestruirBolas::BtnSelecBolas(int) {}
-void DestruirBolas::DestruirBolasNoSelec() {}
-void DestruirBolas::OcultarTecladoNoIntro() {}
+void DestruirBolas::BtnSelecBolas(int numero) {
+    if (Tablero::instancia && Tablero::instancia->tipoBola == 1) return;
+    bolas = numero;
+    if (scrPanelBolas && scrPanelBolas->texTotalBolas)
+        scrPanelBolas->texTotalBolas->text = std::to_string(numero);
+}
+
+void DestruirBolas::DestruirBolasNoSelec() {
+    if (bolas != 0 && !btnIntroOk)
+        if (eng::Object* set = scene().FindWithTag("bolaPadre")) {
+            // Destruction is marked now and done at the end of the frame, so positions hold.
+            const std::vector<eng::Object*> hijos = set->children();
+            for (std::size_t i = static_cast<std::size_t>(bolas); i < hijos.size(); ++i)
+                scene().Destroy(*hijos[i]);
+        }
+    bolas = 0;
+}
+
+void DestruirBolas::OcultarTecladoNoIntro() {
+    if (!aniTeclado || !aniTeclado->GetBool("teclado")) return;
+    btnIntroOk = false;
+    aniTeclado->SetBool("teclado", false);
+}
 void DestruirBolas::SacarTeclado() {}
 
 void DestruirBolas::Register(reg::Registry& r) {
@@ -28,5 +55,6 @@ void DestruirBolas::Register(reg::Registry& r) {
         .Op("DestruirBolasNoSelec", &DestruirBolas::DestruirBolasNoSelec)
         .Op("OcultarTecladoNoIntro", &DestruirBolas::OcultarTecladoNoIntro)
         .Op("SacarTeclado", &DestruirBolas::SacarTeclado)
-        .Field("btnIntroOk", &DestruirBolas::btnIntroOk);
+        .Field("btnIntroOk", &DestruirBolas::btnIntroOk)
+        .Field("bolas", &DestruirBolas::bolas);
 }

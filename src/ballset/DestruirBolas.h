@@ -18,6 +18,7 @@ public:
     PanelBolas* scrPanelBolas = nullptr;
     eng::Animator* aniTeclado = nullptr;
     bool btnIntroOk = false;
+    int bolas = 0;  // the cut count: balls the set keeps, by position, when the filling starts; 0 keeps all
 
     ~DestruirBolas() override;
     void Start() override;

@@ -1,43 +1,392 @@
 #include "ballset/PanelBolas.h"
 
+#include <string>
+
+#include "ballset/BotonesEdit.h"
+#include "ballset/DestruirBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
+#include "caller/AudioBolas.h"
+#include "caller/CantaNumeros.h"
+#include "control/CanvasUI.h"
+#include "control/Tablero.h"
+#include "control/UltimasDiezBolas.h"
 #include "draw/Bombo.h"
 #include "draw/CamaraMove.h"
+#include "looks/ColorCuston.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+namespace {
+
+const eng::Color kRojo{1, 0, 0, 1};
+const eng::Color kVerde{0, 1, 0, 1};
+const eng::Color kBlanco{1, 1, 1, 1};
+
+void Tinte(eng::Text* t, const eng::Color& c) {
+    if (t) t->color = c;
+}
+
+}  // namespace
+
+void PanelBolas::Start() {
+    toqueTubo = keys::GetInt(store(), keys::GuardaToqueTubo);
+    MostrarTotal(-1);
+    BotonComenzar(false);
+    numeroBolas = 0;
+    cuentaCiclos = 0;
+    tecladoOnOk = false;
+    if (cuentaVueltas) cuentaVueltas->SetEnabled(false);
+    if (canvasUI) canvasUI->SetEnabled(false);
+}
+
+bool PanelBolas::Letras() const {
+    const Tablero* t = Tablero::instancia;
+    return t && (t->tipoBola == 1 || t->tipoBola == 4);
+}
+
+void PanelBolas::Seleccionar(int p, bool on) {
+    tapaTuboOn[p] = on ? 1 : 0;
+    if (tapaTuboSelec[p]) tapaTuboSelec[p]->SetActive(on);
+}
+
+void PanelBolas::AbrirTapa(int p) {
+    tapaTuboOn[p] = 0;
+    if (!tapaTubo[p]) return;
+    if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(true);
+    if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(false);
+}
+
+void PanelBolas::CerrarTapa(int p) {
+    tapaTuboOn[p] = 0;
+    if (!tapaTubo[p]) return;
+    if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(false);
+    if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(true);
+}
+
+void PanelBolas::Etiquetas(int verde) {
+    Tinte(texBtn75, verde == 75 ? kVerde : kBlanco);
+    Tinte(texBtn90, verde == 90 ? kVerde : kBlanco);
+    Tinte(texBtn100, verde == 100 ? kVerde : kBlanco);
+}
+
+void PanelBolas::BotonComenzar(bool verde) {
+    if (btnComenZar) btnComenZar->color = verde ? kVerde : kRojo;
+}
+
+void PanelBolas::MostrarTotal(int n) {
+    if (texTotalBolas) texTotalBolas->text = n < 0 ? std::string() : std::to_string(n);
+}
+
+void PanelBolas::EditorFuera() {
+    if (BotonesEdit* e = BotonesEdit::instancia) {
+        e->editarOn = false;
+        e->BorradoTotal();
+    }
+}
+
+void PanelBolas::MezcladorFuera() {
+    if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+}
+
+// The presets share their steps; `tubosHasta` is the last tube selected.
+void PanelBolas::Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera) {
+    toqueTubo = 0;
+    for (int p = 0; p < kTubos; ++p) Seleccionar(p, p <= tubosHasta);
+    numeroBolas = bolas;
+    EditorFuera();
+    Etiquetas(etiqueta);
+    BotonComenzar(true);
+    DestruirBolas* d = DestruirBolas::instancia;
+    if (d) d->OcultarTecladoNoIntro();
+    if (d) d->BtnSelecBolas(bolas);
+    if (letrasFuera && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    MezcladorFuera();
+}
+
+void PanelBolas::Todas() {
+    Preset(100, 9, 100, true);
+}
+
+void PanelBolas::Bolas75() {
+    toqueTubo = 0;
+    if (Letras()) return;
+    Preset(75, 7, 75, false);
+}
+
+void PanelBolas::Bolas90() {
+    Preset(90, 8, 90, true);
+}
+
+void PanelBolas::BolasABC() {
+    toqueTubo = 0;
+    EditorFuera();
+    for (int p = 0; p < kTubos; ++p) Seleccionar(p, p <= 2);
+    MostrarTotal(numeroBolas);
+    Etiquetas(0);
+    BotonComenzar(true);
+    if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
+    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    MezcladorFuera();
+}
+
+void PanelBolas::Ninguna() {
+    toqueTubo = 0;
+    Etiquetas(0);
+    BotonComenzar(false);
+    if (DestruirBolas* d = DestruirBolas::instancia) {
+        d->OcultarTecladoNoIntro();
+        d->BtnSelecBolas(0);
+    }
+    MezcladorFuera();
+    MostrarTotal(-1);
+    numeroBolas = 0;
+    for (int p = 0; p < kTubos; ++p) Seleccionar(p, false);
+}
+
+void PanelBolas::BtnSelecTubo(int valor) {
+    if (valor < 0 || valor >= kTubos) return;
+    if (!Letras()) {
+        if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
+        const bool on = tapaTuboOn[valor] == 0;
+        tapaTuboOn[valor] = on ? 1 : 0;
+        // The editor sees the count of the set before the switch.
+        if (BotonesEdit* e = BotonesEdit::instancia; e && e->editarOn) e->PanelEditSelect(valor);
+        if (on) {
+            if (tapaTuboSelec[valor]) tapaTuboSelec[valor]->SetActive(true);
+            numeroBolas = numeroBolas == 75 ? 90 : numeroBolas + 10;
+        } else {
+            if (tapaTuboSelec[valor]) tapaTuboSelec[valor]->SetActive(false);
+            numeroBolas = numeroBolas == 75 ? 70 : numeroBolas - 10;
+        }
+        BotonComenzar(numeroBolas > 0);
+        if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(0);
+        MostrarTotal(numeroBolas);
+        if (numeroBolas > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    }
+    toqueTubo = 1;
+    Etiquetas(0);
+}
+
+void PanelBolas::Comenzar() {
+    bool alguno = false;
+    for (int p = 0; p < kTubos; ++p) {
+        keys::SetInt(store(), keys::GuardarTapas, p, tapaTuboOn[p] == 1 ? 1 : 0);
+        alguno = alguno || tapaTuboOn[p] == 1;
+    }
+    if (!alguno) {
+        eng::Audio* audio = engine().Service<eng::Audio>();
+        auto* fuente = object().Get<eng::AudioSource>();
+        if (audio && fuente && audio->listenerVolume() > 0) {
+            fuente->SetVolume(keys::GetFloat(store(), keys::saveAudioFx));
+            fuente->Play();
+        }
+        return;
+    }
+    const int gate = keys::GetInt(store(), keys::Publicidad);
+    if (gate == 0) {
+        keys::SetInt(store(), keys::Publicidad, 1);
+        return;
+    }
+    if (gate == 2 || ((gate == 1 || gate == 3) && repetirOn)) {
+        ComenzarRepetirAndNormal();
+        keys::SetInt(store(), keys::Publicidad, 3);
+    }
+}
+
+void PanelBolas::ComenzarRepetirAndNormal() {
+    repetirOn = false;
+    keys::SetInt(store(), keys::GuaradarNumBolas, numeroBolas);
+    keys::SetInt(store(), keys::GuardaToqueTubo, toqueTubo);
+    if (Letras() && scrBtnPaLe) scrBtnPaLe->DestruirBolasABC();
+    if (Tablero::instancia) Tablero::instancia->BorraPartida();
+    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
+    if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
+    if (canvasBolas) canvasBolas->SetActive(false);
+    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    if (numeroBolas > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
+        AudioBolas::instancia->BtnLetras();
+    keys::SetInt(store(), keys::HastaMax, 0);
+    keys::SetInt(store(), keys::DesdeMin, 0);
+    keys::SetInt(store(), keys::TecladoActivo, 0);
+    if (Tablero::instancia) Tablero::instancia->GuardarPartida();
+    if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
+    MezcladorFuera();
+    if (scrCantaNumeros) scrCantaNumeros->RecuperraPartida(keys::GetInt(store(), keys::IdiomaSelec));
+}
+
+void PanelBolas::ComenzarDeTeclado(int nBolas) {
+    numeroBolas = nBolas;
+    for (int& on : tapaTuboOn) on = 1;
+    tecladoOnOk = true;
+    if (Tablero::instancia) Tablero::instancia->BorraPartida();
+    if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
+    if (canvasBolas) canvasBolas->SetActive(false);
+    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    MezcladorFuera();
+}
+
+eng::Routine PanelBolas::SacarBolas() {
+    if (BotonesEdit::instancia) BotonesEdit::instancia->SacarBolas();
+    if (!tecladoOnOk && DestruirBolas::instancia) DestruirBolas::instancia->DestruirBolasNoSelec();
+    for (int pick = 0; pick < 10; ++pick) {
+        co_await eng::Wait(0.1);
+        const int p = random().Range(0, kTubos);
+        if (tapaTuboOn[p] == 1) AbrirTapa(p);
+    }
+    CompruebaTapas();
+}
+
+void PanelBolas::CompruebaTapas() {
+    bool cerrada = false;
+    for (int on : tapaTuboOn) cerrada = cerrada || on == 1;
+    if (cerrada) {
+        ++cuentaCiclos;
+        if (cuentaCiclos <= 2) {
+            StartRoutine(SacarBolas());
+            return;
+        }
+    }
+    ComienzaElJuego();
+}
+
+void PanelBolas::ComienzaElJuego() {
+    for (int p = 0; p < kTubos; ++p)
+        if (tapaTuboOn[p] == 1) AbrirTapa(p);
+    cuentaCiclos = 0;
+    keys::SetInt(store(), keys::GuardarRepetir, 1);
+}
+
+void PanelBolas::OnTriggerExit(eng::Collider& other) {
+    eng::Object& bola = other.object();
+    if (bola.tag() != "bola") return;
+    eng::Object* hijo = bola.Child("Hijo");
+    if (!hijo) return;
+    scene().Destroy(*hijo);
+    CuentaLasBolasDeTuboOf();
+}
+
+void PanelBolas::CuentaLasBolasDeTuboOf() {
+    ++numeroBolasSalen;
+    if (numeroBolasSalen != numeroBolas) return;
+    if (scrBombo) scrBombo->DesActivarPalas();
+    if (scrCamaraMove) scrCamaraMove->CamaraDefault();
+    StartRoutine(RetardoPuerta());
+    if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(numeroBolas);
+    keys::SetInt(store(), keys::GuaradarNumBolas, numeroBolasSalen);
+}
+
+eng::Routine PanelBolas::RetardoPuerta() {
+    co_await eng::Wait(5);
+    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
+    if (tubos) tubos->SetActive(false);
+    if (canvasUI) canvasUI->SetEnabled(true);
+    // The balls that never left the tubes go with their set; those in the drum left it at the lids.
+    if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
+}
+
+void PanelBolas::Reiniciar() {
+    for (int p = 0; p < kTubos; ++p) CerrarTapa(p);
+    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 180, 0));
+    if (cuentaVueltas) cuentaVueltas->SetEnabled(false);
+    if (tubos) tubos->SetActive(true);
+    if (canvasBolas) canvasBolas->SetActive(true);
+    if (canvasBolasUI) canvasBolasUI->SetActive(true);
+    Ninguna();
+    if (Tablero::instancia) Tablero::instancia->InstaBolas();
+    numeroBolas = 0;
+    numeroBolasSalen = 0;
+    cuentaCiclos = 0;
+    tecladoOnOk = false;
+    Etiquetas(0);
+    MostrarTotal(-1);
+    if (!repetirOn && Letras() && scrBtnPaLe) scrBtnPaLe->InicioTableroABC();
+}
+
+void PanelBolas::RecuperarPartida() {
+    if (scrCamaraMove) scrCamaraMove->CamaraDefault();
+    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
+    if (canvasBolas) canvasBolas->SetActive(false);
+    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    if (tubos) tubos->SetActive(false);
+}
+
+void PanelBolas::EditBolaOff() {
+    BotonesEdit* e = BotonesEdit::instancia;
+    if (toqueTubo != 0 || (e && e->editarOn)) return;
+    if (e) e->BorradoTotal();
+    keys::SetInt(store(), keys::GuardaToqueTubo, 0);
+}
+
+void PanelBolas::CuentaLasBolasDeTuboOn() {
+    if (numeroBolas < 100) ++numeroBolas;
+}
 
 void PanelBolas::RemapRefs(const eng::RefMap& m) {
     m(scrBombo);
     m(scrCamaraMove);
     m(scrBtnPaLe);
+    m(scrCantaNumeros);
+    m(tubos);
+    for (auto*& o : tapaTubo) m(o);
+    for (auto*& o : tapaTuboSelec) m(o);
+    m(cuentaVueltas);
+    m(tapaBombo);
+    m(canvasBolas);
+    m(canvasBolasUI);
+    m(canvasUI);
+    m(texBtn75);
+    m(texBtn90);
+    m(texBtn100);
     m(texTotalBolas);
+    m(btnComenZar);
     m(btnRepiteUp);
-}
-
-void PanelBolas::BolasABC() {}
-void PanelBolas::ComenzarDeTeclado(int) {}
-void PanelBolas::CuentaLasBolasDeTuboOf() {}
-void PanelBolas::Ninguna() {}
-void PanelBolas::RecuperarPartida() {}
-void PanelBolas::Reiniciar() {}
-eng::Routine PanelBolas::SacarBolas() {
-    co_return;
 }
 
 void PanelBolas::Register(reg::Registry& r) {
     r.Class<PanelBolas>("PanelBolas")
+        .Op("Todas", &PanelBolas::Todas)
+        .Op("Bolas75", &PanelBolas::Bolas75)
+        .Op("Bolas90", &PanelBolas::Bolas90)
         .Op("BolasABC", &PanelBolas::BolasABC)
-        .Op("ComenzarDeTeclado", &PanelBolas::ComenzarDeTeclado)
-        .Op("CuentaLasBolasDeTuboOf", &PanelBolas::CuentaLasBolasDeTuboOf)
         .Op("Ninguna", &PanelBolas::Ninguna)
-        .Op("RecuperarPartida", &PanelBolas::RecuperarPartida)
-        .Op("Reiniciar", &PanelBolas::Reiniciar)
+        .Op("BtnSelecTubo", &PanelBolas::BtnSelecTubo)
+        .Op("Comenzar", &PanelBolas::Comenzar)
+        .Op("ComenzarRepetirAndNormal", &PanelBolas::ComenzarRepetirAndNormal)
+        .Op("ComenzarDeTeclado", &PanelBolas::ComenzarDeTeclado)
         .Op("SacarBolas", &PanelBolas::SacarBolas)
+        .Op("CompruebaTapas", &PanelBolas::CompruebaTapas)
+        .Op("ComienzaElJuego", &PanelBolas::ComienzaElJuego)
+        .Op("CuentaLasBolasDeTuboOf", &PanelBolas::CuentaLasBolasDeTuboOf)
+        .Op("RetardoPuerta", &PanelBolas::RetardoPuerta)
+        .Op("Reiniciar", &PanelBolas::Reiniciar)
+        .Op("RecuperarPartida", &PanelBolas::RecuperarPartida)
+        .Op("EditBolaOff", &PanelBolas::EditBolaOff)
+        .Op("CuentaLasBolasDeTuboOn", &PanelBolas::CuentaLasBolasDeTuboOn)
         .Field("numeroBolas", &PanelBolas::numeroBolas)
         .Field("numeroBolasSalen", &PanelBolas::numeroBolasSalen)
+        .Field("cuentaCiclos", &PanelBolas::cuentaCiclos)
+        .Field("tecladoOnOk", &PanelBolas::tecladoOnOk)
         .Field("repetirOn", &PanelBolas::repetirOn)
         .Field("toqueTubo", &PanelBolas::toqueTubo)
-        .Field("texTotalBolas", [](const PanelBolas& c) -> reg::Value {
-            return c.texTotalBolas ? c.texTotalBolas->text : std::string();
+        .Field("texTotalBolas",
+               [](const PanelBolas& c) -> reg::Value {
+                   return c.texTotalBolas ? c.texTotalBolas->text : std::string();
+               })
+        .Field("tubosSeleccionados", [](const PanelBolas& c) -> reg::Value {
+            int n = 0;
+            for (int on : c.tapaTuboOn) n += on == 1;
+            return n;
         });
 }

@@ -1,40 +1,95 @@
 #pragma once
+#include <array>
+
 #include "platform/scene/Component.h"
 
 namespace reg {
 class Registry;
 }
 namespace eng {
-class Text;
+class BoxCollider;
 class Button;
+class Canvas;
+class Collider;
+class Image;
+class Object;
+class Text;
+class Transform;
 }  // namespace eng
 
 class Bombo;
 class CamaraMove;
+class CantaNumeros;
 class TodosBtnPanelLetras;
 
-// The ball set panel: presets, tubes and the filling of the drum.
+// The ball set panel: presets, tubes, the start through the advert gate and the filling of the
+// drum. It sits on the trigger volume round the tubes: a ball leaving it has fallen into the drum.
 class PanelBolas : public eng::Behaviour<PanelBolas> {
 public:
+    static constexpr int kTubos = 10;
+
     Bombo* scrBombo = nullptr;
     CamaraMove* scrCamaraMove = nullptr;
     TodosBtnPanelLetras* scrBtnPaLe = nullptr;
+    // The caller, whose language a new game selects again.
+    CantaNumeros* scrCantaNumeros = nullptr;
+    eng::Object* tubos = nullptr;
+    std::array<eng::Object*, kTubos> tapaTubo{};
+    std::array<eng::Object*, kTubos> tapaTuboSelec{};
+    std::array<int, kTubos> tapaTuboOn{};
+    eng::BoxCollider* cuentaVueltas = nullptr;
+    eng::Transform* tapaBombo = nullptr;
+    eng::Object* canvasBolas = nullptr;
+    eng::Object* canvasBolasUI = nullptr;
+    eng::Canvas* canvasUI = nullptr;
     int numeroBolas = 0;
     int numeroBolasSalen = 0;
+    eng::Text* texBtn75 = nullptr;
+    eng::Text* texBtn90 = nullptr;
+    eng::Text* texBtn100 = nullptr;
     eng::Text* texTotalBolas = nullptr;
+    eng::Image* btnComenZar = nullptr;
+    bool tecladoOnOk = false;
     bool repetirOn = false;
     eng::Button* btnRepiteUp = nullptr;
     int toqueTubo = 0;
+    int cuentaCiclos = 0;
 
+    void Start() override;
+    void OnTriggerExit(eng::Collider& other) override;
     void RemapRefs(const eng::RefMap& m) override;
 
+    void Todas();
+    void Bolas75();
+    void Bolas90();
     void BolasABC();
-    void ComenzarDeTeclado(int nBolas);
-    void CuentaLasBolasDeTuboOf();
     void Ninguna();
-    void RecuperarPartida();
-    void Reiniciar();
+    void BtnSelecTubo(int valor);
+    void Comenzar();
+    void ComenzarRepetirAndNormal();
+    void ComenzarDeTeclado(int nBolas);
     eng::Routine SacarBolas();
+    void CompruebaTapas();
+    void ComienzaElJuego();
+    void CuentaLasBolasDeTuboOf();
+    eng::Routine RetardoPuerta();
+    void Reiniciar();
+    void RecuperarPartida();
+    void EditBolaOff();
+    void CuentaLasBolasDeTuboOn();
 
     static void Register(reg::Registry& r);
+
+private:
+    // A lettered ball type is chosen (1 or 4).
+    bool Letras() const;
+    void Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera);
+    void Seleccionar(int p, bool on);
+    void AbrirTapa(int p);
+    void CerrarTapa(int p);
+    void Etiquetas(int verde);  // 75, 90, 100: which label is green; 0 for none
+    void BotonComenzar(bool verde);
+    void MostrarTotal(int n);
+    void EditorFuera();
+    void MezcladorFuera();
 };

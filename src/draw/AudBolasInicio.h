@@ -5,8 +5,10 @@ namespace reg {
 class Registry;
 }
 
-// Click sound of the intro balls.
+// Plays the object's own audio source each time it touches the intro bowl.
 class AudBolasInicio : public eng::Behaviour<AudBolasInicio> {
 public:
+    void OnCollisionEnter(const eng::Collision& c) override;
+
     static void Register(reg::Registry& r);
 };

@@ -1,9 +1,35 @@
 #include "draw/RecuperaBola.h"
 
 #include "ballset/PanelBolas.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 #include "state/Registry.h"
 
+void RecuperaBola::OnTriggerEnter(eng::Collider& other) {
+    PonerEnSuSitio(other.object());
+}
+
+void RecuperaBola::OnCollisionEnter(const eng::Collision& c) {
+    if (c.object) PonerEnSuSitio(*c.object);
+}
+
+void RecuperaBola::PonerEnSuSitio(eng::Object& bola) {
+    if (bola.tag() != "bola" || !target) return;
+    auto* body = bola.Get<eng::Rigidbody>();
+    if (body) body->SetKinematic(true);
+    bola.transform().SetPosition(target->position());
+    if (body) {
+        body->SetVelocity(eng::Vec3::Zero());
+        body->SetKinematic(false);
+    }
+    if (scrPanelBolas && scrPanelBolas->numeroBolasSalen < scrPanelBolas->numeroBolas)
+        scrPanelBolas->CuentaLasBolasDeTuboOf();
+}
+
 void RecuperaBola::RemapRefs(const eng::RefMap& m) {
+    m(target);
     m(scrPanelBolas);
 }
 

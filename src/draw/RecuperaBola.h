@@ -10,8 +10,14 @@ class PanelBolas;
 // Puts back balls that leave the playfield.
 class RecuperaBola : public eng::Behaviour<RecuperaBola> {
 public:
+    eng::Transform* target = nullptr;  // where a stray ball is put back
     PanelBolas* scrPanelBolas = nullptr;
 
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnCollisionEnter(const eng::Collision& c) override;
     void RemapRefs(const eng::RefMap& m) override;
     static void Register(reg::Registry& r);
+
+private:
+    void PonerEnSuSitio(eng::Object& bola);
 };

@@ -12,6 +12,7 @@ class TapasTubos : public eng::Behaviour<TapasTubos> {
 public:
     PanelBolas* scrPanelBolas = nullptr;
 
+    void OnTriggerEnter(eng::Collider& other) override;
     void RemapRefs(const eng::RefMap& m) override;
     static void Register(reg::Registry& r);
 };

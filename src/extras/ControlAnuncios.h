@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/system/Adverts.h"
 
 namespace reg {
 class Registry;
@@ -10,11 +11,22 @@ class ControlAnuncios : public eng::Behaviour<ControlAnuncios> {
 public:
     static inline ControlAnuncios* instancia = nullptr;
 
+    // The current adverts (0: none); each new request destroys the previous one of its kind.
+    eng::Adverts::Handle banner = 0;
+    eng::Adverts::Handle interstitial = 0;
+
     ~ControlAnuncios() override;
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
     void RequestAndLoadInterstitialAd();
     void RequestBannerAd();
+    void ShowInterstitialAd();
 
     static void Register(reg::Registry& r);
+
+private:
+    eng::Adverts* adverts() const;
+    void Initialized();
 };

@@ -1,10 +1,12 @@
 #include "scenes/BallSets.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "draw/AudGolpeBolas.h"
 #include "draw/Cuenco.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -97,6 +99,7 @@ eng::Object& BuildSet(eng::Scene& s, const char* name, int count, float scale, c
         sphere.SetRadius(radius);
         sphere.SetMaterial(kit.surface);
         ball.Add<eng::AudioSource>(kit.click);
+        ball.Add<AudGolpeBolas>();
         dress(n, ball.Add<eng::MeshRenderer>(), radius);
         s.Create("Hijo", &ball);
     }
@@ -157,6 +160,48 @@ BallSets BuildBallSets(eng::Scene& s) {
     return b;
 }
 
+namespace {
+
+// Two slopes and two upright sides lead the balls of the outer tubes in to the drum's opening.
+void BuildFunnel(eng::Scene& s, eng::Object& tubos, const std::shared_ptr<eng::PhysicMaterial>& surface) {
+    using namespace tubes;
+    constexpr float kThick = 0.06f;
+    const float outerX = kTubes * kPitch * 0.5f + 0.1f, top = kLidTop - 0.16f;
+    const float run = outerX - kFunnelInnerX, drop = top - kFunnelBottom;
+    const float length = std::sqrt(run * run + drop * drop);
+    const float slope = std::atan2(drop, run) * eng::kRad2Deg;
+    auto look = std::make_shared<eng::Material>();
+    look->name = "tolva";
+    look->color = {0.8f, 0.9f, 1.0f, 0.25f};
+    look->glossiness = 0.9f;
+    look->transparent = true;
+    look->doubleSided = true;
+    auto piece = [&](const char* name, Vec3 pos, Quat rot, Vec3 size) {
+        eng::Object& o = s.Create(name, &tubos);
+        o.transform().SetLocalPosition(pos);
+        o.transform().SetLocalRotation(rot);
+        auto& c = o.Add<eng::BoxCollider>();
+        c.SetSize(size);
+        c.SetMaterial(surface);
+        auto& r = o.Add<eng::MeshRenderer>();
+        r.mesh = eng::meshes::Box(size);
+        r.material = look;
+    };
+    const float midX = (outerX + kFunnelInnerX) * 0.5f, midY = (top + kFunnelBottom) * 0.5f;
+    // Each slope's upper face runs from the outer top edge down to the inner bottom edge.
+    const float lift = kThick * 0.5f / std::cos(slope * eng::kDeg2Rad);
+    const Vec3 size{length, kThick, 2 * kFunnelHalfDepth};
+    piece("tolvaIzq", {-midX, midY - lift, 0}, Quat::Euler(0, 0, -slope), size);
+    piece("tolvaDer", {midX, midY - lift, 0}, Quat::Euler(0, 0, slope), size);
+    const float height = top - kFunnelBottom + 0.1f;
+    for (float side : {-1.0f, 1.0f})
+        piece(side < 0 ? "tolvaFrente" : "tolvaFondo",
+              {0, kFunnelBottom + height * 0.5f, side * kFunnelHalfDepth}, Quat::Identity(),
+              {2 * outerX, height, 0.03f});
+}
+
+}  // namespace
+
 TubeParts BuildTubes(eng::Scene& s) {
     using namespace tubes;
     TubeParts t;
@@ -186,17 +231,24 @@ TubeParts BuildTubes(eng::Scene& s) {
         c.SetSize(size);
         c.SetMaterial(surface);
     };
-    // Square walls hold the balls; the glass drawn round them is only a look.
-    for (float side : {-1.0f, 1.0f}) {
-        eng::Object& w = s.Create(side < 0 ? "frente" : "fondo", t.tubos);
-        w.transform().SetLocalPosition({0, kLidTop + kHeight * 0.5f, side * (inner + kWall * 0.5f)});
-        solid(w, {width + kWall, kHeight, kWall});
-    }
+    // Square walls hold the balls; the glass drawn round them is only a look. Each tube has a front
+    // wall of its own, which a tap on the tube hits.
+    eng::Object& fondo = s.Create("fondo", t.tubos);
+    fondo.transform().SetLocalPosition({0, kLidTop + kHeight * 0.5f, inner + kWall * 0.5f});
+    solid(fondo, {width + kWall, kHeight, kWall});
     for (int i = 0; i <= kTubes; ++i) {
         eng::Object& w = s.Create("pared" + std::to_string(i), t.tubos);
         w.transform().SetLocalPosition({(i - kTubes * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, 0});
         solid(w, {kWall, kHeight, 2 * inner + 2 * kWall});
     }
+    for (int p = 0; p < kTubes; ++p) {
+        eng::Object& w = s.Create("frente" + std::to_string(p), t.tubos);
+        w.transform().SetLocalPosition(
+            {(p - (kTubes - 1) * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, -(inner + kWall * 0.5f)});
+        solid(w, {kPitch, kHeight, kWall});
+        t.frente[p] = &w;
+    }
+    BuildFunnel(s, *t.tubos, surface);
     auto tubeMesh = eng::meshes::Tube(inner + 0.01f, inner, kHeight, 24);
     auto lidMesh = eng::meshes::Cylinder(inner + 0.012f, 0.04f, 24);
     auto ringMesh = eng::meshes::Torus(inner + 0.02f, 0.015f, 24, 8);
@@ -225,12 +277,24 @@ TubeParts BuildTubes(eng::Scene& s) {
         t.tapaTuboSelec[p] = &selec;
     }
 
-    // Between the lids and the drum: each ball falling past it is counted into the game.
+    // Just under the lids: each ball falling past it is marked as in the drum.
     t.tapasTubos = &s.Create("tapasTubos");
-    t.tapasTubos->transform().SetLocalPosition({0, 2.2f, 0});
+    t.tapasTubos->transform().SetLocalPosition({0, kLidTop - 0.11f, 0});
     auto& trigger = t.tapasTubos->Add<eng::BoxCollider>();
-    trigger.SetSize({width + 0.2f, 0.12f, 0.8f});
+    trigger.SetSize({width + 0.2f, 0.06f, 2 * inner});
     trigger.SetTrigger(true);
+
+    // Round the tubes and the funnel down to the drum's opening: a ball that leaves it has fallen in.
+    t.panel = &s.Create("panelBolas");
+    const float bottom = kFunnelBottom + 0.1f, top = kLidTop + kHeight + 0.2f;
+    t.panel->transform().SetLocalPosition({0, (bottom + top) * 0.5f, 0});
+    auto& volume = t.panel->Add<eng::BoxCollider>();
+    volume.SetSize({width + 0.6f, top - bottom, 2 * kFunnelHalfDepth + 0.2f});
+    volume.SetTrigger(true);
+
+    // The balls click against the tubes as they pour.
+    for (eng::Object* o : t.tubos->children()) o->SetTag("audBola");
+    for (eng::Object* o : t.tapaTubo) o->SetTag("audBola");
     return t;
 }
 

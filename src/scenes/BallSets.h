@@ -22,6 +22,11 @@ inline constexpr float kPitch = 0.36f;      // between tube centres, along x
 inline constexpr float kLidTop = 2.42f;     // the closed lids' upper face
 inline constexpr float kHeight = 3.15f;     // from the lids up
 inline constexpr float kStacking = 0.305f;  // between the centres of two balls of a tube
+// The funnel under the lids: its slopes end this far either side of the axis, this high, over the
+// drum's opening; its sides stand this far in front of and behind the tubes' axis.
+inline constexpr float kFunnelInnerX = 0.45f;
+inline constexpr float kFunnelBottom = 1.5f;
+inline constexpr float kFunnelHalfDepth = 0.34f;
 
 // Where ball `slot` (0 the lowest) of tube `tube` stands.
 eng::Vec3 Place(int tube, int slot);
@@ -56,7 +61,9 @@ struct TubeParts {
     eng::Object* tubos = nullptr;                    // the tube assembly
     eng::Object* tapaTubo[tubes::kTubes] = {};       // the lids, closed: solid and shown
     eng::Object* tapaTuboSelec[tubes::kTubes] = {};  // the selection markers, hidden
+    eng::Object* frente[tubes::kTubes] = {};         // each tube's front wall, which takes a tap
     eng::Object* tapasTubos = nullptr;               // the trigger a falling ball passes
+    eng::Object* panel = nullptr;                    // the volume a ball leaves when it has fallen in
 };
 
 TubeParts BuildTubes(eng::Scene& scene);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
-#include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/SacaBola.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,7 +19,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
 
@@ -28,20 +27,39 @@ namespace scenes {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kSettle = 1.5;     // game seconds for the laid balls to come to rest
+constexpr double kSettle = 1.5;     // game seconds for the balls to come to rest
+constexpr double kFillLimit = 120;  // game seconds for a filling: more has failed
 constexpr double kDrawLimit = 120;  // game seconds from one draw to the next: more has failed
 constexpr double kLanding = 5;      // for the last ball to leave the stand for the board
 
 }  // namespace
 
-void LayOutGame(eng::Scene& scene, int n) {
-    LayBallsInDrum(scene, n);
-    // What the end of a pour does: the ball-set panel goes, the HUD learns the count and the
-    // camera returns to its default view.
-    if (eng::Object* panel = scene.Find("panelBolas"))
-        if (auto* canvas = panel->Get<eng::Canvas>()) canvas->SetEnabled(false);
-    if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(n);
-    if (auto* camara = scene.FindComponent<CamaraMove>()) camara->CamaraDefault();
+bool StartFilling(eng::Engine& engine, int n) {
+    eng::Scene& scene = *engine.scene();
+    auto* panel = scene.FindComponent<PanelBolas>();
+    if (!panel) return false;
+    if (n % 10 != 0 && n != 75) {
+        // As the keypad lays out the range 1 to n: the balls above it go, the others pour.
+        if (eng::Object* set = scene.FindWithTag("bolaPadre")) {
+            const std::vector<eng::Object*> balls = set->children();
+            for (std::size_t i = static_cast<std::size_t>(n); i < balls.size(); ++i) scene.Destroy(*balls[i]);
+        }
+        panel->ComenzarDeTeclado(n);
+        return true;
+    }
+    if (n == 75)
+        panel->Bolas75();
+    else if (n == 90)
+        panel->Bolas90();
+    else if (n == 100)
+        panel->Todas();
+    else
+        for (int p = 0; p < n / 10; ++p) panel->BtnSelecTubo(p);
+    // The first press asks for an advert; the second, once it has been shown, starts the game.
+    panel->Comenzar();
+    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i) engine.Frame(kFrame);
+    panel->Comenzar();
+    return true;
 }
 
 int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
@@ -63,7 +81,22 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
         out << "demo: the game scene lacks its drum or its HUD\n";
         return 1;
     }
-    LayOutGame(scene, n);
+    const double pour = engine.time().time;
+    if (!StartFilling(engine, n)) {
+        out << "demo: the game scene lacks its ball-set panel\n";
+        return 1;
+    }
+    // The filling ends when the drum's lid has closed and the tubes have gone.
+    auto* panel = scene.FindComponent<PanelBolas>();
+    auto filled = [&] { return panel->tubos && !panel->tubos->activeSelf(); };
+    while (!filled() && engine.time().time - pour < kFillLimit) engine.Frame(kFrame);
+    if (!filled()) {
+        out << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen
+            << " of " << n << " balls fell\n";
+        return 1;
+    }
+    out << "filled with " << n << " balls in " << std::fixed << std::setprecision(2)
+        << engine.time().time - pour << " s\n";
     // Balls still in the drum, watched after every frame for any that leaves it other than
     // through the nozzle.
     std::map<std::string, eng::Object*> inDrum;

@@ -44,6 +44,7 @@ constexpr int kBands = sizeof(kBandEdges) / sizeof(kBandEdges[0]) - 1;
 constexpr float kTileWidth = 0.3f;
 constexpr float kTileMargin = 0.04f;
 constexpr float kLidFromPolar = 144;  // the top walls above this make the lid
+constexpr float kLidHinge = 1.1f;     // the lid's hinge, this far behind the axis
 
 // The nozzle runs straight down under the pull-out point.
 constexpr float kNozzleTop = -2.2f, kNozzleBottom = -2.86f, kNozzleInner = 0.25f;
@@ -118,16 +119,20 @@ struct Looks {
 
 // Static thick walls around the inside of the sphere: the walls that close the outlet and the
 // top are grouped as the outlet's and the drum's lids.
-void BuildCage(eng::Scene& s, DrumParts& d, eng::Object& root) {
+void BuildCage(eng::Scene& s, DrumParts& d, eng::Object& root, const Looks& looks) {
     auto wall = Surface(0.2f, 0.3f);
     eng::Object& jaula = Piece(s, "jaula", &root, {});
-    d.tapaBombo = &Piece(s, "tapaBombo", &jaula, {});
+    // The lid swings about an upright hinge at the back of the opening: turned half round it hangs
+    // behind the drum and the top is open.
+    const Vec3 hinge = kCentre + Vec3{0, 0, kLidHinge};
+    d.tapaBombo = &Piece(s, "tapaBombo", &jaula, hinge);
     eng::Object& tapaTobera = Piece(s, "tapaTobera", &jaula, {});
     const float outer = kRadius + kWall;
     int count = 0;
     auto tile = [&](eng::Object* parent, Vec3 n, Vec3 along, Vec3 size) {
+        const Vec3 origin = parent == d.tapaBombo ? hinge : Vec3{};
         eng::Object& o = Piece(s, "pared" + std::to_string(count++), parent,
-                               kCentre + n * (kRadius + kWall * 0.5f), Quat::LookRotation(along, n));
+                               kCentre + n * (kRadius + kWall * 0.5f) - origin, Quat::LookRotation(along, n));
         o.SetTag("bombo");
         Solid(o, size, wall);
     };
@@ -156,6 +161,13 @@ void BuildCage(eng::Scene& s, DrumParts& d, eng::Object& root) {
             tile(where, n, Meridian(pm, a), size);
         }
     }
+    // What shows of the lid: a wooden rim round its edge.
+    const float rimPolar = kLidFromPolar * eng::kDeg2Rad;
+    const float glass = kRadius + 0.02f;
+    eng::Object& aro =
+        Piece(s, "tapaBomboAro", d.tapaBombo, kCentre + Vec3{0, -glass * std::cos(rimPolar), 0} - hinge);
+    Show(aro, eng::meshes::Torus(glass * std::sin(rimPolar), 0.04f, 48), looks.wood);
+    d.tapaBombo->transform().SetLocalRotation(Quat::Euler(0, 180, 0));
 }
 
 // The inside face of the wall where the outlet's direction meets it: a point of the tile of its
@@ -367,7 +379,7 @@ DrumParts BuildDrum(eng::Scene& scene) {
     Looks looks;
     // The root stays at the origin, so the pieces' local places are world places.
     d.bombo = &scene.Create("bombo");
-    BuildCage(scene, d, *d.bombo);
+    BuildCage(scene, d, *d.bombo, looks);
     BuildPaddles(scene, d, *d.bombo, looks);
     BuildLapTrigger(scene, d, *d.bombo);
     BuildPullOut(scene, d, *d.bombo);

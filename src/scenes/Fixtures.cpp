@@ -106,6 +106,9 @@ std::vector<eng::Object*> LayBallsInDrum(eng::Scene& scene, int n) {
         laid.push_back(ball);
     }
     scene.Destroy(set);
+    // What the end of a filling does: the drum's lid closes over the balls.
+    if (eng::Object* lid = scene.Find("bombo/jaula/tapaBombo"))
+        lid->transform().SetLocalRotation(eng::Quat::Identity());
     return laid;
 }
 

@@ -6,10 +6,9 @@ class Scene;
 
 namespace scenes {
 
-// The intro scene: a few balls drop into a bowl, then the game scene "juego" loads.
+// The intro scene: numbered balls appear one by one on six lids above a bowl; the play button
+// opens the lids, the camera follows the balls down, and once ten have landed the game scene
+// "juego" loads. A skip button, shown from the second start on, loads it at once.
 void BuildIntro(eng::Scene& scene);
-
-// Seconds of game time before the intro hands over to the game.
-inline constexpr double kIntroSeconds = 2.5;
 
 }  // namespace scenes

@@ -109,11 +109,15 @@ eng::Object& IconButton(eng::Scene& s, const std::string& name, eng::Object& par
     return o;
 }
 
-// The ball-set panel of the menu view: the count of the chosen set, the looks, the recover and
-// repeat buttons, and the keypad's place.
+// The ball-set panel of the menu view, in two canvases: the set itself (its count, the presets and
+// the start button) and what goes with it (the looks, the recover and repeat buttons, the keypad).
 struct Menu {
-    eng::Object* panel = nullptr;
+    eng::Object* canvasBolas = nullptr;
+    eng::Object* canvasBolasUI = nullptr;
     eng::Text* texTotalBolas = nullptr;
+    eng::Text* texBtn[3] = {};  // 75, 90, 100
+    eng::Object* presets[3] = {};
+    eng::Object* btnComenZar = nullptr;
     eng::Object* btnRepiteUp = nullptr;
     eng::Object* btnRepiteArriba = nullptr;
     eng::Object* teclado = nullptr;
@@ -129,14 +133,29 @@ constexpr const char* kLookButtons[5][3] = {{"btnBolasColores", "lookColor", "Bo
                                             {"btnBolasCartas", "cards", "BolasCartas"},
                                             {"btnBolasMadera", "lookWood", "BolasMadera"},
                                             {"btnBolasCuston", "lookCustom", "BolasCuston"}};
+constexpr const char* kPresets[3][3] = {
+    {"btn75", "75", "Bolas75"}, {"btn90", "90", "Bolas90"}, {"btn100", "100", "Todas"}};
 
 Menu BuildMenu(eng::Scene& s) {
     Menu m;
-    m.panel = &ScreenCanvas(s, "panelBolas", 20);
-    eng::Object& panel = *m.panel;
-    m.texTotalBolas = &Label(s, panel, "texTotalBolas", {0.5f, 1}, {0, -80}, {500, 120}, "", 96);
+    m.canvasBolas = &ScreenCanvas(s, "canvasBolas", 20);
+    eng::Object& set = *m.canvasBolas;
+    // Down the right edge: the count, the presets under it and the start button.
+    m.texTotalBolas = &Label(s, set, "texTotalBolas", {1, 0.5f}, {-270, 360}, {420, 140}, "", 120);
     m.texTotalBolas->color = {1, 0.85f, 0.2f, 1};
+    for (int i = 0; i < 3; ++i) {
+        eng::Object& b = s.Create(kPresets[i][0], &set);
+        Rect(b, {1, 0.5f}, {-430.0f + 160 * i, 180}, {140, 110});
+        Picture(b, {0.12f, 0.16f, 0.3f, 0.92f}, "button", false);
+        m.texBtn[i] = &Label(s, b, "texto", {0.5f, 0.5f}, {0, 0}, {140, 110}, kPresets[i][1], 60);
+        m.presets[i] = &b;
+    }
+    m.btnComenZar = &s.Create("btnComenZar", &set);
+    Rect(*m.btnComenZar, {1, 0.5f}, {-270, -40}, {230, 230});
+    Picture(*m.btnComenZar, {1, 0, 0, 1}, "play");
 
+    m.canvasBolasUI = &ScreenCanvas(s, "canvasBolasUI", 21);
+    eng::Object& panel = *m.canvasBolasUI;
     // The looks, down the left edge.
     for (int i = 0; i < 5; ++i)
         m.looks[i] = &IconButton(s, kLookButtons[i][0], panel, {0, 0.5f}, {110, 360 - 180.0f * i},
@@ -248,7 +267,7 @@ void BuildJuego(eng::Scene& scene) {
     auto& camara = camObject.Add<CamaraMove>();
 
     auto& tapasTubos = tubos.tapasTubos->Add<TapasTubos>();
-    Place(scene, "targetRecupera", {0, 0.8f, 0});
+    eng::Object& targetRecupera = Place(scene, "targetRecupera", {0, 0.8f, 0});
     eng::Object& recupera = Place(scene, "recuperaBola", {0, -8, 0});
     {
         auto& t = recupera.Add<eng::BoxCollider>();
@@ -259,11 +278,12 @@ void BuildJuego(eng::Scene& scene) {
 
     // The board and the ball-set panel with its keypad, editor and letters.
     auto& tablero = board.tablero->Add<Tablero>();
-    auto& panelBolas = menu.panel->Add<PanelBolas>();
+    auto& panelBolas = tubos.panel->Add<PanelBolas>();
+    tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
     auto& destruir = menu.teclado->Add<DestruirBolas>();
     auto& teclado = menu.teclado->Add<eng::Animator>();
-    auto& botonesEdit = scene.Create("botonesEdit", menu.panel).Add<BotonesEdit>();
-    auto& letras = scene.Create("panelLetras", menu.panel).Add<TodosBtnPanelLetras>();
+    auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
+    auto& letras = scene.Create("panelLetras", menu.canvasBolasUI).Add<TodosBtnPanelLetras>();
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
     scene.Create("publicidadOn").Add<PublicidadOn>();
     scene.Create("controlAnuncios").Add<ControlAnuncios>();
@@ -337,6 +357,7 @@ void BuildJuego(eng::Scene& scene) {
 
     tapasTubos.scrPanelBolas = &panelBolas;
     recuperaBola.scrPanelBolas = &panelBolas;
+    recuperaBola.target = &targetRecupera.transform();
 
     tablero.scrCantaNumeros = &cantaNumeros;
     tablero.scrPanelBolas = &panelBolas;
@@ -346,7 +367,22 @@ void BuildJuego(eng::Scene& scene) {
     panelBolas.scrBombo = &bombo;
     panelBolas.scrCamaraMove = &camara;
     panelBolas.scrBtnPaLe = &letras;
+    panelBolas.scrCantaNumeros = &cantaNumeros;
+    panelBolas.tubos = tubos.tubos;
+    for (int p = 0; p < tubes::kTubes; ++p) {
+        panelBolas.tapaTubo[p] = tubos.tapaTubo[p];
+        panelBolas.tapaTuboSelec[p] = tubos.tapaTuboSelec[p];
+    }
+    panelBolas.cuentaVueltas = d.cuentaVueltas->Get<eng::BoxCollider>();
+    panelBolas.tapaBombo = &d.tapaBombo->transform();
+    panelBolas.canvasBolas = menu.canvasBolas;
+    panelBolas.canvasBolasUI = menu.canvasBolasUI;
+    panelBolas.canvasUI = links.canvaUI;
+    panelBolas.texBtn75 = menu.texBtn[0];
+    panelBolas.texBtn90 = menu.texBtn[1];
+    panelBolas.texBtn100 = menu.texBtn[2];
     panelBolas.texTotalBolas = menu.texTotalBolas;
+    panelBolas.btnComenZar = menu.btnComenZar->Get<eng::Image>();
     panelBolas.btnRepiteUp = menu.btnRepiteUp->Get<eng::Button>();
     destruir.scrPanelBolas = &panelBolas;
     destruir.aniTeclado = &teclado;
@@ -365,6 +401,11 @@ void BuildJuego(eng::Scene& scene) {
     for (int i = 0; i < 5; ++i)
         menu.looks[i]->Get<eng::Button>()->onClick = registry.Bind(tablero, kLookButtons[i][2]);
     menu.btnRecupera->Get<eng::Button>()->onClick = registry.Bind(tablero, "BtnRecuperarPartida");
+    for (int i = 0; i < 3; ++i) Press(*menu.presets[i], registry.Bind(panelBolas, kPresets[i][2]));
+    Press(*menu.btnComenZar, registry.Bind(panelBolas, "Comenzar"));
+    // A tap on a tube switches it.
+    for (int p = 0; p < tubes::kTubes; ++p)
+        tubos.frente[p]->Add<eng::Tappable>().onTap = registry.Bind(panelBolas, "BtnSelecTubo", {p});
     // A tap on the ball on show: the ball itself has no collider then, so the stand takes it.
     eng::Object& toque = Place(scene, "toqueBola", kStand);
     toque.Add<eng::SphereCollider>().SetRadius(kShowDiameter * 0.6f);

@@ -33,10 +33,11 @@ TEST(ScriptDriverTest, UntilStopsAtTheFirstFrameItHoldsAndFailsAtItsLimit) {
     EXPECT_NEAR(rig.now(), 600, 1e-3);
     EXPECT_TRUE(Has(r.err, "600 s")) << r.err;
 
-    // Waits count game time: at twice the speed, half the frames.
+    // Waits count game time: at twice the speed, half the frames (and one, taking no time, in
+    // which the scene started).
     r = rig.Run("wait 1\ncall PruebaContador.Velocidad 2\nwait 1\n");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(rig.app().engine().time().frameCount, 90u);
+    EXPECT_EQ(rig.app().engine().time().frameCount, 91u);
 }
 
 TEST(ScriptDriverTest, ExpectFailureShowsLineAndValue) {

@@ -34,7 +34,6 @@
 #include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Fixtures.h"
-#include "scenes/Intro.h"
 #include "scenes/Juego.h"
 #include "scenes/Scenes.h"
 #include "scenes/pictures/BallArt.h"
@@ -217,10 +216,24 @@ TEST_F(JuegoScene, ComponentsHaveTheirReferencesAndStart) {
         {"TextoCartas.texCartas", Only<TextoCartas>().texCartas},
         {"PanelBolas.scrBombo", Only<PanelBolas>().scrBombo},
         {"PanelBolas.texTotalBolas", Only<PanelBolas>().texTotalBolas},
+        {"PanelBolas.scrCantaNumeros", Only<PanelBolas>().scrCantaNumeros},
+        {"PanelBolas.tubos", Only<PanelBolas>().tubos},
+        {"PanelBolas.tapaTubo[9]", Only<PanelBolas>().tapaTubo[9]},
+        {"PanelBolas.tapaTuboSelec[9]", Only<PanelBolas>().tapaTuboSelec[9]},
+        {"PanelBolas.cuentaVueltas", Only<PanelBolas>().cuentaVueltas},
+        {"PanelBolas.tapaBombo", Only<PanelBolas>().tapaBombo},
+        {"PanelBolas.canvasBolas", Only<PanelBolas>().canvasBolas},
+        {"PanelBolas.canvasBolasUI", Only<PanelBolas>().canvasBolasUI},
+        {"PanelBolas.canvasUI", Only<PanelBolas>().canvasUI},
+        {"PanelBolas.texBtn75", Only<PanelBolas>().texBtn75},
+        {"PanelBolas.btnComenZar", Only<PanelBolas>().btnComenZar},
+        {"RecuperaBola.target", Only<RecuperaBola>().target},
     };
     for (const Ref& r : refs) EXPECT_NE(r.ptr, nullptr) << r.name;
 
-    // A component on a hidden object would never wake or start (nor publish its instancia).
+    // A component on a hidden object would never wake or start (nor publish its instancia). The
+    // balls the board laid out in the first frame start in the next.
+    t.Frames(1);
     const reg::Registry& registry = reg::Registry::Instance();
     int game = 0;
     for (auto& o : scene().objects())
@@ -321,16 +334,6 @@ TEST_F(JuegoScene, FixtureLaysBallsApartInsideTheDrumAndTheyStayIn) {
         EXPECT_EQ(b->Child("Hijo"), nullptr);
         EXPECT_TRUE(scenes::drum::InsideCage(b->transform().position())) << b->name();
     }
-}
-
-TEST(IntroScene, LoadsTheGameScene) {
-    TestEngine t;
-    scenes::RegisterComponents();
-    scenes::RegisterScenes(t.engine());
-    t.engine().LoadScene(scenes::IntroScene());
-    EXPECT_EQ(t.scene().name(), "intro");
-    ASSERT_TRUE(t.RunUntil([&] { return t.scene().name() == "juego"; }, scenes::kIntroSeconds + 1));
-    EXPECT_NEAR(t.engine().time().time, scenes::kIntroSeconds, 0.1);
 }
 
 // The demo plays as a player in automatic mode would see it: the HUD draws ball after ball and the

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/audio/Audio.h"
+#include "platform/system/Adverts.h"
 #include "platform/system/Opener.h"
 
 namespace testing_support {
@@ -38,6 +39,7 @@ void TestEngine::Reopen() {
     // Game code reads the listener volume through the engine's audio; tests record the plays.
     engine_->Provide<eng::Audio>(eng::Audio::MakeRecording(BOMBO_BINARY_DIR "/assets"));
     engine_->Provide<eng::Opener>(eng::Opener::MakeRecording());
+    engine_->Provide<eng::Adverts>(eng::Adverts::MakeRecording(*engine_));
 }
 
 eng::Scene& TestEngine::Load(std::function<void(eng::Scene&)> build, const std::string& name) {

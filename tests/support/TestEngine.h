@@ -12,6 +12,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "platform/system/Adverts.h"
+#include "platform/system/Opener.h"
 
 namespace testing_support {
 
@@ -37,6 +39,9 @@ public:
     eng::Scene& scene() { return *engine_->scene(); }
     // The recording sound service every test engine has.
     eng::Audio& audio() { return *engine_->Service<eng::Audio>(); }
+    // The recording opener and advert service every test engine has (a test may replace them).
+    eng::Opener& opener() { return *engine_->Service<eng::Opener>(); }
+    eng::Adverts& adverts() { return *engine_->Service<eng::Adverts>(); }
     const std::string& storePath() const { return storePath_; }
 
     // Loads a scene made by `build` (FinishBuilding is called after it).
