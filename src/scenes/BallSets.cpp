@@ -172,7 +172,7 @@ void BuildFunnel(eng::Scene& s, eng::Object& tubos, const std::shared_ptr<eng::P
     const float slope = std::atan2(drop, run) * eng::kRad2Deg;
     auto look = std::make_shared<eng::Material>();
     look->name = "tolva";
-    look->color = {0.8f, 0.9f, 1.0f, 0.25f};
+    look->color = {0.8f, 0.9f, 1.0f, 0.14f};
     look->glossiness = 0.9f;
     look->transparent = true;
     look->doubleSided = true;

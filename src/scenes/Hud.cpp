@@ -132,7 +132,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     Boton(s, "btnAjustes", hud, kAbajoDerecha, {-140, 140}, kBoton, "settings", Color::White(),
           registry.Bind(ui, "BtnAjustes"));
 
-    eng::Object& reinicio = Boton(s, "btnReinicio", hud, kArribaIzquierda, {140, -140}, kBoton, "restart",
+    eng::Object& reinicio = Boton(s, "btnReinicio", hud, kArribaIzquierda, {140, -200}, kBoton, "restart",
                                   Color::White(), registry.Bind(ui, "BtnReinicio"));
     auto& aniReinicio = reinicio.Add<eng::Animator>();
     {
@@ -147,7 +147,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     }
 
     // The limit's value while playing; pressing it switches the limit as the panel's does.
-    eng::Object& limiteSalir = Boton(s, "btnLimiteSalir", hud, kArribaIzquierda, {360, -140}, kBoton,
+    eng::Object& limiteSalir = Boton(s, "btnLimiteSalir", hud, kArribaIzquierda, {360, -200}, kBoton,
                                      "buttonRing", Color::Red(), registry.Bind(ui, "BtnLImiteDeBolas"));
     eng::Text& texLimiteSalir = Leyenda(s, limiteSalir, "OFF", 54);
 

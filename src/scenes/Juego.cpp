@@ -233,7 +233,7 @@ void BuildJuego(eng::Scene& scene) {
 
     // Viewpoints; the menu's and the tubes' face straight ahead (+z), as the camera's moves
     // leave it there.
-    eng::Object& targetMenu = Place(scene, "targetMenu", {0.6f, 1.1f, -11.0f});
+    eng::Object& targetMenu = Place(scene, "targetMenu", {0.6f, 1.3f, -11.8f});
     eng::Object& targetBolaCae = Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
     eng::Object& targetDefault = Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
     eng::Object& targetDefaultRotar = Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});

@@ -46,6 +46,11 @@ Scene::~Scene() {
             for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
         for (SceneSystem* s : systemOrder_) s->OnObjectRemoved(*o);
     }
+    // What outlives the scene (an engine service) and holds its objects weakly reads them as gone.
+    for (auto& o : objects_) {
+        *o->life_ = false;
+        for (auto& c : o->components_) *c->life_ = false;
+    }
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();

@@ -158,6 +158,13 @@ TEST(WeakTest, ReadsNullOnceDestroyedAndFollowsTemplateCopies) {
     te.scene().Destroy(*copy.Find("1")->Get<Marker>());
     EXPECT_EQ(ch->marker, nullptr);
     EXPECT_NE(ch->ball, nullptr);
+
+    // Something that outlives the scene sees its objects gone once another scene is loaded.
+    eng::Weak<eng::Object> kept = &copy;
+    eng::Weak<WeakHolder> keptHolder = holder;
+    te.Load([](eng::Scene& s) { s.Create("next"); }, "next");
+    EXPECT_EQ(kept.get(), nullptr);
+    EXPECT_EQ(keptHolder.get(), nullptr);
 }
 
 }  // namespace
