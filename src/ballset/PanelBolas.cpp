@@ -185,7 +185,9 @@ void PanelBolas::Comenzar() {
         keys::SetInt(store(), keys::GuardarTapas, p, tapaTuboOn[p] == 1 ? 1 : 0);
         alguno = alguno || tapaTuboOn[p] == 1;
     }
-    if (!alguno) {
+    // A set of no balls (every ball of the chosen tubes taken out) would pour nothing and the filling
+    // would never end: refused as no tube is.
+    if (!alguno || numeroBolas <= 0) {
         eng::Audio* audio = engine().Service<eng::Audio>();
         auto* fuente = object().Get<eng::AudioSource>();
         if (audio && fuente && audio->listenerVolume() > 0) {

@@ -189,6 +189,14 @@ TEST_F(PanelBolasTest, StartGoesThroughTheAdvertGate) {
     for (int p = 0; p < PanelBolas::kTubos; ++p) EXPECT_EQ(keys::GetInt(t.store(), keys::GuardarTapas, p), 0);
     EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 0);
 
+    // Tubes whose every ball was taken out: refused too, as the filling would wait for ever.
+    panel->BtnSelecTubo(2);
+    panel->numeroBolas = 0;
+    panel->Comenzar();
+    EXPECT_EQ(t.audio().plays().size(), before + 2);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::GuardarTapas, 2), 1);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 0);
+
     // The first press stores the selection and asks for an advert, nothing more.
     panel->Bolas90();
     panel->Comenzar();
