@@ -17,7 +17,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
