@@ -125,7 +125,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
     fin.SetActive(false);
 
-    eng::Object& btnGoo = Boton(s, "btnGoo", hud, kAbajoDerecha, {-610, 150}, 220, "play", kComienza,
+    eng::Object& btnGoo = Boton(s, "btnGoo", hud, kAbajoDerecha, {-250, 400}, 220, "play", kComienza,
                                 registry.Bind(ui, "BtnComienza"));
     eng::Object& btnAuto = Boton(s, "btnAuto", hud, kAbajoDerecha, {-360, 140}, kBoton, "auto", Color::Red(),
                                  registry.Bind(ui, "BtnAutoOnOff"));
