@@ -116,6 +116,7 @@ struct Menu {
     eng::Object* canvasBolasUI = nullptr;
     eng::Text* texTotalBolas = nullptr;
     eng::Text* texBtn[3] = {};  // 75, 90, 100
+    eng::Object* panIzqNumBolas = nullptr;
     eng::Object* presets[3] = {};
     eng::Object* btnComenZar = nullptr;
     eng::Object* btnRepiteUp = nullptr;
@@ -143,8 +144,11 @@ Menu BuildMenu(eng::Scene& s) {
     // Down the right edge: the count, the presets under it and the start button.
     m.texTotalBolas = &Label(s, set, "texTotalBolas", {1, 0.5f}, {-270, 360}, {420, 140}, "", 120);
     m.texTotalBolas->color = {1, 0.85f, 0.2f, 1};
+    // The number presets, which a lettered set hides.
+    m.panIzqNumBolas = &s.Create("panIzqNumBolas", &set);
+    Rect(*m.panIzqNumBolas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     for (int i = 0; i < 3; ++i) {
-        eng::Object& b = s.Create(kPresets[i][0], &set);
+        eng::Object& b = s.Create(kPresets[i][0], m.panIzqNumBolas);
         Rect(b, {1, 0.5f}, {-430.0f + 160 * i, 180}, {140, 110});
         Picture(b, {0.12f, 0.16f, 0.3f, 0.92f}, "button", false);
         m.texBtn[i] = &Label(s, b, "texto", {0.5f, 0.5f}, {0, 0}, {140, 110}, kPresets[i][1], 60);
@@ -362,6 +366,7 @@ void BuildJuego(eng::Scene& scene) {
     tablero.scrCantaNumeros = &cantaNumeros;
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
+    tablero.panIzqNumBolas = menu.panIzqNumBolas;
     ultimas.scrTextoCartas = &textoCartas;
     ultimas.scrCantaNumeros = &cantaNumeros;
     panelBolas.scrBombo = &bombo;
