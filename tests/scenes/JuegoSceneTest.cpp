@@ -212,6 +212,7 @@ TEST_F(JuegoScene, ComponentsHaveTheirReferencesAndStart) {
         {"Tablero.scrCantaNumeros", Only<Tablero>().scrCantaNumeros},
         {"Tablero.scrPanelBolas", Only<Tablero>().scrPanelBolas},
         {"Tablero.tableroABC", Only<Tablero>().tableroABC},
+        {"Tablero.panIzqNumBolas", Only<Tablero>().panIzqNumBolas},
         {"ColorCuston.imgBtnCuston", Only<ColorCuston>().imgBtnCuston},
         {"TextoCartas.texCartas", Only<TextoCartas>().texCartas},
         {"PanelBolas.scrBombo", Only<PanelBolas>().scrBombo},
