@@ -251,7 +251,8 @@ TubeParts BuildTubes(eng::Scene& s) {
     BuildFunnel(s, *t.tubos, surface);
     auto tubeMesh = eng::meshes::Tube(inner + 0.01f, inner, kHeight, 24);
     auto lidMesh = eng::meshes::Cylinder(inner + 0.012f, 0.04f, 24);
-    auto ringMesh = eng::meshes::Torus(inner + 0.02f, 0.015f, 24, 8);
+    // The marker is a glowing band across the foot of the tube's front, plain to see from the menu.
+    auto bandMesh = eng::meshes::Box({kPitch - 0.08f, 0.08f, 0.02f});
     for (int p = 0; p < kTubes; ++p) {
         const float x = (p - (kTubes - 1) * 0.5f) * kPitch;
         eng::Object& tubo = s.Create("tubo" + std::to_string(p), t.tubos);
@@ -269,9 +270,9 @@ TubeParts BuildTubes(eng::Scene& s) {
         t.tapaTubo[p] = &tapa;
 
         eng::Object& selec = s.Create("tapaTuboSelec" + std::to_string(p), t.tubos);
-        selec.transform().SetLocalPosition({x, kLidTop - 0.02f, 0});
+        selec.transform().SetLocalPosition({x, kLidTop + 0.02f, -(inner + kWall + 0.012f)});
         auto& sr = selec.Add<eng::MeshRenderer>();
-        sr.mesh = ringMesh;
+        sr.mesh = bandMesh;
         sr.material = marker;
         selec.SetActive(false);
         t.tapaTuboSelec[p] = &selec;
