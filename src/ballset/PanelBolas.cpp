@@ -61,18 +61,17 @@ void PanelBolas::Seleccionar(int p, bool on) {
     if (tapaTuboSelec[p]) tapaTuboSelec[p]->SetActive(on);
 }
 
-void PanelBolas::AbrirTapa(int p) {
+// Open: the lid's collider lets balls through and the lid is not drawn; closed, the other way.
+void PanelBolas::Tapa(int p, bool abierta) {
     tapaTuboOn[p] = 0;
     if (!tapaTubo[p]) return;
-    if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(true);
-    if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(false);
+    if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(abierta);
+    if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(!abierta);
 }
 
-void PanelBolas::CerrarTapa(int p) {
-    tapaTuboOn[p] = 0;
-    if (!tapaTubo[p]) return;
-    if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(false);
-    if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(true);
+void PanelBolas::Widgets(bool on) {
+    if (canvasBolas) canvasBolas->SetActive(on);
+    if (canvasBolasUI) canvasBolasUI->SetActive(on);
 }
 
 void PanelBolas::Etiquetas(int verde) {
@@ -163,13 +162,11 @@ void PanelBolas::BtnSelecTubo(int valor) {
         tapaTuboOn[valor] = on ? 1 : 0;
         // The editor sees the count of the set before the switch.
         if (BotonesEdit* e = BotonesEdit::instancia; e && e->editarOn) e->PanelEditSelect(valor);
-        if (on) {
-            if (tapaTuboSelec[valor]) tapaTuboSelec[valor]->SetActive(true);
+        Seleccionar(valor, on);
+        if (on)
             numeroBolas = numeroBolas == 75 ? 90 : numeroBolas + 10;
-        } else {
-            if (tapaTuboSelec[valor]) tapaTuboSelec[valor]->SetActive(false);
+        else
             numeroBolas = numeroBolas == 75 ? 70 : numeroBolas - 10;
-        }
         BotonComenzar(numeroBolas > 0);
         if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(0);
         MostrarTotal(numeroBolas);
@@ -215,8 +212,7 @@ void PanelBolas::ComenzarRepetirAndNormal() {
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
     if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
-    if (canvasBolas) canvasBolas->SetActive(false);
-    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    Widgets(false);
     if (numeroBolas > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
         AudioBolas::instancia->BtnLetras();
     keys::SetInt(store(), keys::HastaMax, 0);
@@ -234,8 +230,7 @@ void PanelBolas::ComenzarDeTeclado(int nBolas) {
     tecladoOnOk = true;
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
     if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
-    if (canvasBolas) canvasBolas->SetActive(false);
-    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    Widgets(false);
     MezcladorFuera();
 }
 
@@ -245,7 +240,7 @@ eng::Routine PanelBolas::SacarBolas() {
     for (int pick = 0; pick < 10; ++pick) {
         co_await eng::Wait(0.1);
         const int p = random().Range(0, kTubos);
-        if (tapaTuboOn[p] == 1) AbrirTapa(p);
+        if (tapaTuboOn[p] == 1) Tapa(p, true);
     }
     CompruebaTapas();
 }
@@ -265,7 +260,7 @@ void PanelBolas::CompruebaTapas() {
 
 void PanelBolas::ComienzaElJuego() {
     for (int p = 0; p < kTubos; ++p)
-        if (tapaTuboOn[p] == 1) AbrirTapa(p);
+        if (tapaTuboOn[p] == 1) Tapa(p, true);
     cuentaCiclos = 0;
     keys::SetInt(store(), keys::GuardarRepetir, 1);
 }
@@ -299,12 +294,11 @@ eng::Routine PanelBolas::RetardoPuerta() {
 }
 
 void PanelBolas::Reiniciar() {
-    for (int p = 0; p < kTubos; ++p) CerrarTapa(p);
+    for (int p = 0; p < kTubos; ++p) Tapa(p, false);
     if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 180, 0));
     if (cuentaVueltas) cuentaVueltas->SetEnabled(false);
     if (tubos) tubos->SetActive(true);
-    if (canvasBolas) canvasBolas->SetActive(true);
-    if (canvasBolasUI) canvasBolasUI->SetActive(true);
+    Widgets(true);
     Ninguna();
     if (Tablero::instancia) Tablero::instancia->InstaBolas();
     numeroBolas = 0;
@@ -319,8 +313,7 @@ void PanelBolas::Reiniciar() {
 void PanelBolas::RecuperarPartida() {
     if (scrCamaraMove) scrCamaraMove->CamaraDefault();
     if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
-    if (canvasBolas) canvasBolas->SetActive(false);
-    if (canvasBolasUI) canvasBolasUI->SetActive(false);
+    Widgets(false);
     if (tubos) tubos->SetActive(false);
 }
 

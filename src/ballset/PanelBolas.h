@@ -85,8 +85,8 @@ private:
     bool Letras() const;
     void Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera);
     void Seleccionar(int p, bool on);
-    void AbrirTapa(int p);
-    void CerrarTapa(int p);
+    void Tapa(int p, bool abierta);
+    void Widgets(bool on);      // the panel's two groups of widgets
     void Etiquetas(int verde);  // 75, 90, 100: which label is green; 0 for none
     void BotonComenzar(bool verde);
     void MostrarTotal(int n);

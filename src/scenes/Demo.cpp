@@ -38,7 +38,8 @@ bool StartFilling(eng::Engine& engine, int n) {
     auto* panel = scene.FindComponent<PanelBolas>();
     if (!panel) return false;
     if (n % 10 != 0 && n != 75) {
-        // As the keypad lays out the range 1 to n: the balls above it go, the others pour.
+        // As the keypad lays out the range 1 to n: the balls above it go, the others pour. Not the
+        // presets' cut count, which a lettered set ignores.
         if (eng::Object* set = scene.FindWithTag("bolaPadre")) {
             const std::vector<eng::Object*> balls = set->children();
             for (std::size_t i = static_cast<std::size_t>(n); i < balls.size(); ++i) scene.Destroy(*balls[i]);
