@@ -44,9 +44,10 @@ std::string App::DefaultAssetsDir() {
 }
 
 bool App::OpenWindow(std::string* error) {
-    if (window_ || (config_.headless && !config_.pictures)) return true;
+    if (window_ || (config_.headless && !config_.pictures && !config_.pointerEvents)) return true;
     eng::WindowOptions o;
     o.headless = config_.headless;
+    if (config_.pointerEvents) o.offscreen = eng::WindowOptions::Offscreen::Sdl;
     o.fullscreen = config_.fullscreen;
     if (o.headless) {
         // The frame the interface is laid out for when there is no window at all.
@@ -161,6 +162,12 @@ bool App::Frame(double realDt) {
         window_->Present();
     }
     return !engine_->quitRequested();
+}
+
+bool App::InjectPointer(eng::Window::Pointing how, eng::Window::PointerPhase phase, eng::Vec2 pixel) {
+    if (!window_ || !window_->InjectPointer(how, phase, pixel)) return false;
+    window_->PumpEvents(scene());
+    return true;
 }
 
 bool App::Screenshot(const std::string& pngPath, std::string* error) {

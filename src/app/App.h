@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/Window.h"
+
 namespace eng {
 class Engine;
 class Renderer;
 class Scene;
 class Store;
-class Window;
 }  // namespace eng
 
 namespace app {
@@ -31,6 +32,9 @@ public:
         bool fullscreen = false;
         // Headless: make an offscreen context so frames can be drawn to picture files.
         bool pictures = false;
+        // Headless: a window of SDL's offscreen driver, whose event queue takes pushed pointer
+        // events as a screen's would.
+        bool pointerEvents = false;
         std::string assetsDir;  // empty: assets/ beside the executable
         SceneSetup setup;       // empty: the game's scenes
     };
@@ -66,6 +70,10 @@ public:
     const std::string& storePath() const { return storePath_; }
     const std::string& firstScene() const { return firstScene_; }
     bool headless() const { return config_.headless; }
+
+    // Pushes a pointer event into the window's queue and hands it on through the window's event
+    // path, as the next frame would; false without a window.
+    bool InjectPointer(eng::Window::Pointing how, eng::Window::PointerPhase phase, eng::Vec2 pixel);
 
     // Whether the current frame can be drawn to a picture file.
     bool CanScreenshot() const { return renderer_ != nullptr; }

@@ -17,6 +17,8 @@ std::string Usage() {
            "  --screenshot FILE.png   draw a frame to FILE.png and exit; see --after\n"
            "  --after SECONDS         game time to run before the screenshot (default 0)\n"
            "  --fullscreen            open the window full screen\n"
+           "  --input direct|mouse|touch  how a script presses: straight to the interface (default)\n"
+           "                          or as the window's mouse or touch events\n"
            "  --help, --version\n";
 }
 
@@ -92,6 +94,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("option --demo: not a number of balls from 1: " + v);
             o.demo = static_cast<int>(n);
             demoGiven = true;
+        } else if (a == "--input") {
+            if (!value(&v)) return fail("option --input needs a value");
+            if (v == "direct")
+                o.input = Options::Input::Direct;
+            else if (v == "mouse")
+                o.input = Options::Input::Mouse;
+            else if (v == "touch")
+                o.input = Options::Input::Touch;
+            else
+                return fail("option --input: not direct, mouse or touch: " + v);
         } else if (a == "--after") {
             double d = 0;
             if (!value(&v)) return fail("option --after needs a value");
@@ -110,6 +122,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (!o.script.empty() && !o.screenshot.empty()) {
         *error =
             "options --script and --screenshot cannot be used together (a script takes screenshots itself)";
+        return std::nullopt;
+    }
+    if (o.input != Options::Input::Direct && o.script.empty()) {
+        *error = "option --input needs --script";
         return std::nullopt;
     }
     if (o.after && o.screenshot.empty()) {

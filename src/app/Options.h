@@ -17,6 +17,10 @@ struct Options {
     std::string screenshot;
     std::optional<double> after;  // game seconds before the screenshot
     bool fullscreen = false;
+    // How a script's press, hold and tap reach the game: straight to the interface, or as the
+    // window's mouse or touch events.
+    enum class Input { Direct, Mouse, Touch };
+    Input input = Input::Direct;
     bool help = false;
     bool version = false;
 };

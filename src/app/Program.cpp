@@ -98,6 +98,7 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     config.headless = opts->headless;
     config.fullscreen = opts->fullscreen;
     config.pictures = !opts->screenshot.empty();
+    config.pointerEvents = opts->input != Options::Input::Direct;
     // A demo lays out and plays a game of its own: unless asked for a store, it plays on a
     // throw-away one, so a player's saved game is never overwritten.
     DemoStore demoStore;
@@ -146,7 +147,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
             return 1;
     }
 
-    if (script) return ScriptDriver(app, out, err).Run(*script);
+    if (script) {
+        ScriptDriver driver(app, out, err);
+        driver.SetInput(opts->input);
+        return driver.Run(*script);
+    }
 
     if (opts->demo > 0) return scenes::RunDemo(app.engine(), opts->demo, out);
 

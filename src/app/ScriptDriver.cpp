@@ -243,7 +243,12 @@ ScriptDriver::Step ScriptDriver::Call(const Command& c) {
     bool absent = false;
     eng::Component* comp = Instance(*c.cls, &why, &absent);
     if (!comp) return {kMalformed, why};
-    c.op->call(*comp, c.args);
+    {
+        eng::Engine::HandlerScope handling(app_->engine());
+        c.op->call(*comp, c.args);
+    }
+    // A scene the call loads comes at the end of a frame: the next line sees it.
+    if (app_->engine().loadPending()) return FrameOnce();
     return {};
 }
 
@@ -307,6 +312,7 @@ ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
     eng::Vec2 px;
     if (!ui->ScreenPoint(*o, &px)) return {kFailed, c.path + " is not on screen"};
+    if (input_ != Options::Input::Direct) return PressByEvents(px, holdSeconds);
     ui->PointerDown(px);
     if (holdSeconds >= 0) {
         Step s = Advance(holdSeconds);
@@ -316,6 +322,8 @@ ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
         ui = &app_->scene()->System<eng::UiSystem>();
     }
     ui->PointerUp(px);
+    // A scene the press loads comes at the end of a frame: the next line sees it.
+    if (app_->engine().loadPending()) return FrameOnce();
     return {};
 }
 
@@ -327,8 +335,24 @@ ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
     eng::Vec2 px;
     if (!ui->ScreenPointOf3D(*o, &px)) return {kFailed, c.path + " is not in view"};
+    if (input_ != Options::Input::Direct) return PressByEvents(px, -1);
     ui->PointerDown(px);
     ui->PointerUp(px);
+    if (app_->engine().loadPending()) return FrameOnce();
+    return {};
+}
+
+ScriptDriver::Step ScriptDriver::PressByEvents(eng::Vec2 px, double holdSeconds) {
+    using Phase = eng::Window::PointerPhase;
+    const auto how =
+        input_ == Options::Input::Touch ? eng::Window::Pointing::Touch : eng::Window::Pointing::Mouse;
+    if (!app_->InjectPointer(how, Phase::Down, px)) return {kMalformed, "no window takes pointer events"};
+    if (holdSeconds >= 0) {
+        Step s = Advance(holdSeconds);
+        if (s.code != kHeld) return s;
+    }
+    app_->InjectPointer(how, Phase::Up, px);
+    if (app_->engine().loadPending()) return FrameOnce();
     return {};
 }
 

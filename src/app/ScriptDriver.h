@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Options.h"
 #include "app/Script.h"
 #include "state/Registry.h"
 
@@ -27,6 +28,8 @@ public:
     static bool Check(const Script& script, bool canScreenshot, std::ostream& err);
     // Checks the whole script first (nothing runs if a line is malformed), then runs it.
     int Run(const Script& script);
+    // Presses, holds and taps go straight to the interface, or through the window as events.
+    void SetInput(Options::Input input) { input_ = input; }
 
 private:
     struct Step {
@@ -41,6 +44,8 @@ private:
     Step DumpStore();
     Step Restart();
     Step Press(const Command& c, double holdSeconds);
+    // A press or tap as the window's events: down, a frame (or the hold), up, a frame.
+    Step PressByEvents(eng::Vec2 pixel, double holdSeconds);
     Step Tap(const Command& c);
     Step Screenshot(const Command& c);
     // Runs frames until `seconds` of game time have passed.
@@ -59,6 +64,7 @@ private:
     std::ostream* out_;
     std::ostream* err_;
     int stalledFrames_ = 0;
+    Options::Input input_ = Options::Input::Direct;
 };
 
 // How the driver writes a value: numbers in the shortest form that reads back, texts quoted.

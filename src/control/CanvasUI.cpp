@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Weak.h"
 #include "platform/system/Opener.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -361,8 +363,13 @@ void CanvasUI::ReinicioJuego1() {
 }
 
 eng::Routine CanvasUI::RetardoDestruir() {
+    // The last game's balls, taken now: the camera may reach the menu within the wait, and the
+    // panel's reset lays out the next game's set in the tubes, which must stay.
+    std::vector<eng::Weak<eng::Object>> ultimas;
+    for (eng::Object* bola : scene().FindAllWithTag("bola")) ultimas.emplace_back(bola);
     co_await eng::Wait(0.3);
-    for (eng::Object* bola : scene().FindAllWithTag("bola")) scene().Destroy(*bola);
+    for (eng::Object* bola : ultimas)
+        if (bola) scene().Destroy(*bola);
     if (Tablero::instancia) Tablero::instancia->ActivarLuces();
     if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
         if (DestruirBolas* teclado = DestruirBolas::instancia) {

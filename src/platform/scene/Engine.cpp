@@ -20,7 +20,7 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
 }
 
 void Engine::LoadScene(const std::string& name) {
-    if (inFrame_)
+    if (inFrame_ || handlers_ > 0)
         pendingScene_ = name;
     else
         LoadNow(name);

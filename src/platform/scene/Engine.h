@@ -34,8 +34,22 @@ public:
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
-    // Between frames this loads at once; during a frame, at its end.
+    // Between frames this loads at once; during a frame or a handler, at the end of the frame.
     void LoadScene(const std::string& name);
+    bool loadPending() const { return !pendingScene_.empty(); }
+
+    // Held while input or a script runs game code between frames: a scene load it asks for waits
+    // for the end of the next frame, so the handler, and whoever called it, keep their scene.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Engine& e) : e_(&e) { ++e_->handlers_; }
+        ~HandlerScope() { --e_->handlers_; }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        Engine* e_;
+    };
     Scene* scene() const { return scene_.get(); }
 
     // Advances real time by realDt: the clock, then one frame of the current scene.
@@ -66,6 +80,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     bool inFrame_ = false;
+    int handlers_ = 0;
     bool quit_ = false;
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
 };

@@ -366,6 +366,42 @@ bool Window::PumpEvents(Scene* scene) {
     return keepRunning;
 }
 
+bool Window::InjectPointer(Pointing how, PointerPhase phase, Vec2 pixel) {
+    if (!sdlWindow_) return false;
+    SDL_Event e{};
+    if (how == Pointing::Touch) {
+        e.type = phase == PointerPhase::Down ? SDL_FINGERDOWN
+                 : phase == PointerPhase::Up ? SDL_FINGERUP
+                                             : SDL_FINGERMOTION;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        // Fingers are in fractions of the window.
+        e.tfinger.x = pixel.x / std::max(1, width_);
+        e.tfinger.y = pixel.y / std::max(1, height_);
+    } else {
+        // Mice are in window points, which a high-DPI screen keeps apart from pixels.
+        int ww = width_, wh = height_;
+        if (!headless_) SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
+        const int x = static_cast<int>(pixel.x * ww / std::max(1, width_));
+        const int y = static_cast<int>(pixel.y * wh / std::max(1, height_));
+        e.type = phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN
+                 : phase == PointerPhase::Up ? SDL_MOUSEBUTTONUP
+                                             : SDL_MOUSEMOTION;
+        if (phase == PointerPhase::Move) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = phase == PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+    }
+    return SDL_PushEvent(&e) == 1;
+}
+
 void Window::RunLoop(const std::function<bool(double dt)>& frame, double fps) {
 #ifdef __EMSCRIPTEN__
     (void)fps;

@@ -51,6 +51,12 @@ public:
     // (window closed, or the scene's engine requested it). Headless there are no devices, but events
     // pushed into SDL's queue are handled the same way, mouse positions being frame pixels.
     bool PumpEvents(Scene* scene);
+
+    // What a player's mouse or finger does, as SDL events in the window's own queue, at a pixel of
+    // the frame; the next PumpEvents hands them on as it would a device's. False without SDL.
+    enum class Pointing { Mouse, Touch };
+    enum class PointerPhase { Down, Move, Up };
+    bool InjectPointer(Pointing how, PointerPhase phase, Vec2 pixel);
     // Shows the frame just drawn (a no-op headless).
     void Present();
     // A new frame size; a window asks the system for it, headless takes it at once.

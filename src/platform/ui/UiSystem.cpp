@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
@@ -183,6 +184,7 @@ Object* UiSystem::HitTest(Vec2 pixel) const {
 }
 
 void UiSystem::PointerDown(Vec2 pixel) {
+    Engine::HandlerScope handling(scene_->engine());
     // A down without an up (a release lost by the window) ends the earlier press first.
     if (Button* b = pressed_) {
         pressed_ = nullptr;
@@ -209,6 +211,7 @@ void UiSystem::PointerDown(Vec2 pixel) {
 }
 
 void UiSystem::PointerMove(Vec2 pixel) {
+    Engine::HandlerScope handling(scene_->engine());
     Slider* s = dragged_;
     if (!s || Gone(*s) || !s->isLive() || !s->interactable) return;
     Canvas* c = CanvasOf(s->object());
@@ -217,6 +220,7 @@ void UiSystem::PointerMove(Vec2 pixel) {
 }
 
 void UiSystem::PointerUp(Vec2 pixel) {
+    Engine::HandlerScope handling(scene_->engine());
     dragged_ = nullptr;
     Button* b = pressed_;
     if (!b) return;

@@ -1,0 +1,62 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/RenderKit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace eng;
+using render_kit::RenderTest;
+
+namespace {
+
+void PushClick(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+}
+
+}  // namespace
+
+// A click whose handler loads another scene, then goes on with its own object, through the
+// window's event path: the old scene stays until the frame ends, and the window's pump, which
+// goes on with the scene it was given, never meets a freed one.
+TEST_F(RenderTest, AHandlerThatLoadsASceneKeepsItsOwnUntilTheFrameEnds) {
+    std::string seen;
+    te.engine().RegisterScene("next", [](Scene& s) { s.Create("other"); });
+    te.Load([&](Scene& s) {
+        Object& canvas = s.Create("canvas");
+        canvas.Add<RectTransform>();
+        canvas.Add<Canvas>();
+        Object& b = s.Create("skip", &canvas);
+        auto& rt = b.Add<RectTransform>();
+        rt.anchorMin = {0, 0};
+        rt.anchorMax = {1, 1};
+        rt.sizeDelta = {0, 0};
+        b.Add<Image>();
+        b.Add<Button>().onClick = [&, obj = &b] {
+            te.engine().LoadScene("next");
+            seen = obj->name() + " in " + te.scene().name() + (obj->activeInHierarchy() ? ", shown" : "");
+        };
+    });
+    te.Frames(1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    PushClick(100, 50);
+    PushClick(120, 60);  // a second click in the same pump still meets the old scene
+    ASSERT_TRUE(window().PumpEvents(&te.scene()));
+    EXPECT_EQ(seen, "skip in test, shown");
+    EXPECT_EQ(te.scene().name(), "test");
+    te.Frames(1);
+    EXPECT_EQ(te.scene().name(), "next");
+    EXPECT_NE(te.scene().Find("other"), nullptr);
+}
