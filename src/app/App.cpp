@@ -51,8 +51,11 @@ bool App::OpenWindow(std::string* error) {
     o.fullscreen = config_.fullscreen;
     if (o.headless) {
         // The frame the interface is laid out for when there is no window at all.
-        o.width = kHeadlessWidth;
-        o.height = kHeadlessHeight;
+        o.width = config_.width > 0 ? config_.width : kHeadlessWidth;
+        o.height = config_.height > 0 ? config_.height : kHeadlessHeight;
+    } else {
+        o.width = config_.width;
+        o.height = config_.height;
     }
     std::string why;
     window_ = eng::Window::Create(o, &why);

@@ -30,6 +30,7 @@ public:
         std::optional<std::uint64_t> seed;
         bool headless = true;
         bool fullscreen = false;
+        int width = 0, height = 0;  // 0: the display's usable size, or the headless frame's
         // Headless: make an offscreen context so frames can be drawn to picture files.
         bool pictures = false;
         // Headless: a window of SDL's offscreen driver, whose event queue takes pushed pointer

@@ -17,6 +17,8 @@ std::string Usage() {
            "  --screenshot FILE.png   draw a frame to FILE.png and exit; see --after\n"
            "  --after SECONDS         game time to run before the screenshot (default 0)\n"
            "  --fullscreen            open the window full screen\n"
+           "  --size WxH              the window's size (default: the display's usable size), or the\n"
+           "                          headless frame's (default 1920x1080)\n"
            "  --input direct|mouse|touch  how a script presses: straight to the interface (default)\n"
            "                          or as the window's mouse or touch events\n"
            "  --help, --version\n";
@@ -94,6 +96,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("option --demo: not a number of balls from 1: " + v);
             o.demo = static_cast<int>(n);
             demoGiven = true;
+        } else if (a == "--size") {
+            if (!value(&v)) return fail("option --size needs a value");
+            const std::size_t x = v.find('x');
+            unsigned long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseCount(v.substr(0, x), 16384, &w) ||
+                !ParseCount(v.substr(x + 1), 16384, &h) || w < 16 || h < 16)
+                return fail("option --size: not WIDTHxHEIGHT in pixels from 16 to 16384: " + v);
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--input") {
             if (!value(&v)) return fail("option --input needs a value");
             if (v == "direct")

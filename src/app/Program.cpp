@@ -97,6 +97,8 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     config.seed = opts->seed;
     config.headless = opts->headless;
     config.fullscreen = opts->fullscreen;
+    config.width = opts->width;
+    config.height = opts->height;
     config.pictures = !opts->screenshot.empty();
     config.pointerEvents = opts->input != Options::Input::Direct;
     // A demo lays out and plays a game of its own: unless asked for a store, it plays on a

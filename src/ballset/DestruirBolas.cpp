@@ -29,10 +29,20 @@ void DestruirBolas::BtnSelecBolas(int numero) {
     bolas = numero;
     if (scrPanelBolas && scrPanelBolas->texTotalBolas)
         scrPanelBolas->texTotalBolas->text = std::to_string(numero);
+    MostrarCorte();
+}
+
+void DestruirBolas::MostrarCorte() {
+    eng::Object* set = scene().FindWithTag("bolaPadre");
+    if (!set) return;
+    const std::vector<eng::Object*> hijos = set->children();
+    for (std::size_t i = 0; i < hijos.size(); ++i)
+        hijos[i]->SetActive(bolas == 0 || i < static_cast<std::size_t>(bolas));
 }
 
 void DestruirBolas::DestruirBolasNoSelec() {
-    if (bolas != 0 && !btnIntroOk)
+    const bool corta = bolas != 0 && !btnIntroOk;
+    if (corta)
         if (eng::Object* set = scene().FindWithTag("bolaPadre")) {
             // Destruction is marked now and done at the end of the frame, so positions hold.
             const std::vector<eng::Object*> hijos = set->children();
@@ -40,6 +50,8 @@ void DestruirBolas::DestruirBolasNoSelec() {
                 scene().Destroy(*hijos[i]);
         }
     bolas = 0;
+    // A set the keypad chose keeps every ball the cut had put out of view.
+    if (!corta) MostrarCorte();
 }
 
 void DestruirBolas::OcultarTecladoNoIntro() {

@@ -30,4 +30,9 @@ public:
     void SacarTeclado();
 
     static void Register(reg::Registry& r);
+
+private:
+    // The balls past the cut leave the tubes' view at once, so the player sees the set the
+    // filling will pour; all come back when the cut is lifted.
+    void MostrarCorte();
 };

@@ -30,6 +30,13 @@ eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchorMin, eng::Vec2 anchorMa
     return r;
 }
 
+void Portrait(eng::Object& o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
+    auto* r = o.Get<eng::RectTransform>();
+    if (!r) r = &o.Add<eng::RectTransform>();
+    eng::Placement p{anchor, anchor, pos, size.x > 0 ? size : r->sizeDelta, r->pivot};
+    r->portrait = p;
+}
+
 eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent, float inset) {
     eng::Object& o = s.Create(name, &parent);
     Rect(o, {0, 0}, {1, 1}, {0, 0}, {-inset, -inset});

@@ -23,6 +23,9 @@ std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path);
 eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size);
 eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 pos,
                          eng::Vec2 size);
+// Where a rectangle goes on a screen taller than wide: anchored at one point, its size kept
+// unless given.
+void Portrait(eng::Object& o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size = {});
 // A child covering its parent's rectangle, less `inset` on each axis.
 eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent, float inset = 0);
 // A tinted image, with a named icon when given (kept to its proportions unless told otherwise).

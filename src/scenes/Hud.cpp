@@ -50,12 +50,16 @@ constexpr float kBoton = 170;        // the HUD's round buttons
 constexpr float kBotonAjuste = 180;  // the settings panel's buttons
 constexpr float kCelda = 240;        // between the settings panel's buttons
 constexpr Vec2 kPanelAjustes{780, 780};
-// The settings panel slides in from the right edge, clear of the buttons along the bottom.
-constexpr Vec2 kAjustesAbierto{-40, 110};
-constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + 60, 110};
+// Room the HUD's own buttons take: a column down the right edge, a row along the bottom.
+constexpr float kColumnaDerecha = 440;
+constexpr float kFilaAbajo = 600;
+// The settings panel slides in from the right, out of sight when closed whatever the screen.
+constexpr Vec2 kAjustesAbierto{-40, 0};
+constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + kColumnaDerecha + 200, 0};
 constexpr float kDeslizar = 0.3f;  // seconds
 
-constexpr Color kPanel{0.16f, 0.2f, 0.34f, 0.94f};
+// Opaque: what the panels cover must not show through them.
+constexpr Color kPanel{0.16f, 0.2f, 0.34f, 1};
 constexpr Color kComienza{0.25f, 0.85f, 0.35f, 1};
 constexpr Color kCuenta{1, 0.85f, 0.2f, 1};
 constexpr Color kAro{1, 0.9f, 0.3f, 1};
@@ -115,6 +119,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     eng::Object& nombre = s.Create("texBolasNombre", &hud);
     Rect(nombre, kArriba, {0, -90}, {1100, 130});
+    Portrait(nombre, kArriba, {0, -330}, {1000, 130});
     l.texBolasNombre = &Label(nombre, "", 64);
 
     // The end sign sounds each time it is shown; hidden from the start so it is silent until then.
@@ -151,8 +156,15 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
                                      "buttonRing", Color::Red(), registry.Bind(ui, "BtnLImiteDeBolas"));
     eng::Text& texLimiteSalir = Leyenda(s, limiteSalir, "OFF", 54);
 
-    // The settings panel.
-    eng::Object& ajustes = s.Create("ajustes", &hud);
+    // The settings panel slides within a zone that leaves the start, automatic and settings
+    // buttons uncovered: left of them on a landscape screen, above them on an upright one.
+    eng::Object& zona = s.Create("zonaAjustes", &hud);
+    {
+        auto& r = Rect(zona, {0, 0}, {1, 1}, {0, 0}, {-kColumnaDerecha, 0});
+        r.pivot = {0, 0.5f};
+        r.portrait = eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, -kFilaAbajo}, {0.5f, 1}};
+    }
+    eng::Object& ajustes = s.Create("ajustes", &zona);
     {
         auto& r = Rect(ajustes, kDerecha, kAjustesCerrado, kPanelAjustes);
         r.pivot = {1, 0.5f};
@@ -227,6 +239,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     // The restart panel, on top of everything else of the HUD, left of where the settings open.
     eng::Object& repetir = s.Create("panelrepetir", &hud);
     Rect(repetir, kCentro, {-420, 60}, {860, 400});
+    Portrait(repetir, kCentro, {0, 60});
     Picture(repetir, kPanel, nullptr);
     Boton(s, "btnNuevaPartida", repetir, kCentro, {-260, 0}, 200, "restart", Color::White(),
           registry.Bind(ui, "ReinicioJuego1"));

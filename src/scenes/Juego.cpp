@@ -81,6 +81,8 @@ constexpr Vec3 kWaypoint{0.3f, -2.6f, -1.15f};
 constexpr Vec3 kStand{0.85f, -2.35f, -1.55f};
 // The ball count turns above the board, in the default view.
 constexpr Vec3 kCuenta{2.25f, -0.6f, -1.6f};
+// The narrowest screen that sees the default view whole; narrower ones keep its width.
+constexpr float kFitAspect = 1.25f;
 
 eng::Object& Place(eng::Scene& s, const std::string& name, Vec3 pos, eng::Object* parent = nullptr) {
     eng::Object& o = s.Create(name, parent);
@@ -144,12 +146,14 @@ Menu BuildMenu(eng::Scene& s) {
     // Down the right edge: the count, the presets under it and the start button.
     m.texTotalBolas = &Label(s, set, "texTotalBolas", {1, 0.5f}, {-270, 360}, {420, 140}, "", 120);
     m.texTotalBolas->color = {1, 0.85f, 0.2f, 1};
+    Portrait(m.texTotalBolas->object(), {0.5f, 1}, {300, -420}, {300, 140});
     // The number presets, which a lettered set hides.
     m.panIzqNumBolas = &s.Create("panIzqNumBolas", &set);
     Rect(*m.panIzqNumBolas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     for (int i = 0; i < 3; ++i) {
         eng::Object& b = s.Create(kPresets[i][0], m.panIzqNumBolas);
         Rect(b, {1, 0.5f}, {-430.0f + 160 * i, 180}, {140, 110});
+        Portrait(b, {0.5f, 1}, {-330.0f + 160 * i, -420});
         Picture(b, {0.12f, 0.16f, 0.3f, 0.92f}, "button", false);
         m.texBtn[i] = &Label(s, b, "texto", {0.5f, 0.5f}, {0, 0}, {140, 110}, kPresets[i][1], 60);
         m.presets[i] = &b;
@@ -157,6 +161,7 @@ Menu BuildMenu(eng::Scene& s) {
     m.btnComenZar = &s.Create("btnComenZar", &set);
     Rect(*m.btnComenZar, {1, 0.5f}, {-270, -40}, {230, 230});
     Picture(*m.btnComenZar, {1, 0, 0, 1}, "play");
+    Portrait(*m.btnComenZar, {0.5f, 0}, {0, 420});
 
     m.canvasBolasUI = &ScreenCanvas(s, "canvasBolasUI", 21);
     eng::Object& panel = *m.canvasBolasUI;
@@ -164,6 +169,8 @@ Menu BuildMenu(eng::Scene& s) {
     for (int i = 0; i < 5; ++i)
         m.looks[i] = &IconButton(s, kLookButtons[i][0], panel, {0, 0.5f}, {110, 360 - 180.0f * i},
                                  kLookButtons[i][1], {});
+    // Held upright, the looks run along the top, above the presets.
+    for (int i = 0; i < 5; ++i) Portrait(*m.looks[i], {0.5f, 1}, {-400 + 200.0f * i, -230});
     m.imgBtnCuston = m.looks[4]->Get<eng::Image>();
 
     m.btnRecupera = &IconButton(s, "btnRecupera", panel, {1, 0}, {-420, 150}, "recover", {});
@@ -239,7 +246,7 @@ void BuildJuego(eng::Scene& scene) {
     // leave it there.
     eng::Object& targetMenu = Place(scene, "targetMenu", {0.6f, 1.3f, -11.8f});
     eng::Object& targetBolaCae = Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
-    eng::Object& targetDefault = Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
+    eng::Object& targetDefault = Place(scene, "targetDefault", {1.1f, -1.0f, -7.5f});
     eng::Object& targetDefaultRotar = Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});
     eng::Object& targetBolaCuenco = Place(scene, "targetBolaCuenco", {0.1f, -2.8f, -2.6f});
 
@@ -267,7 +274,8 @@ void BuildJuego(eng::Scene& scene) {
     auto& cuencoAudio = d.cuenco->Add<eng::AudioSource>();
 
     eng::Object& camObject = Place(scene, "camara", targetMenu.transform().localPosition());
-    camObject.Add<eng::Camera>();
+    // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
+    camObject.Add<eng::Camera>().fitAspect = kFitAspect;
     auto& camara = camObject.Add<CamaraMove>();
 
     auto& tapasTubos = tubos.tapasTubos->Add<TapasTubos>();

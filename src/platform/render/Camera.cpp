@@ -13,13 +13,19 @@ Mat4 Camera::View() const {
     return flip * Mat4::TRS(transform().position(), transform().rotation(), Vec3::One()).Inverse();
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (fitAspect <= 0 || aspect <= 0 || aspect >= fitAspect) return fieldOfView;
+    float tanY = std::tan(fieldOfView * kDeg2Rad * 0.5f) * fitAspect / aspect;
+    return 2 * std::atan(tanY) / kDeg2Rad;
+}
+
 Mat4 Camera::Projection(float aspect) const {
-    return Mat4::Perspective(fieldOfView, aspect, nearClip, farClip);
+    return Mat4::Perspective(VerticalFieldOfView(aspect), aspect, nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel, float width, float height) const {
-    float tanY = std::tan(fieldOfView * kDeg2Rad * 0.5f);
     float aspect = height > 0 ? width / height : 1.0f;
+    float tanY = std::tan(VerticalFieldOfView(aspect) * kDeg2Rad * 0.5f);
     float nx = width > 0 ? 2 * pixel.x / width - 1 : 0;
     float ny = height > 0 ? 1 - 2 * pixel.y / height : 0;
     Vec3 local{nx * tanY * aspect, ny * tanY, 1};
@@ -32,8 +38,8 @@ Ray Camera::ScreenPointToRay(Vec2 pixel, float width, float height) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world, float width, float height) const {
     Vec3 local = transform().rotation().Inverse() * (world - transform().position());
     if (local.z <= 1e-6f) return {0, 0, local.z};
-    float tanY = std::tan(fieldOfView * kDeg2Rad * 0.5f);
     float aspect = height > 0 ? width / height : 1.0f;
+    float tanY = std::tan(VerticalFieldOfView(aspect) * kDeg2Rad * 0.5f);
     float nx = local.x / (local.z * tanY * aspect);
     float ny = local.y / (local.z * tanY);
     return {(nx + 1) * 0.5f * width, (1 - ny) * 0.5f * height, local.z};

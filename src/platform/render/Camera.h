@@ -13,12 +13,18 @@ struct Ray {
 class Camera : public Behaviour<Camera> {
 public:
     float fieldOfView = 50.0f;  // vertical, degrees
+    // On a screen narrower than this aspect (width / height), the view keeps the width it has at
+    // this aspect and widens its vertical angle instead, so a phone held upright still sees what a
+    // landscape screen sees from side to side. 0: the vertical angle is always fieldOfView.
+    float fitAspect = 0;
     float nearClip = 0.05f;
     float farClip = 200.0f;
     Color background{0.08f, 0.1f, 0.16f, 1};
 
     Mat4 View() const;
     Mat4 Projection(float aspect) const;
+    // The vertical angle, in degrees, used on a screen of this aspect.
+    float VerticalFieldOfView(float aspect) const;
     // Pixel (0,0 top-left) of a viewport of width x height to a world ray.
     Ray ScreenPointToRay(Vec2 pixel, float width, float height) const;
     // World point to pixel (0,0 top-left); z is the distance along the view.

@@ -110,7 +110,20 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    int w = std::max(1, o.width), h = std::max(1, o.height);
+    int w = o.width, h = o.height;
+    if (!offscreenDriver) {
+        // A window as large as the display allows (a phone's whole screen), and never larger.
+        SDL_Rect usable{0, 0, 1280, 720};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 1280, 720};
+        if (w <= 0 || h <= 0) {
+            w = usable.w;
+            h = usable.h;
+        }
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
+    w = std::max(1, w);
+    h = std::max(1, h);
     if (o.orientation == WindowOptions::Orientation::Portrait && w > h) std::swap(w, h);
     if (o.orientation == WindowOptions::Orientation::Landscape && h > w) std::swap(w, h);
     Uint32 flags = SDL_WINDOW_OPENGL;

@@ -15,8 +15,9 @@ struct WindowOptions {
     enum class Offscreen { Auto, Sdl, Egl };
 
     std::string title = "Bombo";
-    int width = 1280;  // for a headless frame: its size in pixels
-    int height = 720;
+    // A window's size in points, 0 for the display's usable area; a headless frame's in pixels.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -12,8 +13,9 @@ namespace eng {
 float Canvas::ScaleFactor(float w, float h) const {
     if (mode == Mode::World || w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1.0f;
-    // Half width, half height on a log scale.
-    return std::sqrt((w / referenceResolution.x) * (h / referenceResolution.y));
+    // The short side: a control keeps its size in either orientation, and a screen wider or
+    // taller than the reference gives its extra room to the space between controls.
+    return std::min(w, h) / std::min(referenceResolution.x, referenceResolution.y);
 }
 
 Vec2 Canvas::Size(float w, float h) const {

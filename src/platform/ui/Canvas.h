@@ -19,8 +19,8 @@ public:
     Vec2 referenceResolution{1920, 1080};
     Vec2 worldSize{1920, 1080};  // a world canvas's size in canvas units
 
-    // Window pixels per canvas unit for a window of w x h: the geometric mean of the width and
-    // height ratios to the reference, so phones in both orientations keep a usable layout.
+    // Window pixels per canvas unit for a window of w x h: the short side's ratio to the
+    // reference's short side, so a control is as large held upright as held sideways.
     // 1 for a world canvas.
     float ScaleFactor(float w, float h) const;
     // Size of the canvas in canvas units in a window of w x h.

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
@@ -17,6 +19,14 @@ struct Rect {
 // an anchored position of the pivot relative to the anchors, and a size beyond the anchors.
 // With both anchors at one point, sizeDelta is the size and anchoredPosition the pivot's offset
 // from that point; with stretched anchors, sizeDelta is what the element adds to the span.
+struct Placement {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
 class RectTransform : public Behaviour<RectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -24,15 +34,23 @@ public:
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
     Vec2 pivot{0.5f, 0.5f};
+    // Where the element goes when its canvas is taller than wide, if not where the fields above
+    // put it. An animator moves only the fields above, so an animated element keeps one placement
+    // and sits in a parent that has the two.
+    std::optional<Placement> portrait;
 
     // This element's rectangle in canvas units (the parents' rect transforms up to the canvas;
     // objects without one in between are passed through). The canvas's own object has the
     // canvas's rectangle.
     Rect WorldRect() const;
-    // Rectangle inside a parent rectangle.
-    Rect RectIn(const Rect& parent) const;
+    // Rectangle inside a parent rectangle, on a canvas taller than wide or not.
+    Rect RectIn(const Rect& parent, bool tall = false) const;
     // The canvas this element is laid out in (on this object or the nearest parent), or nullptr.
     Canvas* canvas() const;
+
+private:
+    static Rect Place(const Rect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
+                      Vec2 sizeDelta, Vec2 pivot);
 };
 
 }  // namespace eng

@@ -95,8 +95,8 @@ TEST(RecordingAdverts, BannerHeightsFollowTheWidthWithinTheirBounds) {
         {{1080, 1920}, Adverts::Size::kFullWidth, 90},
         {{1920, 1080}, 400, 63},
         {{1920, 1080}, 200, 50},
-        // A letterbox strip of a window: no more than 15% of its height.
-        {{1920, 300}, Adverts::Size::kFullWidth, 85},
+        // A letterbox strip of a window keeps the banner's height in units of its short side.
+        {{1920, 300}, Adverts::Size::kFullWidth, 90},
     };
     for (const auto& c : cases) {
         ui.SetScreenSize(c.screen.x, c.screen.y);

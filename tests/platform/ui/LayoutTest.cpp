@@ -106,19 +106,41 @@ TEST(RectLayout, WorldRectWalksParentsToTheCanvas) {
 
     // A wider window gives the canvas more units across, and the stretched panel follows.
     te.scene().System<UiSystem>().SetScreenSize(3840, 1080);
-    float s = std::sqrt(2.0f);
     Vec2 size = canvasObj->Get<Canvas>()->size();
-    EXPECT_NEAR(size.x, 3840 / s, 1e-2f);
-    EXPECT_NEAR(size.y, 1080 / s, 1e-2f);
-    ExpectRect(panel->Get<RectTransform>()->WorldRect(), {100, 50}, {3840 / s - 100, 1080 / s - 50});
+    EXPECT_NEAR(size.x, 3840, 1e-2f);
+    EXPECT_NEAR(size.y, 1080, 1e-2f);
+    ExpectRect(panel->Get<RectTransform>()->WorldRect(), {100, 50}, {3740, 1030});
 }
 
-TEST(CanvasScaling, MatchesWidthAndHeightHalfEach) {
+// On a canvas taller than wide an element takes its upright placement, if it has one, and goes
+// back to its own when the screen turns again; children follow their parent's.
+TEST(RectLayout, UprightScreensTakeTheUprightPlacement) {
+    testing_support::TestEngine te;
+    Object *bar = nullptr, *child = nullptr;
+    te.Load([&](Scene& s) {
+        Object& canvasObj = s.Create("canvas");
+        canvasObj.Add<RectTransform>();
+        canvasObj.Add<Canvas>();
+        bar = &Element(s, "bar", &canvasObj, {0, 0.5f}, {100, 0}, {200, 800});
+        bar->Get<RectTransform>()->portrait =
+            Placement{{0.5f, 1}, {0.5f, 1}, {0, -100}, {800, 200}, {0.5f, 0.5f}};
+        child = &Element(s, "child", bar, {0, 0}, {10, 10}, {20, 20});
+    });
+    UiSystem& ui = te.scene().System<UiSystem>();
+    ExpectRect(bar->Get<RectTransform>()->WorldRect(), {0, 140}, {200, 940});
+    ui.SetScreenSize(1080, 1920);
+    ExpectRect(bar->Get<RectTransform>()->WorldRect(), {140, 1720}, {940, 1920});
+    ExpectRect(child->Get<RectTransform>()->WorldRect(), {140, 1720}, {160, 1740});
+    ui.SetScreenSize(1920, 1080);
+    ExpectRect(bar->Get<RectTransform>()->WorldRect(), {0, 140}, {200, 940});
+}
+
+TEST(CanvasScaling, FollowsTheShortSide) {
     Canvas c;
     struct Case {
         float w, h, scale;
-    } cases[] = {
-        {1920, 1080, 1}, {960, 540, 0.5f}, {3840, 2160, 2}, {1080, 1920, 1}, {3840, 1080, std::sqrt(2.0f)}};
+    } cases[] = {{1920, 1080, 1}, {960, 540, 0.5f},           {3840, 2160, 2}, {1080, 1920, 1},
+                 {3840, 1080, 1}, {720, 1280, 720 / 1080.0f}, {2400, 1080, 1}, {1080, 2340, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.w << "x" << k.h);
         EXPECT_NEAR(c.ScaleFactor(k.w, k.h), k.scale, 1e-5f);
