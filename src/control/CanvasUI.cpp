@@ -169,6 +169,8 @@ void CanvasUI::BtnComienza() {
 
 void CanvasUI::ActivarBtnGoo() {
     Mostrar(btnGoo, !btnAutoOn);
+    // A draw without automatic mode hid its button; the player may want it for the next one.
+    Mostrar(btnAuto, true);
     ActivarCanvas();
     btnAjusteOn = true;
 }

@@ -47,6 +47,7 @@ constexpr Vec2 kArriba{0.5f, 1};
 constexpr Vec2 kDerecha{1, 0.5f};
 
 constexpr float kBoton = 170;        // the HUD's round buttons
+constexpr Vec2 kPosAuto{-360, 140};  // both automatic-mode buttons
 constexpr float kBotonAjuste = 180;  // the settings panel's buttons
 constexpr float kCelda = 240;        // between the settings panel's buttons
 constexpr Vec2 kPanelAjustes{780, 780};
@@ -109,11 +110,12 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     if (!l.canvasUI) l.canvasUI = &hud.Add<CanvasUI>();
     CanvasUI& ui = *l.canvasUI;
 
-    // The canvas of the bowl view: only the switch that ends automatic mode.
+    // The canvas of the bowl view: only the switch that ends automatic mode, where the main
+    // canvas has its own, so a finger that reaches for the settings never meets it.
     eng::Object& bola = ScreenCanvas(s, "canvasUIbola", 1);
     l.canvaUIbola = bola.Get<eng::Canvas>();
     l.canvaUIbola->SetEnabled(false);
-    eng::Object& btnAuto1 = Boton(s, "btnAuto1", bola, kAbajoDerecha, {-140, 140}, kBoton, "auto",
+    eng::Object& btnAuto1 = Boton(s, "btnAuto1", bola, kAbajoDerecha, kPosAuto, kBoton, "auto",
                                   Color::Red(), registry.Bind(ui, "Btn2AutoOnOff"));
     btnAuto1.SetActive(false);
 
@@ -132,7 +134,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     eng::Object& btnGoo = Boton(s, "btnGoo", hud, kAbajoDerecha, {-250, 400}, 220, "play", kComienza,
                                 registry.Bind(ui, "BtnComienza"));
-    eng::Object& btnAuto = Boton(s, "btnAuto", hud, kAbajoDerecha, {-360, 140}, kBoton, "auto", Color::Red(),
+    eng::Object& btnAuto = Boton(s, "btnAuto", hud, kAbajoDerecha, kPosAuto, kBoton, "auto", Color::Red(),
                                  registry.Bind(ui, "BtnAutoOnOff"));
     Boton(s, "btnAjustes", hud, kAbajoDerecha, {-140, 140}, kBoton, "settings", Color::White(),
           registry.Bind(ui, "BtnAjustes"));

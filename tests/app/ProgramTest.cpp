@@ -175,9 +175,12 @@ TEST_F(ProgramTest, ScreenshotsArePictureFiles) {
     EXPECT_EQ(Slurp(after).substr(1, 3), "PNG");
 }
 
-// Every play script under tests/scripts runs to its end on a fresh store. A script names its scene
-// in a first comment "# scene: NAME" (default "juego").
-TEST_F(ProgramTest, PlayScriptsHold) {
+// Every play script under tests/scripts runs to its end on a fresh store, with its presses going
+// straight to the interface and again as the window's mouse and touch events. A script names its
+// scene in a first comment "# scene: NAME" (default "juego").
+class PlayScripts : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayScripts, Hold) {
     std::vector<std::filesystem::path> scripts;
     for (const auto& e : std::filesystem::directory_iterator(BOMBO_SOURCE_DIR "/tests/scripts"))
         if (e.path().extension() == ".txt") scripts.push_back(e.path());
@@ -194,12 +197,14 @@ TEST_F(ProgramTest, PlayScriptsHold) {
             scene = first.substr(tag.size());
             scene.erase(0, scene.find_first_not_of(' '));
         }
-        std::string fresh = dir.File(path.stem().string() + ".db");
-        Outcome r = Bombo(
-            {"--headless", "--scene", scene, "--seed", "1", "--store", fresh, "--script", path.string()});
+        std::string fresh = dir.File(path.stem().string() + "-" + GetParam() + ".db");
+        Outcome r = Bombo({"--headless", "--scene", scene, "--seed", "1", "--store", fresh, "--script",
+                           path.string(), "--input", GetParam()});
         EXPECT_EQ(r.code, 0) << r.err;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, PlayScripts, ::testing::Values("direct", "mouse", "touch"));
 
 }  // namespace
 

@@ -90,6 +90,11 @@ TEST_F(HudTest, StartingWithTheSettingsPanelOpenDrawsAndClosesItRestoringTheSpee
     // During the draw the settings button does nothing.
     hud->BtnAjustes();
     EXPECT_FALSE(hud->panelAjuste->GetBool("ajuste"));
+    // The display comes back with the automatic-mode button, not only after the settings open.
+    hud->ActivarBtnGoo();
+    EXPECT_TRUE(Mostrado("btnGoo"));
+    EXPECT_TRUE(Mostrado("btnAuto"));
+    EXPECT_FALSE(Mostrado("btnAuto1"));
 }
 
 TEST_F(HudTest, ClosingTheSettingsPanelInAutomaticModeStartsTheNextDraw) {

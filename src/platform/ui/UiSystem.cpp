@@ -49,6 +49,16 @@ T* LiveOn(const Object& o) {
     return nullptr;
 }
 
+// A caption belongs to the control it sits on; one on no control is only words, which must not
+// shield what lies below them as a panel does.
+bool PartOfControl(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent()) {
+        if (LiveOn<Button>(*p) || LiveOn<Slider>(*p)) return true;
+        if (p->Get<Canvas>()) break;
+    }
+    return false;
+}
+
 // Whether an object catches a tap at a point of its canvas.
 bool Catches(const Object& o, Vec2 point) {
     Rect r;
@@ -56,7 +66,7 @@ bool Catches(const Object& o, Vec2 point) {
     std::vector<Graphic*> graphics = o.GetAll<Graphic>();
     if (graphics.empty()) return LiveOn<Button>(o) || LiveOn<Slider>(o);
     for (Graphic* g : graphics)
-        if (g->raycastTarget && g->isLive()) return true;
+        if (g->raycastTarget && g->isLive() && (!dynamic_cast<Text*>(g) || PartOfControl(o))) return true;
     return false;
 }
 

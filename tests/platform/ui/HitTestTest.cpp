@@ -88,6 +88,17 @@ TEST_F(TwoCanvases, TapGoesToTheTopmostUsableControl) {
     }
 }
 
+// Words on no control (an empty caption line across the screen) do not shield the controls
+// under them, as a panel would.
+TEST_F(TwoCanvases, ACaptionOnNoControlLetsTapsThrough) {
+    Object& caption =
+        ui_kit::Element(te.scene(), "caption", &high->object(), {.5f, .5f}, {150, 0}, {800, 100});
+    caption.Add<Text>();
+    EXPECT_EQ(NameOf(ui->UiObjectAt(centre)), "top");
+    EXPECT_EQ(NameOf(ui->HitTest(overlap)), "b");
+    EXPECT_EQ(NameOf(ui->UiObjectAt(onLabel)), "label");
+}
+
 TEST_F(TwoCanvases, UnusableButtonOverAnotherIgnoresThePressAndShieldsIt) {
     int topPress = 0, topClick = 0, aClick = 0;
     top->onPress = [&] { ++topPress; };
