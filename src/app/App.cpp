@@ -129,11 +129,14 @@ bool App::OpenStore(std::string* error) {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Start on a fresh store"},
         };
-        std::string text = *error + "\n\nStart on a fresh store? The damaged file stays beside it under a dated name.";
-        const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Bombo", text.c_str(), 2, buttons, nullptr};
+        std::string text =
+            *error + "\n\nStart on a fresh store? The damaged file stays beside it under a dated name.";
+        const SDL_MessageBoxData box{
+            SDL_MESSAGEBOX_WARNING, nullptr, "Bombo", text.c_str(), 2, buttons, nullptr};
         int chosen = 0;
         std::string kept;
-        if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1 && eng::Store::SetAside(storePath_, &kept, error))
+        if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1 &&
+            eng::Store::SetAside(storePath_, &kept, error))
             store_ = eng::Store::Open(storePath_, error, &refusal);
     }
     if (!store_) return false;

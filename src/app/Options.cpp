@@ -92,14 +92,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(&v)) return fail("option --seed needs a value");
-            if (!ParseCount(v, ~0ull, &n)) return fail("option --seed: not a whole number from 0: " + quoted(v));
+            if (!ParseCount(v, ~0ull, &n))
+                return fail("option --seed: not a whole number from 0: " + quoted(v));
             o.seed = n;
         } else if (a == "--demo") {
             unsigned long long n = 0;
             if (!value(&v)) return fail("option --demo needs a value");
             if (!ParseCount(v, kMaxDemoBalls, &n) || n == 0)
-                return fail("option --demo: the number of balls must be 1 to " + std::to_string(kMaxDemoBalls) +
-                            ": " + quoted(v));
+                return fail("option --demo: the number of balls must be 1 to " +
+                            std::to_string(kMaxDemoBalls) + ": " + quoted(v));
             o.demo = static_cast<int>(n);
             demoGiven = true;
         } else if (a == "--after") {

@@ -209,7 +209,8 @@ public:
             o->last = last.index;
             return true;
         }
-        if (right.find('.') != std::string::npos) return Fail("not store.KEY or Component.field: " + Quote(w));
+        if (right.find('.') != std::string::npos)
+            return Fail("not store.KEY or Component.field: " + Quote(w));
         o->cls = reg::Registry::Instance().Find(left);
         if (!o->cls) return Fail("unknown component \"" + Quote(left) + "\"");
         o->field = o->cls->FieldNamed(right);
@@ -221,7 +222,8 @@ public:
         if (!Operand(&c->lhs, true)) return false;
         std::string bad;
         if (!cur_.Op(&c->op, &bad)) {
-            if (bad.empty()) return Fail("missing comparison (== != < <= > >=) after " + Quote(c->lhs.written));
+            if (bad.empty())
+                return Fail("missing comparison (== != < <= > >=) after " + Quote(c->lhs.written));
             return Fail("unknown comparison \"" + Quote(bad) + "\" (use == != < <= > >=)");
         }
         if (cur_.AtEnd()) return Fail("missing value after " + std::string(CompareOpText(c->op)));
@@ -289,7 +291,8 @@ public:
                     break;
                 case reg::ArgType::Int: {
                     int v = 0;
-                    if (a.quoted || !ParseInt(a.text, &v)) return Fail(where + ": not an integer: " + Quote(a.text));
+                    if (a.quoted || !ParseInt(a.text, &v))
+                        return Fail(where + ": not an integer: " + Quote(a.text));
                     cmd->args.emplace_back(v);
                     break;
                 }

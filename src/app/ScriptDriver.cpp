@@ -238,8 +238,8 @@ int ScriptDriver::Holds(const Condition& c, const reg::Value& v, std::string* se
     *seen = FormatValue(v);
     if (auto s = std::get_if<std::string>(&v)) {
         if (!c.rhs.isText) {
-            *why = c.lhs.written + " is a text: compare it with a text in double quotes (seen: " +
-                   eng::Excerpt(*seen) + ")";
+            *why = c.lhs.written +
+                   " is a text: compare it with a text in double quotes (seen: " + eng::Excerpt(*seen) + ")";
             return -1;
         }
         return Compare(c.op, *s, c.rhs.text) ? 1 : 0;

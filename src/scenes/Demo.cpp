@@ -90,7 +90,8 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     auto* panel = scene.FindComponent<PanelBolas>();
     auto filled = [&] { return panel->tubos && !panel->tubos->activeSelf(); };
     // A game that asked to quit (its store could not keep a write) ends the demo at once.
-    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested()) engine.Frame(kFrame);
+    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested())
+        engine.Frame(kFrame);
     if (engine.quitRequested()) return 1;
     if (!filled()) {
         out << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen

@@ -159,7 +159,8 @@ Verdict Inspect(sqlite3* db) {
         return Refuse(Store::Refusal::Damaged, "not a store of this game (unknown database)");
     if (version != kSchemaVersion) {
         return Refuse(Store::Refusal::Other, "store of schema version " + std::to_string(version) +
-                                                 ", this game reads version " + std::to_string(kSchemaVersion));
+                                                 ", this game reads version " +
+                                                 std::to_string(kSchemaVersion));
     }
 
     // A file cut short or scribbled over can still answer the queries above: every page is checked
@@ -174,7 +175,12 @@ Verdict Inspect(sqlite3* db) {
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) return Unreadable(db, rc);
-    if (check != "ok") return Refuse(Store::Refusal::Damaged, "damaged (" + Excerpt(check) + ")");
+    if (check != "ok") {
+        // The first problem found, without the database's name that heads it.
+        const std::string head = "*** in database main ***\n";
+        if (check.rfind(head, 0) == 0) check.erase(0, head.size());
+        return Refuse(Store::Refusal::Damaged, "damaged (" + Excerpt(check) + ")");
+    }
 
     struct Column {
         const char* name;
@@ -198,7 +204,8 @@ Verdict Inspect(sqlite3* db) {
     sqlite3_finalize(stmt);
     if (shapeOk && rc != SQLITE_DONE) return Unreadable(db, rc);
     if (!shapeOk || n != std::size(kExpected))
-        return Refuse(Store::Refusal::Damaged, "damaged (table \"store\" is missing or has the wrong columns)");
+        return Refuse(Store::Refusal::Damaged,
+                      "damaged (table \"store\" is missing or has the wrong columns)");
     return {FileState::Ours, Store::Refusal::None, ""};
 }
 
@@ -214,7 +221,8 @@ bool Exists(const std::string& path, struct stat* st = nullptr) {
 // Read-only for this user, or marked read-only for everyone (which even a user who could write
 // it anyway, such as root, has asked for).
 bool ReadOnly(const std::string& path, const struct stat& st) {
-    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) return true;
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        return true;
     return (st.st_mode & 0222) == 0;
 }
 
@@ -250,7 +258,9 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (ec) return fail(Refusal::Other, "cannot create folder " + folder.string() + " (" + ec.message() + ")");
+        if (ec)
+            return fail(Refusal::Other,
+                        "cannot create folder " + folder.string() + " (" + ec.message() + ")");
     }
     std::string folderName = folder.empty() ? "." : folder.string();
 
@@ -259,8 +269,9 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     if (exists && S_ISDIR(st.st_mode)) return fail(Refusal::Other, "cannot open (it is a folder)");
     // Refused before SQLite sees it: a read-only database would still get side files beside it.
     if (exists && ReadOnly(path, st))
-        return fail(Refusal::ReadOnly, "the file is read-only, so the game could keep no setting or game in it; "
-                                       "make it writable or choose another with --store");
+        return fail(Refusal::ReadOnly,
+                    "the file is read-only, so the game could keep no setting or game in it; "
+                    "make it writable or choose another with --store");
     struct stat fst;
     if (Exists(folderName, &fst) && ReadOnly(folderName, fst))
         return fail(Refusal::ReadOnly, "its folder " + folderName +
@@ -284,8 +295,10 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     // write-ahead log instead): opening the file for writing would roll it back.
     struct stat jst;
     if (Exists(path + "-journal", &jst) && jst.st_size > 0)
-        return fail(Refusal::Other,
-                    std::string("not opened: it holds another program's unfinished transaction (hot journal)") + Kept);
+        return fail(
+            Refusal::Other,
+            std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
+                Kept);
 
     bool hadSide[std::size(kSideFiles)];
     for (size_t i = 0; i < std::size(kSideFiles); ++i) hadSide[i] = Exists(path + kSideFiles[i]);
@@ -304,7 +317,8 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         if (r == Refusal::Damaged) what += " (move it away to start on a fresh store)";
         return fail(r, what);
     };
-    if (rc != SQLITE_OK) return refuse(Refusal::Other, "cannot open (" + std::string(sqlite3_errmsg(db)) + ")");
+    if (rc != SQLITE_OK)
+        return refuse(Refusal::Other, "cannot open (" + std::string(sqlite3_errmsg(db)) + ")");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Until it is known to be ours, nothing folds the log into the file.
@@ -348,7 +362,8 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     }
 
     if (!Exec(db, "PRAGMA synchronous=NORMAL"))
-        return refuse(Refusal::Other, std::string("cannot set synchronous mode (") + sqlite3_errmsg(db) + ")");
+        return refuse(Refusal::Other,
+                      std::string("cannot set synchronous mode (") + sqlite3_errmsg(db) + ")");
     if (!store->Prepare(&why)) return refuse(Refusal::Other, why);
     // Ours: a clean close folds the log into the file and removes it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -417,9 +432,9 @@ void Store::Read(std::string_view key, Kind wanted, const std::function<void(sql
             onValue(select_);
         } else {
             problem = std::string("holds ") +
-                      (stored == Kind::Unknown ? DescribeRow(select_, 0, 1) : KindName(stored)) + ", read as " +
-                      KindName(wanted) + "; reading the default (" + (wanted == Kind::Text ? "\"\"" : "0") +
-                      ") instead";
+                      (stored == Kind::Unknown ? DescribeRow(select_, 0, 1) : KindName(stored)) +
+                      ", read as " + KindName(wanted) + "; reading the default (" +
+                      (wanted == Kind::Text ? "\"\"" : "0") + ") instead";
         }
     } else if (rc != SQLITE_DONE) {
         problem = std::string("cannot be read (") + sqlite3_errmsg(db_) + "); reading the default instead";
@@ -454,8 +469,9 @@ std::string Store::GetString(std::string_view key) const {
 }
 
 void Store::Fail(std::string_view key, const std::string& why) {
-    failure_ = "store " + path_ + ": cannot write key " + QuotedExcerpt(key) + " (" + why +
-               "); the game stopped so that nothing more is lost, and the store keeps every write before this one";
+    failure_ =
+        "store " + path_ + ": cannot write key " + QuotedExcerpt(key) + " (" + why +
+        "); the game stopped so that nothing more is lost, and the store keeps every write before this one";
     if (onFailure_) onFailure_();
 }
 

@@ -27,7 +27,8 @@ public:
     // Opens or creates the store file. On failure returns nullptr and sets *error to a message that
     // names the file and what is wrong, and *refusal to its cause. A refused file is left exactly as
     // it was, with no side file of ours beside it.
-    static std::unique_ptr<Store> Open(const std::string& path, std::string* error, Refusal* refusal = nullptr);
+    static std::unique_ptr<Store> Open(const std::string& path, std::string* error,
+                                       Refusal* refusal = nullptr);
     // $XDG_DATA_HOME/bombo/store.db, else $HOME/.local/share/bombo/store.db.
     static std::string DefaultPath();
     // Moves a refused file (and any side files of its own) beside itself under a dated name, so a

@@ -52,7 +52,8 @@ StoreLock::Outcome StoreLock::Take(const std::string& storePath, std::unique_ptr
             continue;
         }
         std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+        if (::ftruncate(fd, 0) != 0 ||
+            ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
             *error = "cannot write the lock file " + path + " (" + std::strerror(errno) + ")";
             ::unlink(path.c_str());
             ::close(fd);

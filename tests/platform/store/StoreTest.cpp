@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -327,7 +327,10 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
     } cases[] = {
         {"noise.db", [&](const fs::path& p) { WriteBytes(p, noise); },
          "not a store of this game (not a database file)", R::Damaged},
-        {"foreign.db", [](const fs::path& p) { RawExec(p, "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('Ana');"); },
+        {"foreign.db",
+         [](const fs::path& p) {
+             RawExec(p, "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('Ana');");
+         },
          "not a store of this game (unknown database)", R::Damaged},
         {"other-app.db",
          [](const fs::path& p) {
@@ -343,7 +346,8 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
         {"shape.db",
          [](const fs::path& p) {
              RawExec(p,
-                     "PRAGMA application_id=1112493378; PRAGMA user_version=1; CREATE TABLE store(key TEXT, value TEXT);");
+                     "PRAGMA application_id=1112493378; PRAGMA user_version=1; CREATE TABLE store(key TEXT, "
+                     "value TEXT);");
          },
          "wrong columns", R::Damaged},
         {"dropped.db",
@@ -352,17 +356,23 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
              RawExec(p, "DROP TABLE store");
          },
          "table \"store\" is missing", R::Damaged},
-        {"cut-12000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 12000)); }, "damaged (", R::Damaged},
-        {"cut-6000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 6000)); }, "damaged (", R::Damaged},
-        {"cut-4096.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 4096)); }, "damaged (", R::Damaged},
-        {"cut-2000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 2000)); }, "damaged (", R::Damaged},
-        {"cut-50.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (", R::Damaged},
+        {"cut-12000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 12000)); }, "damaged (",
+         R::Damaged},
+        {"cut-6000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 6000)); }, "damaged (",
+         R::Damaged},
+        {"cut-4096.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 4096)); }, "damaged (",
+         R::Damaged},
+        {"cut-2000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 2000)); }, "damaged (",
+         R::Damaged},
+        {"cut-50.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (",
+         R::Damaged},
         {"newer.db",
          [](const fs::path& p) {
-             RawExec(p,
-                     "PRAGMA application_id=1112493378; PRAGMA user_version=9;"
-                     "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
-                     "WITHOUT ROWID;");
+             RawExec(
+                 p,
+                 "PRAGMA application_id=1112493378; PRAGMA user_version=9;"
+                 "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
+                 "WITHOUT ROWID;");
          },
          "schema version 9", R::Other},
     };
@@ -422,7 +432,8 @@ TEST_F(StoreTest, AValueOfTheWrongKindWarnsOnceAndReadsTheDefault) {
     } rows[] = {
         {"i_text", "2", "'loud'", K::Int, "holds a text, read as an integer"},
         {"i_float", "1", "1065353216", K::Int, "holds a float, read as an integer"},
-        {"f_text", "1", "'loud'", K::Float, "holds a float whose value is the text \"loud\", read as a float"},
+        {"f_text", "1", "'loud'", K::Float,
+         "holds a float whose value is the text \"loud\", read as a float"},
         {"f_negative", "1", "-1", K::Float, "holds a float whose value is the integer -1"},
         {"i_real", "0", "0.5", K::Int, "holds an integer whose value is the real number 0.5"},
         {"i_wide", "0", "4294967296", K::Int, "holds an integer whose value is the integer 4294967296"},
@@ -485,8 +496,8 @@ TEST_F(StoreTest, OneProgramAtATime) {
     R refusal = R::None;
     EXPECT_FALSE(eng::Store::Open(path_, &error, &refusal));
     EXPECT_EQ(refusal, R::InUse);
-    EXPECT_EQ(error, "the store " + path_ + " is in use by another bombo, process " + std::to_string(getpid()) +
-                         "; close it first");
+    EXPECT_EQ(error, "the store " + path_ + " is in use by another bombo, process " +
+                         std::to_string(getpid()) + "; close it first");
     // Nor can another program read or write under the running game.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
@@ -499,7 +510,8 @@ TEST_F(StoreTest, OneProgramAtATime) {
 
     // Another program in the middle of a transaction on the store.
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value = 3", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     std::string before = ReadBytes(path_);
     EXPECT_FALSE(eng::Store::Open(path_, &error, &refusal));
     EXPECT_EQ(refusal, R::InUse);
@@ -524,8 +536,8 @@ TEST_F(StoreTest, AReadOnlyStoreIsRefusedUntouched) {
         std::function<void()> undo;
         std::string says;
     } cases[] = {
-        {"file marked read-only", [&] { return chmod(p.c_str(), 0444) == 0; }, [&] { chmod(p.c_str(), 0644); },
-         "the file is read-only"},
+        {"file marked read-only", [&] { return chmod(p.c_str(), 0444) == 0; },
+         [&] { chmod(p.c_str(), 0644); }, "the file is read-only"},
         {"folder marked read-only", [&] { return chmod(folder.c_str(), 0555) == 0; },
          [&] { chmod(folder.c_str(), 0755); }, "its folder " + folder.string() + " is read-only"},
     };
@@ -645,7 +657,8 @@ TEST_F(StoreTest, AWriteThatCannotLandFailsTheStore) {
         c.breakIt(*store);
         ASSERT_TRUE(store->failed());
         EXPECT_EQ(hooked, 1);
-        EXPECT_EQ(store->failure().rfind("store " + p + ": cannot write key \"lost\" (", 0), 0u) << store->failure();
+        EXPECT_EQ(store->failure().rfind("store " + p + ": cannot write key \"lost\" (", 0), 0u)
+            << store->failure();
         EXPECT_NE(store->failure().find(c.says), std::string::npos) << store->failure();
         EXPECT_NE(store->failure().find("the game stopped"), std::string::npos) << store->failure();
         store->SetInt("BolasAnSalido", 5);
