@@ -124,7 +124,9 @@ App::OpenResult App::Open(std::string* error) {
 bool App::OpenStore(std::string* error) {
     eng::Store::Refusal refusal;
     store_ = eng::Store::Open(storePath_, error, &refusal);
-    if (!store_ && window_ && !config_.headless && refusal == eng::Store::Refusal::Damaged) {
+    // A window may have no terminal beside it: the player is told in a dialog.
+    const bool dialog = window_ && !config_.headless;
+    if (!store_ && dialog && refusal == eng::Store::Refusal::Damaged) {
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Start on a fresh store"},
@@ -135,11 +137,17 @@ bool App::OpenStore(std::string* error) {
             SDL_MESSAGEBOX_WARNING, nullptr, "Bombo", text.c_str(), 2, buttons, nullptr};
         int chosen = 0;
         std::string kept;
-        if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1 &&
-            eng::Store::SetAside(storePath_, &kept, error))
+        if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen != 1) return false;
+        if (eng::Store::SetAside(storePath_, &kept, error))
             store_ = eng::Store::Open(storePath_, error, &refusal);
+        if (store_) std::fprintf(stderr, "bombo: the damaged store was kept as %s\n", kept.c_str());
+    } else if (!store_ && refusal == eng::Store::Refusal::Damaged) {
+        *error += " (move it away to start on a fresh store)";
     }
-    if (!store_) return false;
+    if (!store_) {
+        if (dialog) Alert(*error);
+        return false;
+    }
     // A write that cannot land stops the game: the loops that run frames see the engine quit.
     store_->OnFailure([this] {
         if (engine_) engine_->RequestQuit();

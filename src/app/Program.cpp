@@ -140,7 +140,6 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
             break;
         case App::OpenResult::StoreFailed:
             err << "bombo: " << error << '\n';
-            if (!config.headless) App::Alert(error);
             return 1;
         case App::OpenResult::NoScene:
             err << "bombo: " << error << '\n';

@@ -314,7 +314,6 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         for (size_t i = 0; i < std::size(kSideFiles); ++i)
             if (!hadSide[i]) ::unlink((path + kSideFiles[i]).c_str());
         if (exists && r != Refusal::InUse) what += Kept;
-        if (r == Refusal::Damaged) what += " (move it away to start on a fresh store)";
         return fail(r, what);
     };
     if (rc != SQLITE_OK)
