@@ -313,6 +313,8 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         store.reset();
         for (size_t i = 0; i < std::size(kSideFiles); ++i)
             if (!hadSide[i]) ::unlink((path + kSideFiles[i]).c_str());
+        // A file made just now holds nothing yet.
+        if (!exists) ::unlink(path.c_str());
         if (exists && r != Refusal::InUse) what += Kept;
         return fail(r, what);
     };
@@ -343,11 +345,11 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         mode = t ? reinterpret_cast<const char*>(t) : "";
     }
     sqlite3_finalize(stmt);
-    if (mode != "wal") {
-        if (rc != SQLITE_ROW) v = Unreadable(db, rc);
-        return refuse(v.refusal == Refusal::None ? Refusal::Other : v.refusal,
-                      mode.empty() ? v.what : "cannot switch to write-ahead logging (" + mode + ")");
+    if (rc != SQLITE_ROW) {
+        Verdict u = Unreadable(db, rc);
+        return refuse(u.refusal, u.what);
     }
+    if (mode != "wal") return refuse(Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")");
 
     if (v.state == FileState::Fresh) {
         std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
