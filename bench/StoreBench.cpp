@@ -1,6 +1,7 @@
 #include "platform/store/Store.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -8,17 +9,32 @@
 
 namespace {
 
-// One committed write, as the game does when a setting changes or a ball is drawn.
-void BM_StoreSetInt(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot create a temporary folder");
-        return;
+// A store in a temporary folder, removed with it.
+class BenchDir {
+public:
+    BenchDir() {
+        std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
+        if (mkdtemp(dir.data())) dir_ = dir;
     }
+    ~BenchDir() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    bool ok() const { return !dir_.empty(); }
+    std::string store() const { return dir_ + "/store.db"; }
+
+private:
+    std::string dir_;
+};
+
+// One committed write, as the game does when a setting changes or a ball is drawn: the check that
+// the file is still there, the write and its commit.
+void BM_StoreSetInt(benchmark::State& state) {
+    BenchDir dir;
     std::string error;
-    auto store = eng::Store::Open(dir + "/store.db", &error);
+    auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
     if (!store) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
         return;
     }
     int32_t i = 0;
@@ -27,9 +43,53 @@ void BM_StoreSetInt(benchmark::State& state) {
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
-    store.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StoreSetInt);
+
+// Opening a store of the game's size (every ball's state, the settings, the last ten): the lock,
+// the page check and the schema check, then closing it.
+void BM_StoreOpenChecked(benchmark::State& state) {
+    BenchDir dir;
+    std::string error;
+    {
+        auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
+        if (!store) {
+            state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
+            return;
+        }
+        for (int n = 0; n <= 100; ++n) store->SetInt("NumerosBombo" + std::to_string(n), 2);
+        for (int n = 0; n < 60; ++n) store->SetInt("Ajuste" + std::to_string(n), n);
+    }
+    for (auto _ : state) {
+        auto store = eng::Store::Open(dir.store(), &error);
+        if (!store) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(store.get());
+    }
+}
+BENCHMARK(BM_StoreOpenChecked)->Unit(benchmark::kMillisecond);
+
+// How long a store that another program holds takes to be refused.
+void BM_StoreRefusedWhenLocked(benchmark::State& state) {
+    BenchDir dir;
+    std::string error;
+    if (!dir.ok() || !eng::Store::Open(dir.store(), &error)) {
+        state.SkipWithError("cannot make a store");
+        return;
+    }
+    sqlite3* other = nullptr;
+    sqlite3_open(dir.store().c_str(), &other);
+    if (sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(other);
+        state.SkipWithError("cannot lock the store");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(eng::Store::Open(dir.store(), &error));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(BM_StoreRefusedWhenLocked)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -108,12 +108,7 @@ void App::ProvideAdverts() {
 App::OpenResult App::Open(std::string* error) {
     Close();
     if (!OpenWindow(error)) return OpenResult::NoWindow;
-    std::string why;
-    store_ = eng::Store::Open(storePath_, &why);
-    if (!store_) {
-        *error = why;
-        return OpenResult::StoreFailed;
-    }
+    if (!OpenStore(error)) return OpenResult::StoreFailed;
     // Without --seed every launch plays differently, as on a phone.
     std::uint64_t seed = config_.seed ? *config_.seed : std::random_device{}();
     engine_ = std::make_unique<eng::Engine>(*store_, seed);
@@ -128,6 +123,48 @@ App::OpenResult App::Open(std::string* error) {
     }
     engine_->LoadScene(firstScene_);
     return OpenResult::Ok;
+}
+
+bool App::OpenStore(std::string* error) {
+    eng::Store::Refusal refusal;
+    store_ = eng::Store::Open(storePath_, error, &refusal);
+    // A window may have no terminal beside it: the player is told in a dialog.
+    const bool dialog = window_ && !config_.headless;
+    if (!store_ && dialog && refusal == eng::Store::Refusal::Damaged) {
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Start on a fresh store"},
+        };
+        std::string text =
+            *error + "\n\nStart on a fresh store? The damaged file stays beside it under a dated name.";
+        const SDL_MessageBoxData box{
+            SDL_MESSAGEBOX_WARNING, nullptr, "Bombo", text.c_str(), 2, buttons, nullptr};
+        int chosen = 0;
+        std::string kept;
+        if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen != 1) return false;
+        if (eng::Store::SetAside(storePath_, &kept, error))
+            store_ = eng::Store::Open(storePath_, error, &refusal);
+        if (store_) std::fprintf(stderr, "bombo: the damaged store was kept as %s\n", kept.c_str());
+    } else if (!store_ && refusal == eng::Store::Refusal::Damaged) {
+        *error += " (move it away to start on a fresh store)";
+    }
+    if (!store_) {
+        if (dialog) Alert(*error);
+        return false;
+    }
+    // A write that cannot land stops the game: the loops that run frames see the engine quit.
+    store_->OnFailure([this] {
+        if (engine_) engine_->RequestQuit();
+    });
+    return true;
+}
+
+std::string App::storeFailure() const {
+    return store_ ? store_->failure() : std::string();
+}
+
+void App::Alert(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bombo", message.c_str(), nullptr);
 }
 
 void App::Close() {

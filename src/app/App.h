@@ -67,6 +67,8 @@ public:
 
     eng::Engine& engine() const { return *engine_; }
     eng::Store& store() const { return *store_; }
+    // Why the store stopped the game (a write that could not land), or empty.
+    std::string storeFailure() const;
     eng::Scene* scene() const;
     const std::string& storePath() const { return storePath_; }
     const std::string& firstScene() const { return firstScene_; }
@@ -82,9 +84,13 @@ public:
     bool Screenshot(const std::string& pngPath, std::string* error);
 
     static std::string DefaultAssetsDir();
+    // The window build tells a player what went wrong in a dialog, as there may be no terminal.
+    static void Alert(const std::string& message);
 
 private:
     bool OpenWindow(std::string* error);
+    // The window build offers to set a damaged store aside and start on a fresh one.
+    bool OpenStore(std::string* error);
     void ProvideAudio();
     void ProvideOpener();
     void ProvideAdverts();

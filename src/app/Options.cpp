@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Script.h"
+#include "platform/store/ValueText.h"
+
 namespace app {
 
 std::string Usage() {
@@ -26,6 +29,9 @@ std::string Usage() {
 
 namespace {
 
+// The drum holds at most the hundred numbered balls.
+constexpr unsigned long long kMaxDemoBalls = 100;
+
 bool ParseCount(const std::string& v, unsigned long long max, unsigned long long* out) {
     if (v.empty() || v[0] < '0' || v[0] > '9') return false;
     errno = 0;
@@ -36,11 +42,12 @@ bool ParseCount(const std::string& v, unsigned long long max, unsigned long long
     return true;
 }
 
+// Game seconds, at most as long as a script may wait.
 bool ParseSeconds(const std::string& v, double* out) {
     if (v.empty()) return false;
     char* end = nullptr;
     double d = std::strtod(v.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(d) || d < 0) return false;
+    if (*end != '\0' || !std::isfinite(d) || d < 0 || d > Script::kMaxSeconds) return false;
     *out = d;
     return true;
 }
@@ -60,6 +67,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             *error = msg;
             return std::nullopt;
         };
+        // Arguments are quoted in messages as a short slice: one may be huge or binary.
+        auto quoted = [](const std::string& arg) { return eng::Excerpt(arg, 60); };
         auto value = [&](std::string* out) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return false;
             *out = args[++i];
@@ -87,13 +96,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(&v)) return fail("option --seed needs a value");
-            if (!ParseCount(v, ~0ull, &n)) return fail("option --seed: not a whole number from 0: " + v);
+            if (!ParseCount(v, ~0ull, &n))
+                return fail("option --seed: not a whole number from 0: " + quoted(v));
             o.seed = n;
         } else if (a == "--demo") {
             unsigned long long n = 0;
             if (!value(&v)) return fail("option --demo needs a value");
-            if (!ParseCount(v, 100000, &n) || n == 0)
-                return fail("option --demo: not a number of balls from 1: " + v);
+            if (!ParseCount(v, kMaxDemoBalls, &n) || n == 0)
+                return fail("option --demo: the number of balls must be 1 to " +
+                            std::to_string(kMaxDemoBalls) + ": " + quoted(v));
             o.demo = static_cast<int>(n);
             demoGiven = true;
         } else if (a == "--size") {
@@ -118,10 +129,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--after") {
             double d = 0;
             if (!value(&v)) return fail("option --after needs a value");
-            if (!ParseSeconds(v, &d)) return fail("option --after: not a number of seconds: " + v);
+            if (!ParseSeconds(v, &d))
+                return fail("option --after: not a number of seconds from 0 to " +
+                            std::to_string(static_cast<long>(Script::kMaxSeconds)) + ": " + quoted(v));
             o.after = d;
         } else {
-            return fail("unknown option: " + a);
+            return fail("unknown option: " + quoted(a));
         }
     }
     if (o.help || o.version) return o;
@@ -144,7 +157,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (!o.screenshot.empty() && !EndsWith(o.screenshot, ".png")) {
-        *error = "option --screenshot: the file must end in .png: " + o.screenshot;
+        *error = "option --screenshot: the file must end in .png: " + eng::Excerpt(o.screenshot, 60);
         return std::nullopt;
     }
     return o;

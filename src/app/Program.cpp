@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/ValueText.h"
 #include "platform/system/Window.h"
 #include "scenes/Demo.h"
 #include "scenes/Scenes.h"
@@ -58,14 +59,19 @@ bool ReadScript(const std::string& file, std::istream& in, std::string* text, st
         *text = s.str();
         return true;
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        *error = "cannot read script " + eng::Excerpt(file) + ": it is a folder";
+        return false;
+    }
     std::ifstream f(file, std::ios::binary);
     if (!f) {
-        *error = "cannot read script " + file + ": " + std::strerror(errno);
+        *error = "cannot read script " + eng::Excerpt(file) + ": " + std::strerror(errno);
         return false;
     }
     s << f.rdbuf();
     if (f.bad()) {
-        *error = "cannot read script " + file;
+        *error = "cannot read script " + eng::Excerpt(file);
         return false;
     }
     *text = s.str();
@@ -155,15 +161,27 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return driver.Run(*script);
     }
 
-    if (opts->demo > 0) return scenes::RunDemo(app.engine(), opts->demo, out);
+    // A write that could not land has stopped the game: whatever the run made of it, it failed.
+    auto unlessStopped = [&](int code) {
+        std::string failure = app.storeFailure();
+        if (failure.empty()) return code;
+        out.flush();
+        err << "bombo: " << failure << '\n';
+        if (!config.headless) App::Alert(failure);
+        return 1;
+    };
+
+    if (opts->demo > 0) return unlessStopped(scenes::RunDemo(app.engine(), opts->demo, out));
 
     if (!opts->screenshot.empty()) {
         double after = opts->after.value_or(0);
         while (app.engine().time().time + 1e-9 < after)
             if (!app.Frame()) break;
+        if (!app.storeFailure().empty()) return unlessStopped(1);
+        // A picture that cannot be written is a bad argument, as it is a bad line in a script.
         if (!app.Screenshot(opts->screenshot, &error)) {
             err << "bombo: " << error << '\n';
-            return 1;
+            return ScriptDriver::kMalformed;
         }
         return 0;
     }
@@ -171,11 +189,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (opts->headless) {
         while (app.engine().time().time + 1e-9 < kPlainHeadlessSeconds)
             if (!app.Frame()) break;
-        return 0;
+        return unlessStopped(0);
     }
 
     eng::Window::RunLoop([&](double dt) { return app.Frame(dt); });
-    return 0;
+    return unlessStopped(0);
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/store/ValueText.h"
+
 namespace app {
 
 const char* CompareOpText(CompareOp op) {
@@ -26,6 +28,11 @@ const char* CompareOpText(CompareOp op) {
 }
 
 namespace {
+
+// A word of the script, as a message quotes it.
+std::string Quote(const std::string& word) {
+    return eng::Excerpt(word, 60);
+}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
@@ -155,7 +162,10 @@ public:
         if (cur_.AtEnd()) return Fail(std::string("missing ") + what);
         if (cur_.AtQuote()) return Fail(std::string("not a number of seconds for ") + what);
         std::string w = cur_.Word();
-        if (!ParseNumber(w, out) || *out < 0) return Fail("not a number of seconds: " + w);
+        if (!ParseNumber(w, out) || *out < 0) return Fail("not a number of seconds: " + Quote(w));
+        if (*out > Script::kMaxSeconds)
+            return Fail("more than " + std::to_string(static_cast<long>(Script::kMaxSeconds)) +
+                        " s of game time: " + Quote(w));
         return true;
     }
 
@@ -177,20 +187,34 @@ public:
         o->written = w;
         auto dot = w.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == w.size())
-            return Fail("not store.KEY or Component.field: " + w);
+            return Fail("not store.KEY or Component.field: " + Quote(w));
         std::string left = w.substr(0, dot), right = w.substr(dot + 1);
         if (left == "store") {
             o->isStore = true;
-            o->key = right;
-            o->schema = keys::Lookup(right);
-            if (!o->schema) return Fail("unknown key \"" + right + "\"");
+            auto range = right.find("..");
+            o->key = right.substr(0, range);
+            keys::Match m = keys::Lookup(o->key);
+            if (!m.key) return Fail(m.why);
+            o->schema = m.key;
+            if (range == std::string::npos) return true;
+            // KEYa..b: the same indexed key from index a to b.
+            std::string upper = std::string(m.key->name) + right.substr(range + 2);
+            keys::Match last = keys::Lookup(upper);
+            if (!m.key->indexed || range + 2 == right.size())
+                return Fail("not a range of an indexed key such as NumerosBombo1..75: " + Quote(w));
+            if (!last.key) return Fail(last.why);
+            if (last.key != m.key || last.index < m.index)
+                return Fail("not a range of an indexed key from a lower index to a higher one: " + Quote(w));
+            o->first = m.index;
+            o->last = last.index;
             return true;
         }
-        if (right.find('.') != std::string::npos) return Fail("not store.KEY or Component.field: " + w);
+        if (right.find('.') != std::string::npos)
+            return Fail("not store.KEY or Component.field: " + Quote(w));
         o->cls = reg::Registry::Instance().Find(left);
-        if (!o->cls) return Fail("unknown component \"" + left + "\"");
+        if (!o->cls) return Fail("unknown component \"" + Quote(left) + "\"");
         o->field = o->cls->FieldNamed(right);
-        if (!o->field) return Fail(left + " has no field \"" + right + "\"");
+        if (!o->field) return Fail(left + " has no field \"" + Quote(right) + "\"");
         return true;
     }
 
@@ -198,8 +222,9 @@ public:
         if (!Operand(&c->lhs, true)) return false;
         std::string bad;
         if (!cur_.Op(&c->op, &bad)) {
-            if (bad.empty()) return Fail("missing comparison (== != < <= > >=) after " + c->lhs.written);
-            return Fail("unknown comparison \"" + bad + "\" (use == != < <= > >=)");
+            if (bad.empty())
+                return Fail("missing comparison (== != < <= > >=) after " + Quote(c->lhs.written));
+            return Fail("unknown comparison \"" + Quote(bad) + "\" (use == != < <= > >=)");
         }
         if (cur_.AtEnd()) return Fail("missing value after " + std::string(CompareOpText(c->op)));
         if (cur_.AtQuote()) {
@@ -208,14 +233,14 @@ public:
         } else {
             std::string w = cur_.Word();
             if (!ParseNumber(w, &c->rhs.number))
-                return Fail("not a number: " + w + " (texts go in double quotes)");
+                return Fail("not a number: " + Quote(w) + " (texts go in double quotes)");
         }
         if (c->lhs.isStore) {
             bool textKey = c->lhs.schema->kind == keys::Kind::Text;
             if (textKey && !c->rhs.isText)
-                return Fail(c->lhs.written + " is a text: compare it with a text in double quotes");
+                return Fail(Quote(c->lhs.written) + " is a text: compare it with a text in double quotes");
             if (!textKey && c->rhs.isText)
-                return Fail(c->lhs.written + " is a number: compare it with a number");
+                return Fail(Quote(c->lhs.written) + " is a number: compare it with a number");
         }
         return true;
     }
@@ -226,12 +251,12 @@ public:
         auto dot = w.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == w.size() ||
             w.find('.', dot + 1) != std::string::npos)
-            return Fail("not Component.Operation: " + w);
+            return Fail("not Component.Operation: " + Quote(w));
         std::string cls = w.substr(0, dot), op = w.substr(dot + 1);
         cmd->cls = reg::Registry::Instance().Find(cls);
-        if (!cmd->cls) return Fail("unknown component \"" + cls + "\"");
+        if (!cmd->cls) return Fail("unknown component \"" + Quote(cls) + "\"");
         cmd->op = cmd->cls->Op(op);
-        if (!cmd->op) return Fail(cls + " has no operation \"" + op + "\"");
+        if (!cmd->op) return Fail(cls + " has no operation \"" + Quote(op) + "\"");
 
         struct Arg {
             bool quoted;
@@ -261,19 +286,20 @@ public:
             std::string where = "argument " + std::to_string(i + 1) + " of " + w;
             switch (want[i]) {
                 case reg::ArgType::Text:
-                    if (!a.quoted) return Fail(where + ": a text goes in double quotes: " + a.text);
+                    if (!a.quoted) return Fail(where + ": a text goes in double quotes: " + Quote(a.text));
                     cmd->args.emplace_back(a.text);
                     break;
                 case reg::ArgType::Int: {
                     int v = 0;
-                    if (a.quoted || !ParseInt(a.text, &v)) return Fail(where + ": not an integer: " + a.text);
+                    if (a.quoted || !ParseInt(a.text, &v))
+                        return Fail(where + ": not an integer: " + Quote(a.text));
                     cmd->args.emplace_back(v);
                     break;
                 }
                 case reg::ArgType::Float: {
                     double v = 0;
                     if (a.quoted || !ParseNumber(a.text, &v))
-                        return Fail(where + ": not a number: " + a.text);
+                        return Fail(where + ": not a number: " + Quote(a.text));
                     cmd->args.emplace_back(static_cast<float>(v));
                     break;
                 }
@@ -283,7 +309,7 @@ public:
                     else if (!a.quoted && (a.text == "0" || a.text == "false"))
                         cmd->args.emplace_back(false);
                     else
-                        return Fail(where + ": not a boolean (0, 1, true, false): " + a.text);
+                        return Fail(where + ": not a boolean (0, 1, true, false): " + Quote(a.text));
                     break;
             }
         }
@@ -300,7 +326,7 @@ public:
 
     bool End() {
         if (cur_.AtEnd()) return true;
-        return Fail("unexpected \"" + cur_.Rest() + "\"");
+        return Fail("unexpected \"" + Quote(cur_.Rest()) + "\"");
     }
 
     const std::string& error() const { return error_; }
@@ -317,7 +343,7 @@ private:
 }  // namespace
 
 std::string Script::Message(int line, const std::string& what, const std::string& source) const {
-    return name_ + ":" + std::to_string(line) + ": " + what + ": " + source;
+    return name_ + ":" + std::to_string(line) + ": " + what + ": " + eng::Excerpt(source, 120);
 }
 
 Script Script::Parse(std::string_view text, std::string name) {
@@ -382,7 +408,7 @@ Script Script::Parse(std::string_view text, std::string name) {
                 continue;
             }
         } else {
-            s.errors_.push_back(s.Message(lineNo, "unknown command \"" + word + "\"", line));
+            s.errors_.push_back(s.Message(lineNo, "unknown command \"" + Quote(word) + "\"", line));
             continue;
         }
         if (ok)

@@ -13,11 +13,13 @@ namespace app {
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
 const char* CompareOpText(CompareOp op);
 
-// `store.KEY` or `Component.field`.
+// `store.KEY`, `store.KEYa..b` (every indexed key from a to b) or `Component.field`.
 struct Operand {
     bool isStore = false;
-    std::string key;                    // the full stored key
+    std::string key;                    // the full stored key; of a range, its first
     const keys::Key* schema = nullptr;  // its entry in the schema
+    int first = 0, last = -1;           // a range's indices; last < first for a single key
+    bool ranged() const { return last >= first; }
     const reg::ClassInfo* cls = nullptr;
     const reg::Field* field = nullptr;
     std::string written;
@@ -53,6 +55,9 @@ struct Command {
 class Script {
 public:
     static constexpr double kDefaultWithin = 600;
+    // The longest wait, hold or until a line may ask for, in game seconds: past it a script would
+    // never end.
+    static constexpr double kMaxSeconds = 1000000;
 
     // `name` is how messages call the script (its file, or "stdin").
     static Script Parse(std::string_view text, std::string name);

@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "platform/store/ValueText.h"
 #include "platform/ui/UiSystem.h"
 
 namespace app {
@@ -18,15 +19,6 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 // Game time that has not moved for this many frames (a time scale of 0) will never reach a wait's end.
 constexpr int kStalledFrames = 600;
-
-std::string FloatText(float v) {
-    char buf[32];
-    for (int precision = 6; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
-}
 
 std::string Quote(const std::string& s) {
     std::string q = "\"";
@@ -64,8 +56,10 @@ const char* StoreKindName(eng::Store::Kind k) {
             return "float";
         case eng::Store::Kind::Text:
             return "text";
+        case eng::Store::Kind::Unknown:
+            break;
     }
-    return "?";
+    return "unknown";
 }
 
 std::string Seconds(double s) {
@@ -77,7 +71,7 @@ std::string Seconds(double s) {
 }  // namespace
 
 std::string FormatValue(const reg::Value& v) {
-    if (auto f = std::get_if<float>(&v)) return FloatText(*f);
+    if (auto f = std::get_if<float>(&v)) return eng::FloatText(*f);
     if (auto s = std::get_if<std::string>(&v)) return Quote(*s);
     if (std::holds_alternative<std::monostate>(v)) return "(none)";
     return reg::ToString(v);
@@ -109,7 +103,8 @@ int ScriptDriver::Run(const Script& script) {
     for (const Command& c : script.commands()) {
         Step s;
         if (!app_->isOpen() || app_->engine().quitRequested())
-            s = {kFailed, "the game has quit; this line and those after it did not run"};
+            s = {kFailed, (app_->storeFailure().empty() ? "the game has quit" : app_->storeFailure()) +
+                              "; this line and those after it did not run"};
         else
             s = Execute(c);
         if (s.code != kHeld) {
@@ -119,6 +114,11 @@ int ScriptDriver::Run(const Script& script) {
         }
     }
     out_->flush();
+    // The last line's write may be the one that failed.
+    if (!app_->storeFailure().empty()) {
+        *err_ << "bombo: " << script.name() << ": " << app_->storeFailure() << '\n';
+        return kFailed;
+    }
     return kHeld;
 }
 
@@ -154,7 +154,10 @@ ScriptDriver::Step ScriptDriver::Execute(const Command& c) {
 ScriptDriver::Step ScriptDriver::FrameOnce() {
     eng::Engine& e = app_->engine();
     double before = e.time().time;
-    if (!app_->Frame()) return {kFailed, "the game quit"};
+    if (!app_->Frame()) {
+        if (!app_->storeFailure().empty()) return {kFailed, app_->storeFailure()};
+        return {kFailed, "the game quit"};
+    }
     if (app_->engine().time().time > before)
         stalledFrames_ = 0;
     else if (++stalledFrames_ >= kStalledFrames)
@@ -191,38 +194,57 @@ eng::Component* ScriptDriver::Instance(const reg::ClassInfo& cls, std::string* w
     return nullptr;
 }
 
+reg::Value ScriptDriver::StoreValue(const keys::Key& schema, const std::string& key) const {
+    const eng::Store& s = app_->store();
+    switch (schema.kind) {
+        case keys::Kind::Int:
+            return static_cast<int>(s.GetInt(key));
+        case keys::Kind::Float:
+            return s.GetFloat(key);
+        case keys::Kind::Text:
+            return s.GetString(key);
+    }
+    return {};
+}
+
 std::optional<reg::Value> ScriptDriver::Read(const Operand& o, std::string* why, bool* absent) const {
     *absent = false;
-    if (o.isStore) {
-        const eng::Store& s = app_->store();
-        switch (o.schema->kind) {
-            case keys::Kind::Int:
-                return reg::Value{static_cast<int>(s.GetInt(o.key))};
-            case keys::Kind::Float:
-                return reg::Value{s.GetFloat(o.key)};
-            case keys::Kind::Text:
-                return reg::Value{s.GetString(o.key)};
-        }
-        return std::nullopt;
-    }
+    if (o.isStore) return StoreValue(*o.schema, o.key);
     eng::Component* c = Instance(*o.cls, why, absent);
     if (!c) return std::nullopt;
     return o.field->get(*c);
 }
 
 int ScriptDriver::Evaluate(const Condition& c, std::string* seen, std::string* why, bool* absent) const {
+    if (c.lhs.ranged()) {
+        // A range holds when every key in it does; the first that does not is what was seen.
+        for (int i = c.lhs.first; i <= c.lhs.last; ++i) {
+            std::string key = keys::Indexed(*c.lhs.schema, i);
+            int r = Holds(c, StoreValue(*c.lhs.schema, key), seen, why);
+            if (r != 1) {
+                *seen = "store." + key + " = " + *seen;
+                return r;
+            }
+        }
+        *seen = "every key";
+        return 1;
+    }
     std::optional<reg::Value> v = Read(c.lhs, why, absent);
     if (!v) return -1;
-    *seen = FormatValue(*v);
-    if (auto s = std::get_if<std::string>(&*v)) {
+    return Holds(c, *v, seen, why);
+}
+
+int ScriptDriver::Holds(const Condition& c, const reg::Value& v, std::string* seen, std::string* why) const {
+    *seen = FormatValue(v);
+    if (auto s = std::get_if<std::string>(&v)) {
         if (!c.rhs.isText) {
-            *why =
-                c.lhs.written + " is a text: compare it with a text in double quotes (seen: " + *seen + ")";
+            *why = c.lhs.written +
+                   " is a text: compare it with a text in double quotes (seen: " + eng::Excerpt(*seen) + ")";
             return -1;
         }
         return Compare(c.op, *s, c.rhs.text) ? 1 : 0;
     }
-    if (std::holds_alternative<std::monostate>(*v)) {
+    if (std::holds_alternative<std::monostate>(v)) {
         *why = c.lhs.written + " has no value a script can compare";
         return -1;
     }
@@ -231,10 +253,10 @@ int ScriptDriver::Evaluate(const Condition& c, std::string* seen, std::string* w
         return -1;
     }
     // A stored float compares at float precision, so 0.1 matches the 0.1 that was written.
-    if (auto f = std::get_if<float>(&*v)) return Compare(c.op, *f, static_cast<float>(c.rhs.number)) ? 1 : 0;
+    if (auto f = std::get_if<float>(&v)) return Compare(c.op, *f, static_cast<float>(c.rhs.number)) ? 1 : 0;
     double n = 0;
-    if (auto b = std::get_if<bool>(&*v)) n = *b ? 1 : 0;
-    if (auto i = std::get_if<int>(&*v)) n = *i;
+    if (auto b = std::get_if<bool>(&v)) n = *b ? 1 : 0;
+    if (auto i = std::get_if<int>(&v)) n = *i;
     return Compare(c.op, n, c.rhs.number) ? 1 : 0;
 }
 
@@ -257,7 +279,7 @@ ScriptDriver::Step ScriptDriver::Expect(const Command& c) {
     bool absent = false;
     int r = Evaluate(c.cond, &seen, &why, &absent);
     if (r < 0) return {kMalformed, why};
-    if (r == 0) return {kFailed, "expect failed (seen: " + seen + ")"};
+    if (r == 0) return {kFailed, "expect failed (seen: " + eng::Excerpt(seen) + ")"};
     return {};
 }
 
@@ -274,19 +296,27 @@ ScriptDriver::Step ScriptDriver::Until(const Command& c) {
         double waited = app_->engine().time().time - start;
         if (waited + kTimeEpsilon >= c.seconds)
             return {kFailed, "until failed: did not hold within " + Seconds(c.seconds) +
-                                 " s of game time (seen: " + (r < 0 ? why : seen) + ")"};
+                                 " s of game time (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
         Step s = FrameOnce();
         if (s.code != kHeld)
-            return {s.code, "until failed: " + s.what + " (seen: " + (r < 0 ? why : seen) + ")"};
+            return {s.code, "until failed: " + s.what + " (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
     }
 }
 
 ScriptDriver::Step ScriptDriver::Print(const Command& c) {
+    const Operand& o = c.operand;
+    if (o.ranged()) {
+        for (int i = o.first; i <= o.last; ++i) {
+            std::string key = keys::Indexed(*o.schema, i);
+            *out_ << "store." << key << " = " << FormatValue(StoreValue(*o.schema, key)) << '\n';
+        }
+        return {};
+    }
     std::string why;
     bool absent = false;
-    std::optional<reg::Value> v = Read(c.operand, &why, &absent);
+    std::optional<reg::Value> v = Read(o, &why, &absent);
     if (!v) return {kMalformed, why};
-    *out_ << c.operand.written << " = " << FormatValue(*v) << '\n';
+    *out_ << o.written << " = " << FormatValue(*v) << '\n';
     return {};
 }
 

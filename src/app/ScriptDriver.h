@@ -57,8 +57,12 @@ private:
     eng::Component* Instance(const reg::ClassInfo& cls, std::string* why, bool* absent) const;
     // The current value of an operand; nothing with *why when it cannot be read.
     std::optional<reg::Value> Read(const Operand& o, std::string* why, bool* absent) const;
-    // Evaluates a condition: 1 held, 0 did not, -1 cannot be compared (*why set). *seen is the value.
+    reg::Value StoreValue(const keys::Key& schema, const std::string& key) const;
+    // Evaluates a condition, over every key of a range: 1 held, 0 did not, -1 cannot be compared
+    // (*why set). *seen is the value, or for a range the first key that did not hold.
     int Evaluate(const Condition& c, std::string* seen, std::string* why, bool* absent) const;
+    // Compares one value.
+    int Holds(const Condition& c, const reg::Value& v, std::string* seen, std::string* why) const;
 
     App* app_;
     std::ostream* out_;

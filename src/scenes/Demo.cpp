@@ -89,7 +89,10 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     // The filling ends when the drum's lid has closed and the tubes have gone.
     auto* panel = scene.FindComponent<PanelBolas>();
     auto filled = [&] { return panel->tubos && !panel->tubos->activeSelf(); };
-    while (!filled() && engine.time().time - pour < kFillLimit) engine.Frame(kFrame);
+    // A game that asked to quit (its store could not keep a write) ends the demo at once.
+    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested())
+        engine.Frame(kFrame);
+    if (engine.quitRequested()) return 1;
     if (!filled()) {
         out << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen
             << " of " << n << " balls fell\n";
@@ -146,6 +149,10 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     last = engine.time().time;
     bool failed = false;
     while (!ui->texFinJuego->activeSelf()) {
+        if (engine.quitRequested()) {
+            failed = true;
+            break;
+        }
         if (engine.time().time - last > kDrawLimit) {
             if (static_cast<int>(drawn.size()) < n)
                 out << "draw " << drawn.size() + 1 << ": no ball reached the bowl in " << kDrawLimit

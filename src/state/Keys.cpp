@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/store/ValueText.h"
+
 namespace keys {
 
 const std::vector<Key>& All() {
@@ -54,20 +56,40 @@ const std::vector<Key>& All() {
     return all;
 }
 
-const Key* Lookup(std::string_view full) {
+Match Lookup(std::string_view full) {
+    Match m;
+    std::string near;
     for (const Key& k : All()) {
         if (!k.indexed) {
-            if (full == k.name) return &k;
+            if (full == k.name) {
+                m.key = &k;
+                return m;
+            }
             continue;
         }
         if (full.size() <= k.name.size() || full.substr(0, k.name.size()) != k.name) continue;
         std::string_view suffix = full.substr(k.name.size());
         bool digits = true;
         for (char c : suffix) digits = digits && c >= '0' && c <= '9';
+        if (!digits) continue;
+        std::string range = std::string(k.name) + " takes the indices " + std::to_string(k.first) + " to " +
+                            std::to_string(k.last);
         // Decimal, no leading zeros (but "0" itself is an index).
-        if (digits && (suffix.size() == 1 || suffix[0] != '0')) return &k;
+        if (suffix.size() > 1 && suffix[0] == '0') {
+            near = "an index has no leading zeros; " + range;
+            continue;
+        }
+        long index = suffix.size() <= 9 ? std::stol(std::string(suffix)) : -1;
+        if (index < k.first || index > k.last) {
+            near = range;
+            continue;
+        }
+        m.key = &k;
+        m.index = static_cast<int>(index);
+        return m;
     }
-    return nullptr;
+    m.why = "unknown key " + eng::QuotedExcerpt(full) + (near.empty() ? "" : " (" + near + ")");
+    return m;
 }
 
 int GetInt(const eng::Store& s, const Key& k) {

@@ -15,6 +15,9 @@ struct Key {
     std::string_view name;
     Kind kind;
     bool indexed;  // a prefix: the full key appends an index or a ball name
+    // The indices an indexed key takes.
+    int first = 0;
+    int last = 0;
 };
 
 // Settings kept across games.
@@ -47,7 +50,7 @@ inline constexpr Key SaveLimiteBolas{"SaveLimiteBolas", Kind::Int, false};
 
 // The game in progress.
 inline constexpr Key GuardarPartida{"GuardarPartida", Kind::Int, false};
-inline constexpr Key NumerosBombo{"NumerosBombo", Kind::Int, true};
+inline constexpr Key NumerosBombo{"NumerosBombo", Kind::Int, true, 0, 100};
 inline constexpr Key BolasAnSalido{"BolasAnSalido", Kind::Int, false};
 inline constexpr Key BolasParaterminar{"BolasParaterminar", Kind::Int, false};
 inline constexpr Key UltimaPosi{"UltimaPosi", Kind::Text, false};
@@ -59,25 +62,32 @@ inline constexpr Key SaveCambiCartas{"SaveCambiCartas", Kind::Int, false};
 inline constexpr Key GuaradarNumBolas{"GuaradarNumBolas", Kind::Int, false};
 inline constexpr Key GuaradNumBolasABC{"GuaradNumBolasABC", Kind::Int, false};
 inline constexpr Key GuardaToqueTubo{"GuardaToqueTubo", Kind::Int, false};
-inline constexpr Key GuardarTapas{"GuardarTapas", Kind::Int, true};
+inline constexpr Key GuardarTapas{"GuardarTapas", Kind::Int, true, 0, 9};
 inline constexpr Key GuardarRepetir{"GuardarRepetir", Kind::Int, false};
 inline constexpr Key TecladoActivo{"TecladoActivo", Kind::Int, false};
 inline constexpr Key DesdeMin{"DesdeMin", Kind::Int, false};
 inline constexpr Key HastaMax{"HastaMax", Kind::Int, false};
 inline constexpr Key SaveNuLista{"SaveNuLista", Kind::Int, false};
-inline constexpr Key SaveNuEditar{"SaveNuEditar", Kind::Int, true};
-inline constexpr Key EliminaLetra{"EliminaLetra", Kind::Int, true};
+inline constexpr Key SaveNuEditar{"SaveNuEditar", Kind::Int, true, 0, 99};
+inline constexpr Key EliminaLetra{"EliminaLetra", Kind::Int, true, 0, 26};
 
 // The last ten balls.
 inline constexpr Key diezCount{"diezCount", Kind::Int, false};
-inline constexpr Key GuardaNumeDiez{"GuardaNumeDiez", Kind::Int, true};
+inline constexpr Key GuardaNumeDiez{"GuardaNumeDiez", Kind::Int, true, 0, 9};
 
 // The advert gate: 0 idle, 1 wanted, 2 shown and the held action may run, 3 used up.
 inline constexpr Key Publicidad{"Publicidad", Kind::Int, false};
 
 const std::vector<Key>& All();
-// The schema entry a full key belongs to ("NumerosBombo17" -> NumerosBombo); nullptr if none.
-const Key* Lookup(std::string_view fullKey);
+
+// What a full key is in the schema: its entry ("NumerosBombo17" -> NumerosBombo) and, for an
+// indexed key, its index. An index outside the key's range, or written with leading zeros, is no key.
+struct Match {
+    const Key* key = nullptr;  // nullptr: no key of the schema
+    int index = -1;
+    std::string why;  // when there is no key: what is wrong, naming the key
+};
+Match Lookup(std::string_view fullKey);
 
 inline std::string Indexed(const Key& k, int index) {
     return std::string(k.name) + std::to_string(index);

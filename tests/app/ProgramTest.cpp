@@ -2,12 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,9 +38,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     std::string store() const { return dir.File("store.db"); }
 
-    // Runs bombo with `args`, `input` on its standard input.
-    Outcome Bombo(std::vector<std::string> args, const std::string& input = "") {
-        std::string in = dir.File("stdin"), out = dir.File("stdout"), err = dir.File("stderr");
+    // Starts bombo with `args`, `input` on its standard input, its output into files.
+    pid_t Start(std::vector<std::string> args, const std::string& input = "") {
+        std::string in = dir.File("stdin");
         std::ofstream(in, std::ios::binary) << input;
         std::string exe = BOMBO_BINARY_DIR "/bombo";
         args.insert(args.begin(), exe);
@@ -46,23 +50,41 @@ protected:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 1, outFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 2, errFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        Outcome r;
         int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&fa);
         if (rc != 0) {
             ADD_FAILURE() << "cannot start " << exe;
-            return r;
+            return -1;
         }
+        return pid;
+    }
+    Outcome Finish(pid_t pid) {
+        Outcome r;
+        if (pid <= 0) return r;
         int status = 0;
         waitpid(pid, &status, 0);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = Slurp(out);
-        r.err = Slurp(err);
+        r.out = Slurp(outFile());
+        r.err = Slurp(errFile());
         return r;
     }
+    // Runs bombo with `args`, `input` on its standard input.
+    Outcome Bombo(std::vector<std::string> args, const std::string& input = "") {
+        return Finish(Start(std::move(args), input));
+    }
+    // Waits, in real time, until the running program has printed `line`.
+    bool AwaitOutput(const std::string& line) {
+        for (int i = 0; i < 3000; ++i) {
+            if (Slurp(outFile()).find(line) != std::string::npos) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    std::string outFile() const { return dir.File("stdout"); }
+    std::string errFile() const { return dir.File("stderr"); }
     Outcome Script(const std::string& text, const std::string& scene = "juego") {
         return Bombo({"--headless", "--scene", scene, "--seed", "1", "--store", store(), "--script", "-"},
                      text);
@@ -136,6 +158,136 @@ TEST_F(ProgramTest, AFileThatIsNotOursIsNeverOverwritten) {
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(Has(r.err, foreign)) << r.err;
     EXPECT_EQ(Slurp(foreign), "my shopping list\n");
+}
+
+// Each refused store ends the run with status 1 and a message that names the file and says it was
+// kept, and the file is byte for byte what it was.
+TEST_F(ProgramTest, ADamagedLockedOrReadOnlyStoreIsRefusedUntouched) {
+    std::string good = dir.File("good.db");
+    {
+        std::string error;
+        auto s = eng::Store::Open(good, &error);
+        ASSERT_TRUE(s) << error;
+        for (int n = 0; n <= 100; ++n) s->SetInt("NumerosBombo" + std::to_string(n), 2);
+        s->SetString("UltimaPosi", "17");
+    }
+    std::string bytes = Slurp(good);
+    std::mt19937 rng(3);
+    std::string noise(8192, '\0');
+    for (char& c : noise) c = static_cast<char>(rng());
+    const struct {
+        const char* name;
+        std::string content;
+        const char* says;
+    } cases[] = {
+        {"cut.db", bytes.substr(0, 6000), "damaged ("},
+        {"noise.db", noise, "not a store of this game (not a database file)"},
+        {"listo.db", "my shopping list\n", "not a store of this game (not a database file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string p = dir.File(c.name);
+        std::ofstream(p, std::ios::binary) << c.content;
+        Outcome r = Bombo({"--headless", "--store", p, "--script", "-"}, "wait 1\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(Has(r.err, "bombo: store " + p + ": " + c.says)) << r.err;
+        EXPECT_TRUE(Has(r.err, "; the file was kept as it is")) << r.err;
+        EXPECT_EQ(Slurp(p), c.content);
+        for (const char* side : {"-wal", "-shm", ".lock"})
+            EXPECT_FALSE(std::filesystem::exists(p + side)) << side;
+    }
+
+    // In use by a game in this process.
+    {
+        std::string error;
+        auto held = eng::Store::Open(good, &error);
+        ASSERT_TRUE(held) << error;
+        Outcome r = Bombo({"--headless", "--store", good, "--script", "-"}, "wait 1\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(Has(r.err, "bombo: the store " + good + " is in use by another bombo, process " +
+                                   std::to_string(getpid())))
+            << r.err;
+    }
+
+    ASSERT_EQ(chmod(good.c_str(), 0444), 0);
+    Outcome r = Bombo({"--headless", "--store", good, "--script", "-"}, "wait 1\n");
+    chmod(good.c_str(), 0644);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(Has(r.err, "the file is read-only")) << r.err;
+    EXPECT_EQ(Slurp(good), bytes);
+}
+
+// The folder of the store goes while a demo plays: the game stops with the reason and status 1.
+TEST_F(ProgramTest, AWriteThatFailsDuringPlayStopsTheGame) {
+    std::string folder = dir.File("game");
+    pid_t pid = Start({"--headless", "--demo", "10", "--seed", "4", "--store", folder + "/store.db"});
+    ASSERT_TRUE(AwaitOutput("filled with 10 balls"));
+    std::filesystem::remove_all(folder);
+    Outcome r = Finish(pid);
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "bombo: store " + folder + "/store.db: cannot write key")) << r.err;
+    EXPECT_TRUE(Has(r.err, "the file was removed or replaced while the game ran")) << r.err;
+    EXPECT_FALSE(Has(r.out, "end sign")) << "the game stopped: " << r.out;
+}
+
+// A demo killed half way has printed every line up to the kill.
+TEST_F(ProgramTest, AKilledDemoKeepsItsLines) {
+    pid_t pid = Start({"--headless", "--demo", "10", "--seed", "4", "--store", store()});
+    ASSERT_TRUE(AwaitOutput("draw   2:"));
+    kill(pid, SIGKILL);
+    Outcome r = Finish(pid);
+    EXPECT_EQ(r.code, 128 + SIGKILL);
+    EXPECT_TRUE(Has(r.out, "filled with 10 balls")) << r.out;
+    EXPECT_TRUE(Has(r.out, "draw   1: ball")) << r.out;
+}
+
+// The command line's and scripts' edge cases, each with its status and message.
+TEST_F(ProgramTest, CommandLineEdges) {
+    std::filesystem::create_directories(dir.File("scripts"));
+    const std::string huge(10 << 20, 'K');
+    const struct {
+        std::vector<std::string> args;  // after --headless --store STORE, unless it names a demo
+        std::string script;             // on standard input with --script -
+        int code;
+        std::string says;  // on stderr (or, status 0, on stdout)
+    } cases[] = {
+        {{"--script", dir.File("scripts")},
+         "",
+         2,
+         "bombo: cannot read script " + dir.File("scripts") + ": it is a folder"},
+        {{}, "wait 1e308\n", 2, "stdin:1: more than 1000000 s of game time: 1e308: wait 1e308"},
+        {{}, "wait 99999999999999999999999999\n", 2, "more than 1000000 s of game time"},
+        {{}, "until store.GuardarPartida == 1 within 1e308\n", 2, "more than 1000000 s of game time"},
+        {{"--demo", "101"}, "", 2, "bombo: option --demo: the number of balls must be 1 to 100: 101\n"},
+        {{"--demo", "1000000"},
+         "",
+         2,
+         "bombo: option --demo: the number of balls must be 1 to 100: 1000000\n"},
+        {{}, "print store.NumerosBombo0\n", 0, "store.NumerosBombo0 = 0\n"},
+        {{}, "print store.NumerosBombo101\n", 2, "(NumerosBombo takes the indices 0 to 100)"},
+        {{}, "print store.NumerosBombo999999999999\n", 2, "(NumerosBombo takes the indices 0 to 100)"},
+        {{}, "print store.NumerosBombo007\n", 2, "an index has no leading zeros"},
+        {{}, "print store.\x01\xff\x1b[2J\n", 2, "unknown key \"\\x01\\xff\\x1b[2J\""},
+        {{}, "print store." + huge + "\n", 2, "(10485760 bytes)"},
+        {{}, "screenshot " + dir.File("nowhere/shot.png") + "\n", 2, "nowhere/shot.png"},
+        {{"--scene", "juego", "--screenshot", dir.File("nowhere/shot.png")}, "", 2, "nowhere/shot.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? c.script.substr(0, 60) : c.args[0] + " " + c.args[1]);
+        std::string fresh = dir.File("edge.db");
+        std::filesystem::remove(fresh);
+        std::vector<std::string> args = {"--headless", "--store", fresh};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (!c.script.empty()) args.insert(args.end(), {"--script", "-"});
+        Outcome r = Bombo(args, c.script);
+        EXPECT_EQ(r.code, c.code) << r.err.substr(0, 300);
+        EXPECT_TRUE(Has(c.code == 0 ? r.out : r.err, c.says)) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 2000u) << "a message quotes a short slice";
+        if (c.code == 2 && c.says.rfind("bombo: option", 0) == 0) {
+            EXPECT_FALSE(std::filesystem::exists(fresh)) << "refused before any file was touched";
+            EXPECT_EQ(r.out, "");
+        }
+    }
 }
 
 TEST_F(ProgramTest, CommandLine) {

@@ -120,6 +120,28 @@ TEST(ScriptDriverTest, PrintAndDumpWriteValues) {
               "saveAudio float 0.3\n");
 }
 
+// A range holds when every key in it does, and names the first that does not.
+TEST(ScriptDriverTest, RangesCheckEveryKey) {
+    Rig rig;
+    {
+        std::string error;
+        auto store = eng::Store::Open(rig.storePath(), &error);
+        ASSERT_TRUE(store) << error;
+        for (int n = 1; n <= 3; ++n) keys::SetInt(*store, keys::NumerosBombo, n, 2);
+    }
+    auto r = rig.Run(
+        "expect store.NumerosBombo1..3 == 2\n"
+        "expect store.NumerosBombo4..100 == 0\n"
+        "until store.NumerosBombo2..3 >= 2 within 0.1\n"
+        "print store.NumerosBombo3..4\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "store.NumerosBombo3 = 2\nstore.NumerosBombo4 = 0\n");
+
+    r = rig.Run("expect store.NumerosBombo1..75 == 2\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(Has(r.err, "seen: store.NumerosBombo4 = 0")) << r.err;
+}
+
 TEST(ScriptDriverTest, RestartKeepsTheStoreAndOpensTheFirstSceneAgain) {
     Rig rig;
     auto r = rig.Run(

@@ -103,6 +103,19 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumber) {
         {"press", "missing path"},
         {"hold Panel/Boton", "missing seconds"},
         {"screenshot out.jpg", "must end in .png"},
+        {"wait 1e308", "more than 1000000 s of game time: 1e308"},
+        {"wait 99999999999999999999999999", "more than 1000000 s of game time"},
+        {"until store.GuardarPartida == 1 within 1e308", "more than 1000000 s of game time"},
+        {"hold Panel/Boton 1000001", "more than 1000000 s of game time"},
+        {"print store.NumerosBombo101",
+         "unknown key \"NumerosBombo101\" (NumerosBombo takes the indices 0 to 100)"},
+        {"print store.NumerosBombo999999999999", "NumerosBombo takes the indices 0 to 100"},
+        {"print store.GuardarTapas10", "GuardarTapas takes the indices 0 to 9"},
+        {"print store.EliminaLetra27", "EliminaLetra takes the indices 0 to 26"},
+        {"expect store.NumerosBombo1..101 == 2", "NumerosBombo takes the indices 0 to 100"},
+        {"expect store.NumerosBombo75..1 == 2", "from a lower index to a higher one"},
+        {"expect store.NumerosBombo1.. == 2", "not a range of an indexed key"},
+        {"expect store.GuardarPartida..3 == 0", "not a range of an indexed key"},
     };
     std::string text = "# every line below is wrong\n";
     for (const Case& c : cases) text += std::string(c.line) + "\n";
@@ -116,6 +129,27 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumber) {
         EXPECT_NE(e.find(cases[i].says), std::string::npos) << e;
         EXPECT_NE(e.find(cases[i].line), std::string::npos) << "the line itself is shown: " << e;
     }
+}
+
+// A huge or binary word is quoted as a short, escaped slice, never echoed whole.
+TEST_F(ScriptTest, MessagesQuoteAShortSliceOfLongOrBinaryInput) {
+    std::string huge(10 << 20, 'K');
+    Script s = Script::Parse("print store." + huge + "\nprint store.\x01\xfe\xc3\x91\n", "big.txt");
+    ASSERT_EQ(s.errors().size(), 2u);
+    EXPECT_LT(s.errors()[0].size(), 400u);
+    EXPECT_NE(s.errors()[0].find("(10485760 bytes)"), std::string::npos) << s.errors()[0];
+    EXPECT_NE(s.errors()[1].find("\"\\x01\\xfeÑ\""), std::string::npos) << s.errors()[1];
+}
+
+TEST_F(ScriptTest, RangesOfIndexedKeys) {
+    Script s = Script::Parse("expect store.NumerosBombo1..75 == 2\nprint store.GuardarTapas0..9\n", "r.txt");
+    ASSERT_TRUE(s.ok()) << s.errors().front();
+    const app::Operand& o = s.commands()[0].cond.lhs;
+    EXPECT_TRUE(o.ranged());
+    EXPECT_EQ(o.schema->name, keys::NumerosBombo.name);
+    EXPECT_EQ(o.first, 1);
+    EXPECT_EQ(o.last, 75);
+    EXPECT_EQ(s.commands()[1].operand.last, 9);
 }
 
 TEST(OptionsTest, CommandLine) {
@@ -143,7 +177,12 @@ TEST(OptionsTest, CommandLine) {
         {{"--scene"}, "--scene needs a value"},
         {{"--seed", "-3"}, "--seed: not a whole number"},
         {{"--seed", "1e3"}, "--seed: not a whole number"},
-        {{"--demo", "0"}, "--demo: not a number of balls"},
+        {{"--demo", "0"}, "--demo: the number of balls must be 1 to 100: 0"},
+        {{"--demo", "101"}, "--demo: the number of balls must be 1 to 100: 101"},
+        {{"--demo", "1000000"}, "--demo: the number of balls must be 1 to 100: 1000000"},
+        {{"--screenshot", "a.png", "--after", "1e308"}, "--after: not a number of seconds from 0 to 1000000"},
+        {{"--seed", std::string(100000, '7')}, "7777777... (100000 bytes)"},
+        {{std::string("--\x01\xff")}, "unknown option: --\\x01\\xff"},
         {{"--demo", "5", "--script", "x"}, "--demo plays the game scene by itself"},
         {{"--after", "2"}, "--after needs --screenshot"},
         {{"--screenshot", "a.jpg"}, "must end in .png"},

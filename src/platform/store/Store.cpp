@@ -2,13 +2,20 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <thread>
+
+#include "platform/store/StoreLock.h"
+#include "platform/store/ValueText.h"
 
 namespace eng {
 namespace {
@@ -21,8 +28,12 @@ constexpr int32_t kSchemaVersion = 1;
 constexpr const char* kCreateTable =
     "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 
-// Another instance of the game may hold the write lock for a moment.
-constexpr int kBusyTimeoutMs = 500;
+// Another program holding the file's lock is told apart from a slow disk in this long, then refused.
+constexpr int kBusyTimeoutMs = 200;
+// A write that fails is tried again after these pauses before the store gives up on it.
+constexpr int kRetryPauseMs[] = {10, 40, 150};
+
+const char* Kept = "; the file was kept as it is";
 
 const char* KindName(Store::Kind kind) {
     switch (kind) {
@@ -32,12 +43,10 @@ const char* KindName(Store::Kind kind) {
             return "a float";
         case Store::Kind::Text:
             return "a text";
+        case Store::Kind::Unknown:
+            break;
     }
     return "an unknown kind";
-}
-
-bool ValidKind(int64_t k) {
-    return k >= 0 && k <= 2;
 }
 
 // Floats are kept as their bit pattern, so every float (including -0 and NaN payloads) reads back exactly.
@@ -54,14 +63,45 @@ float BitsFloat(int64_t stored) {
     return v;
 }
 
-// Shortest decimal that reads back as the same float.
-std::string FloatText(float v) {
-    char buf[32];
-    for (int precision = 6; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
+// The kind a row can be read as: its kind number, when its value is what that kind writes.
+Store::Kind RowKind(sqlite3_stmt* s, int kindCol, int valueCol) {
+    int64_t kind = sqlite3_column_int64(s, kindCol);
+    int type = sqlite3_column_type(s, valueCol);
+    int64_t v = type == SQLITE_INTEGER ? sqlite3_column_int64(s, valueCol) : 0;
+    if (kind == 0 && type == SQLITE_INTEGER && v >= INT32_MIN && v <= INT32_MAX) return Store::Kind::Int;
+    if (kind == 1 && type == SQLITE_INTEGER && v >= 0 && v <= UINT32_MAX) return Store::Kind::Float;
+    if (kind == 2 && type == SQLITE_TEXT) return Store::Kind::Text;
+    return Store::Kind::Unknown;
+}
+
+// What a row holds, in words, for a row no kind reads.
+std::string DescribeRow(sqlite3_stmt* s, int kindCol, int valueCol) {
+    int64_t kind = sqlite3_column_int64(s, kindCol);
+    std::string value;
+    switch (sqlite3_column_type(s, valueCol)) {
+        case SQLITE_INTEGER:
+            value = "the integer " + std::to_string(sqlite3_column_int64(s, valueCol));
+            break;
+        case SQLITE_FLOAT: {
+            char real[32];
+            std::snprintf(real, sizeof real, "%.17g", sqlite3_column_double(s, valueCol));
+            value = std::string("the real number ") + real;
+            break;
+        }
+        case SQLITE_TEXT: {
+            const unsigned char* t = sqlite3_column_text(s, valueCol);
+            value = "the text " + QuotedExcerpt(std::string_view(reinterpret_cast<const char*>(t),
+                                                                 sqlite3_column_bytes(s, valueCol)));
+            break;
+        }
+        case SQLITE_BLOB:
+            value = std::to_string(sqlite3_column_bytes(s, valueCol)) + " bytes of binary data";
+            break;
+        default:
+            value = "no value";
     }
-    return buf;
+    if (kind < 0 || kind > 2) return "an unknown kind (" + std::to_string(kind) + ") with " + value;
+    return std::string(KindName(static_cast<Store::Kind>(kind))) + " whose value is " + value;
 }
 
 int64_t SingleInt(sqlite3* db, const char* sql, int* rc) {
@@ -81,37 +121,65 @@ int64_t SingleInt(sqlite3* db, const char* sql, int* rc) {
 
 enum class FileState { Fresh, Ours, Refused };
 
-// Reads the file's marks and schema without writing anything. Refused sets *what.
-FileState Inspect(sqlite3* db, std::string* what) {
+struct Verdict {
+    FileState state = FileState::Refused;
+    Store::Refusal refusal = Store::Refusal::None;
+    std::string what;
+};
+
+Verdict Refuse(Store::Refusal r, std::string what) {
+    return {FileState::Refused, r, std::move(what)};
+}
+
+// A failed read: another program's lock, a damaged file, or something else, told by its code.
+Verdict Unreadable(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Refuse(Store::Refusal::InUse, "locked by another program; close it first");
+        case SQLITE_NOTADB:
+            return Refuse(Store::Refusal::Damaged, "not a store of this game (not a database file)");
+        case SQLITE_CORRUPT:
+            return Refuse(Store::Refusal::Damaged, std::string("damaged (") + sqlite3_errmsg(db) + ")");
+        default:
+            return Refuse(Store::Refusal::Other, std::string("cannot read (") + sqlite3_errmsg(db) + ")");
+    }
+}
+
+// Reads the file's marks, checks its pages and its table, without writing anything.
+Verdict Inspect(sqlite3* db) {
     int rc;
     int64_t objects = SingleInt(db, "SELECT count(*) FROM sqlite_schema", &rc);
-    if (rc == SQLITE_NOTADB) {
-        *what = "not a store of this game (not a database file)";
-        return FileState::Refused;
-    }
-    if (rc == SQLITE_READONLY_ROLLBACK) {
-        *what = "not opened: it holds another program's unfinished transaction (hot journal)";
-        return FileState::Refused;
-    }
-    if (rc != SQLITE_OK) {
-        *what = std::string("cannot read (") + sqlite3_errmsg(db) + ")";
-        return FileState::Refused;
-    }
+    if (rc != SQLITE_OK) return Unreadable(db, rc);
     int64_t appId = SingleInt(db, "PRAGMA application_id", &rc);
     int64_t version = rc == SQLITE_OK ? SingleInt(db, "PRAGMA user_version", &rc) : 0;
-    if (rc != SQLITE_OK) {
-        *what = std::string("cannot read (") + sqlite3_errmsg(db) + ")";
-        return FileState::Refused;
-    }
-    if (appId == 0 && version == 0 && objects == 0) return FileState::Fresh;
-    if (appId != kApplicationId) {
-        *what = "not a store of this game (unknown database)";
-        return FileState::Refused;
-    }
+    if (rc != SQLITE_OK) return Unreadable(db, rc);
+    if (appId == 0 && version == 0 && objects == 0) return {FileState::Fresh, Store::Refusal::None, ""};
+    if (appId != kApplicationId)
+        return Refuse(Store::Refusal::Damaged, "not a store of this game (unknown database)");
     if (version != kSchemaVersion) {
-        *what = "store of schema version " + std::to_string(version) + ", this game reads version " +
-                std::to_string(kSchemaVersion);
-        return FileState::Refused;
+        return Refuse(Store::Refusal::Other, "store of schema version " + std::to_string(version) +
+                                                 ", this game reads version " +
+                                                 std::to_string(kSchemaVersion));
+    }
+
+    // A file cut short or scribbled over can still answer the queries above: every page is checked
+    // before a single key is believed.
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    std::string check;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(stmt, 0);
+        check = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return Unreadable(db, rc);
+    if (check != "ok") {
+        // The first problem found, without the database's name that heads it.
+        const std::string head = "*** in database main ***\n";
+        if (check.rfind(head, 0) == 0) check.erase(0, head.size());
+        return Refuse(Store::Refusal::Damaged, "damaged (" + Excerpt(check) + ")");
     }
 
     struct Column {
@@ -120,7 +188,6 @@ FileState Inspect(sqlite3* db, std::string* what) {
         int pk;
     };
     constexpr Column kExpected[] = {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}};
-    sqlite3_stmt* stmt = nullptr;
     bool shapeOk =
         sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('store') ORDER BY cid", -1,
                            &stmt, nullptr) == SQLITE_OK;
@@ -134,26 +201,33 @@ FileState Inspect(sqlite3* db, std::string* what) {
                   sqlite3_column_int(stmt, 2) == kExpected[n].pk;
         ++n;
     }
-    if (shapeOk && rc != SQLITE_DONE) {
-        *what = std::string("cannot read (") + sqlite3_errmsg(db) + ")";
-        sqlite3_finalize(stmt);
-        return FileState::Refused;
-    }
     sqlite3_finalize(stmt);
-    if (!shapeOk || n != std::size(kExpected)) {
-        *what = "damaged store (table \"store\" is missing or has the wrong columns)";
-        return FileState::Refused;
-    }
-    return FileState::Ours;
+    if (shapeOk && rc != SQLITE_DONE) return Unreadable(db, rc);
+    if (!shapeOk || n != std::size(kExpected))
+        return Refuse(Store::Refusal::Damaged,
+                      "damaged (table \"store\" is missing or has the wrong columns)");
+    return {FileState::Ours, Store::Refusal::None, ""};
 }
 
 bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void Close(sqlite3* db) {
-    sqlite3_close_v2(db);
+bool Exists(const std::string& path, struct stat* st = nullptr) {
+    struct stat s;
+    return ::stat(path.c_str(), st ? st : &s) == 0;
 }
+
+// Read-only for this user, or marked read-only for everyone (which even a user who could write
+// it anyway, such as root, has asked for).
+bool ReadOnly(const std::string& path, const struct stat& st) {
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        return true;
+    return (st.st_mode & 0222) == 0;
+}
+
+// The side files SQLite may make beside a database.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 }  // namespace
 
@@ -170,8 +244,12 @@ std::string Store::DefaultPath() {
     return base + "/bombo/store.db";
 }
 
-std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
-    auto fail = [&](const std::string& what) {
+std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, Refusal* refusal) {
+    Refusal ignored;
+    if (!refusal) refusal = &ignored;
+    *refusal = Refusal::None;
+    auto fail = [&](Refusal r, const std::string& what) {
+        *refusal = r;
         if (error) *error = "store " + path + ": " + what;
         return nullptr;
     };
@@ -180,93 +258,149 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (ec) return fail("cannot create folder " + folder.string() + " (" + ec.message() + ")");
+        if (ec)
+            return fail(Refusal::Other,
+                        "cannot create folder " + folder.string() + " (" + ec.message() + ")");
     }
+    std::string folderName = folder.empty() ? "." : folder.string();
 
     struct stat st;
-    bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return fail("cannot open (it is a folder)");
+    bool exists = Exists(path, &st);
+    if (exists && S_ISDIR(st.st_mode)) return fail(Refusal::Other, "cannot open (it is a folder)");
+    // Refused before SQLite sees it: a read-only database would still get side files beside it.
+    if (exists && ReadOnly(path, st))
+        return fail(Refusal::ReadOnly,
+                    "the file is read-only, so the game could keep no setting or game in it; "
+                    "make it writable or choose another with --store");
+    struct stat fst;
+    if (Exists(folderName, &fst) && ReadOnly(folderName, fst))
+        return fail(Refusal::ReadOnly, "its folder " + folderName +
+                                           " is read-only, so the game could keep no setting or game there");
 
-    std::string what;
-    if (exists && st.st_size > 0) {
-        // Look at an existing file read-only first: a read-write connection could roll back a foreign
-        // database's hot journal, which would change a file that is not ours.
-        sqlite3* probe = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
-        if (probe) sqlite3_extended_result_codes(probe, 1);
-        if (rc != SQLITE_OK) {
-            std::string msg = probe ? sqlite3_errmsg(probe) : sqlite3_errstr(rc);
-            Close(probe);
-            return fail("cannot open (" + msg + ")");
-        }
-        FileState state = Inspect(probe, &what);
-        Close(probe);
-        if (state == FileState::Refused) return fail(what);
+    // Another game on the same store is found first, before anything reads the file it is writing.
+    std::unique_ptr<StoreLock> lock;
+    std::string why;
+    switch (StoreLock::Take(path, &lock, &why)) {
+        case StoreLock::Outcome::Taken:
+            break;
+        case StoreLock::Outcome::InUse:
+            *refusal = Refusal::InUse;
+            if (error) *error = why;
+            return nullptr;
+        case StoreLock::Outcome::Failed:
+            return fail(Refusal::Other, why);
     }
+
+    // A journal beside the file is another program's unfinished transaction (this store keeps a
+    // write-ahead log instead): opening the file for writing would roll it back.
+    struct stat jst;
+    if (Exists(path + "-journal", &jst) && jst.st_size > 0)
+        return fail(
+            Refusal::Other,
+            std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
+                Kept);
+
+    bool hadSide[std::size(kSideFiles)];
+    for (size_t i = 0; i < std::size(kSideFiles); ++i) hadSide[i] = Exists(path + kSideFiles[i]);
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        Close(db);
-        return fail("cannot open (" + msg + ")");
-    }
-    std::unique_ptr<Store> store(new Store(path, db));
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    std::unique_ptr<Store> store(new Store(path, db, std::move(lock)));
+    // Refused: the connection closes without folding its log into the file, and the side files it
+    // made go with it.
+    auto refuse = [&](Refusal r, std::string what) {
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        store.reset();
+        for (size_t i = 0; i < std::size(kSideFiles); ++i)
+            if (!hadSide[i]) ::unlink((path + kSideFiles[i]).c_str());
+        // A file made just now holds nothing yet.
+        if (!exists) ::unlink(path.c_str());
+        if (exists && r != Refusal::InUse) what += Kept;
+        return fail(r, what);
+    };
+    if (rc != SQLITE_OK)
+        return refuse(Refusal::Other, "cannot open (" + std::string(sqlite3_errmsg(db)) + ")");
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until it is known to be ours, nothing folds the log into the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The file's lock is taken with the first read and held until the store closes: no other
+    // program writes between the game's writes, so none of them waits or fails on a busy file.
+    // Set before the first read, so the log's index lives in memory and no -shm file is made.
+    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
+        return refuse(Refusal::Other, std::string("cannot lock (") + sqlite3_errmsg(db) + ")");
 
-    FileState state = Inspect(db, &what);
-    if (state == FileState::Refused) return fail(what);
+    Verdict v = Inspect(db);
+    if (v.state == FileState::Refused) return refuse(v.refusal, v.what);
 
     // WAL with synchronous=NORMAL keeps every committed write across a crash of the process at a fraction
     // of the cost of a full sync per write. Switched on before a fresh file gets its table, so a crash while
     // creating it leaves an empty database that the next start takes as fresh.
     sqlite3_stmt* stmt = nullptr;
     std::string mode;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
+    rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
         const unsigned char* t = sqlite3_column_text(stmt, 0);
         mode = t ? reinterpret_cast<const char*>(t) : "";
     }
     sqlite3_finalize(stmt);
-    if (mode != "wal") {
-        return fail(std::string("cannot switch to write-ahead logging (") + sqlite3_errmsg(db) + ")");
+    if (rc != SQLITE_ROW) {
+        Verdict u = Unreadable(db, rc);
+        return refuse(u.refusal, u.what);
     }
+    if (mode != "wal") return refuse(Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")");
 
-    if (state == FileState::Fresh) {
-        // Looked at again under the write lock: another instance may have created the store meanwhile.
-        if (!Exec(db, "BEGIN IMMEDIATE")) {
-            return fail(std::string("cannot create the store (") + sqlite3_errmsg(db) + ")");
-        }
-        state = Inspect(db, &what);
-        std::string init = "PRAGMA application_id=" + std::to_string(kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + kCreateTable;
-        if (state == FileState::Fresh && !Exec(db, init.c_str())) {
-            what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
-            state = FileState::Refused;
-        }
-        if (state == FileState::Refused || !Exec(db, "COMMIT")) {
-            if (state != FileState::Refused)
-                what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
+    if (v.state == FileState::Fresh) {
+        std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + kCreateTable +
+                           "; COMMIT";
+        if (!Exec(db, init.c_str())) {
+            std::string what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
             Exec(db, "ROLLBACK");
-            return fail(what);
+            return refuse(Refusal::Other, what);
         }
     }
 
-    if (!Exec(db, "PRAGMA synchronous=NORMAL")) {
-        return fail(std::string("cannot set synchronous mode (") + sqlite3_errmsg(db) + ")");
-    }
-    if (!store->Prepare(&what)) return fail(what);
+    if (!Exec(db, "PRAGMA synchronous=NORMAL"))
+        return refuse(Refusal::Other,
+                      std::string("cannot set synchronous mode (") + sqlite3_errmsg(db) + ")");
+    if (!store->Prepare(&why)) return refuse(Refusal::Other, why);
+    // Ours: a clean close folds the log into the file and removes it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return store;
 }
 
-Store::Store(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+bool Store::SetAside(const std::string& path, std::string* kept, std::string* error) {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".damaged-" + stamp;
+    std::string target = base;
+    for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        *error = "cannot move " + path + " to " + target + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    // A log or journal belongs to the file it was written for: it goes with it.
+    for (const char* side : kSideFiles)
+        if (Exists(path + side)) std::rename((path + side).c_str(), (target + side).c_str());
+    *kept = target;
+    return true;
+}
+
+Store::Store(std::string path, sqlite3* db, std::unique_ptr<StoreLock> lock)
+    : path_(std::move(path)), db_(db), lock_(std::move(lock)) {}
 
 Store::~Store() {
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(all_);
-    Close(db_);
+    sqlite3_close_v2(db_);
+    // The lock goes last, once the file is closed.
+    lock_.reset();
 }
 
 bool Store::Prepare(std::string* error) {
@@ -294,22 +428,23 @@ void Store::Read(std::string_view key, Kind wanted, const std::function<void(sql
     int rc = sqlite3_step(select_);
     std::string problem;
     if (rc == SQLITE_ROW) {
-        int64_t kind = sqlite3_column_int64(select_, 0);
-        if (kind == static_cast<int64_t>(wanted)) {
+        Kind stored = RowKind(select_, 0, 1);
+        if (stored == wanted) {
             onValue(select_);
         } else {
             problem = std::string("holds ") +
-                      (ValidKind(kind) ? KindName(static_cast<Kind>(kind)) : "an unknown kind") +
-                      ", read as " + KindName(wanted) + "; reading zero";
+                      (stored == Kind::Unknown ? DescribeRow(select_, 0, 1) : KindName(stored)) +
+                      ", read as " + KindName(wanted) + "; reading the default (" +
+                      (wanted == Kind::Text ? "\"\"" : "0") + ") instead";
         }
     } else if (rc != SQLITE_DONE) {
-        problem = std::string("cannot be read (") + sqlite3_errmsg(db_) + "); reading zero";
+        problem = std::string("cannot be read (") + sqlite3_errmsg(db_) + "); reading the default instead";
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
     if (!problem.empty() && misreadKeys_.find(key) == misreadKeys_.end()) {
         misreadKeys_.emplace(key);
-        std::cerr << "store " << path_ << ": key \"" << key << "\" " << problem << "\n";
+        std::cerr << "store " << path_ << ": key " << QuotedExcerpt(key) << " " << problem << "\n";
     }
 }
 
@@ -334,18 +469,38 @@ std::string Store::GetString(std::string_view key) const {
     return v;
 }
 
+void Store::Fail(std::string_view key, const std::string& why) {
+    failure_ =
+        "store " + path_ + ": cannot write key " + QuotedExcerpt(key) + " (" + why +
+        "); the game stopped so that nothing more is lost, and the store keeps every write before this one";
+    if (onFailure_) onFailure_();
+}
+
 void Store::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-    bindValue(upsert_);
-    // Autocommit: the row is in the log when step returns, so nothing needs flushing later.
-    int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) {
-        std::cerr << "store " << path_ << ": cannot write key \"" << key << "\" (" << sqlite3_errmsg(db_)
-                  << "); the value is lost\n";
+    // After a lost write nothing more lands: the file keeps the game as it was up to that write.
+    if (failed()) return;
+    // A removed or replaced file still takes writes through the open handle, into a file no one
+    // will ever open again.
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
+        Fail(key, "the file was removed or replaced while the game ran");
+        return;
     }
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    std::string why;
+    for (size_t attempt = 0;; ++attempt) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
+        bindValue(upsert_);
+        // Autocommit: the row is in the log when step returns, so nothing needs flushing later.
+        int rc = sqlite3_step(upsert_);
+        if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        if (rc == SQLITE_DONE) return;
+        if (attempt == std::size(kRetryPauseMs)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryPauseMs[attempt]));
+    }
+    Fail(key, why + ", " + std::to_string(std::size(kRetryPauseMs) + 1) + " tries");
 }
 
 void Store::SetInt(std::string_view key, int32_t v) {
@@ -370,8 +525,7 @@ std::vector<Store::Entry> Store::All() const {
         Entry e;
         const unsigned char* key = sqlite3_column_text(all_, 0);
         e.key.assign(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
-        int64_t kind = sqlite3_column_int64(all_, 1);
-        e.kind = ValidKind(kind) ? static_cast<Kind>(kind) : Kind::Text;
+        e.kind = RowKind(all_, 1, 2);
         switch (e.kind) {
             case Kind::Int:
                 e.value = std::to_string(sqlite3_column_int(all_, 2));
@@ -379,13 +533,13 @@ std::vector<Store::Entry> Store::All() const {
             case Kind::Float:
                 e.value = FloatText(BitsFloat(sqlite3_column_int64(all_, 2)));
                 break;
-            case Kind::Text: {
-                const unsigned char* t = sqlite3_column_text(all_, 2);
-                if (t)
-                    e.value.assign(reinterpret_cast<const char*>(t),
-                                   static_cast<size_t>(sqlite3_column_bytes(all_, 2)));
+            case Kind::Text:
+                e.value.assign(reinterpret_cast<const char*>(sqlite3_column_text(all_, 2)),
+                               static_cast<size_t>(sqlite3_column_bytes(all_, 2)));
                 break;
-            }
+            case Kind::Unknown:
+                e.value = DescribeRow(all_, 1, 2);
+                break;
         }
         entries.push_back(std::move(e));
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -69,6 +72,30 @@ std::string IntegrityCheck(const fs::path& p) {
     return result;
 }
 
+// A tmpfs at `dir` with mount options such as "size=64k"; false where this process may not mount.
+bool MountTmpfs(const fs::path& dir, const char* options) {
+    fs::create_directories(dir);
+    return mount("tmpfs", dir.c_str(), "tmpfs", 0, options) == 0;
+}
+
+// A store as the game leaves it: every ball's state and a few settings, about 16 KB.
+void MakeStore(const std::string& path) {
+    std::string error;
+    auto store = eng::Store::Open(path, &error);
+    ASSERT_TRUE(store) << error;
+    for (int n = 0; n <= 100; ++n) store->SetInt("NumerosBombo" + std::to_string(n), n % 3);
+    for (int n = 0; n < 100; ++n) store->SetString("Nota" + std::to_string(n), "valor " + std::to_string(n));
+    store->SetFloat("saveAudio", 0.8f);
+}
+
+// What SQLite or the store may leave beside a file.
+std::vector<std::string> SideFiles(const std::string& path) {
+    std::vector<std::string> found;
+    for (const char* side : {"-wal", "-shm", "-journal", ".lock"})
+        if (fs::exists(path + side)) found.push_back(path + side);
+    return found;
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +127,13 @@ TEST_F(StoreTest, NewStoreInNewFolderReadsZeroForEveryKind) {
     EXPECT_EQ(Bits(store->GetFloat("saveAudio")), Bits(0.0f));
     EXPECT_EQ(store->GetString("IdiomaCarpeta"), "");
     EXPECT_TRUE(store->All().empty());
+
+    // An empty file holds nothing to lose: a first start cut short before its first write leaves one.
+    WriteBytes(path_, "");
+    store = OpenOk(path_);
+    ASSERT_TRUE(store);
+    store->SetInt("numeroVueltas", 3);
+    EXPECT_EQ(store->GetInt("numeroVueltas"), 3);
 }
 
 TEST_F(StoreTest, ValuesSurviveCloseAndReopenExactly) {
@@ -136,6 +170,8 @@ TEST_F(StoreTest, ValuesSurviveCloseAndReopenExactly) {
         EXPECT_EQ(store->GetString("t" + std::to_string(i)), texts[i]) << i;
     }
     EXPECT_EQ(store->All().size(), std::size(ints) + std::size(floats) + std::size(texts));
+    store.reset();
+    EXPECT_TRUE(SideFiles(path_).empty()) << "a closed store leaves only its file";
     EXPECT_EQ(IntegrityCheck(path_), "ok");
 }
 
@@ -271,46 +307,265 @@ TEST_F(StoreTest, AcknowledgedWritesSurviveKill) {
     }
 }
 
+// Damaged, foreign or newer files: each refused with its cause, its bytes unchanged and nothing
+// left beside it.
 TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
     std::mt19937 rng(7);
     std::string noise(8192, '\0');
     for (char& c : noise) c = static_cast<char>(rng());
+    fs::path good = dir_ / "good.db";
+    MakeStore(good.string());
+    const std::string store = ReadBytes(good);
+    ASSERT_GT(store.size(), 12000u);
 
+    using R = eng::Store::Refusal;
     const struct {
         const char* name;
-        const char* sql;  // nullptr: the file holds random bytes
+        std::function<void(const fs::path&)> make;
         const char* message;
+        R refusal;
     } cases[] = {
-        {"noise.db", nullptr, "not a store of this game (not a database file)"},
-        {"foreign.db", "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('Ana');",
-         "not a store of this game (unknown database)"},
-        {"other-app.db", "PRAGMA application_id=1234; CREATE TABLE store(key TEXT PRIMARY KEY, kind, value);",
-         "not a store of this game (unknown database)"},
+        {"noise.db", [&](const fs::path& p) { WriteBytes(p, noise); },
+         "not a store of this game (not a database file)", R::Damaged},
+        {"foreign.db",
+         [](const fs::path& p) {
+             RawExec(p, "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('Ana');");
+         },
+         "not a store of this game (unknown database)", R::Damaged},
+        {"other-app.db",
+         [](const fs::path& p) {
+             RawExec(p, "PRAGMA application_id=1234; CREATE TABLE store(key TEXT PRIMARY KEY, kind, value);");
+         },
+         "not a store of this game (unknown database)", R::Damaged},
+        {"wrong-id.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "PRAGMA application_id=7");
+         },
+         "not a store of this game (unknown database)", R::Damaged},
         {"shape.db",
-         "PRAGMA application_id=1112493378; PRAGMA user_version=1; CREATE TABLE store(key TEXT, value TEXT);",
-         "wrong columns"},
+         [](const fs::path& p) {
+             RawExec(p,
+                     "PRAGMA application_id=1112493378; PRAGMA user_version=1; CREATE TABLE store(key TEXT, "
+                     "value TEXT);");
+         },
+         "wrong columns", R::Damaged},
+        {"dropped.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "DROP TABLE store");
+         },
+         "table \"store\" is missing", R::Damaged},
+        {"cut-12000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 12000)); }, "damaged (",
+         R::Damaged},
+        {"cut-6000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 6000)); }, "damaged (",
+         R::Damaged},
+        {"cut-4096.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 4096)); }, "damaged (",
+         R::Damaged},
+        {"cut-2000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 2000)); }, "damaged (",
+         R::Damaged},
+        {"cut-50.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (",
+         R::Damaged},
         {"newer.db",
-         "PRAGMA application_id=1112493378; PRAGMA user_version=9;"
-         "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT "
-         "ROWID;",
-         "schema version 9"},
+         [](const fs::path& p) {
+             RawExec(
+                 p,
+                 "PRAGMA application_id=1112493378; PRAGMA user_version=9;"
+                 "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
+                 "WITHOUT ROWID;");
+         },
+         "schema version 9", R::Other},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         fs::path p = dir_ / c.name;
-        if (c.sql) {
-            RawExec(p, c.sql);
-        } else {
-            WriteBytes(p, noise);
-        }
+        c.make(p);
+        ASSERT_TRUE(SideFiles(p.string()).empty());
         std::string before = ReadBytes(p);
         std::string error;
-        auto store = eng::Store::Open(p.string(), &error);
-        EXPECT_FALSE(store) << c.name;
-        EXPECT_NE(error.find("store " + p.string() + ": "), std::string::npos) << error;
+        R refusal = R::None;
+        auto opened = eng::Store::Open(p.string(), &error, &refusal);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(error.rfind("store " + p.string() + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
-        EXPECT_EQ(ReadBytes(p), before) << c.name;
-        EXPECT_FALSE(fs::exists(p.string() + "-wal")) << c.name;
+        EXPECT_NE(error.find("the file was kept as it is"), std::string::npos) << error;
+        EXPECT_EQ(refusal, c.refusal) << error;
+        EXPECT_EQ(ReadBytes(p), before);
+        EXPECT_TRUE(SideFiles(p.string()).empty());
     }
+}
+
+TEST_F(StoreTest, ADamagedStoreSetAsideKeepsItsBytesAndMakesRoomForAFreshOne) {
+    WriteBytes(path_, "not a store at all");
+    WriteBytes(path_ + "-wal", "its log");
+    std::string kept, again, error;
+    ASSERT_TRUE(eng::Store::SetAside(path_, &kept, &error)) << error;
+    EXPECT_EQ(kept.rfind(path_ + ".damaged-2", 0), 0u) << kept;
+    EXPECT_EQ(ReadBytes(kept), "not a store at all");
+    EXPECT_EQ(ReadBytes(kept + "-wal"), "its log");
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    auto store = OpenOk(path_);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->All().empty());
+    store.reset();
+
+    // Set aside twice in the same second, neither overwrites the other.
+    WriteBytes(path_, "second");
+    ASSERT_TRUE(eng::Store::SetAside(path_, &again, &error)) << error;
+    EXPECT_NE(again, kept);
+    EXPECT_EQ(ReadBytes(again), "second");
+    EXPECT_EQ(ReadBytes(kept), "not a store at all");
+}
+
+// Kinds as another program could have left them: each read gives the default and one warning
+// that names the key and what it holds; the dump shows the same.
+TEST_F(StoreTest, AValueOfTheWrongKindWarnsOnceAndReadsTheDefault) {
+    OpenOk(path_).reset();
+    using K = eng::Store::Kind;
+    const struct {
+        const char* key;
+        const char* kind;
+        const char* value;  // SQL
+        K read;             // read as
+        const char* holds;
+    } rows[] = {
+        {"i_text", "2", "'loud'", K::Int, "holds a text, read as an integer"},
+        {"i_float", "1", "1065353216", K::Int, "holds a float, read as an integer"},
+        {"f_text", "1", "'loud'", K::Float,
+         "holds a float whose value is the text \"loud\", read as a float"},
+        {"f_negative", "1", "-1", K::Float, "holds a float whose value is the integer -1"},
+        {"i_real", "0", "0.5", K::Int, "holds an integer whose value is the real number 0.5"},
+        {"i_wide", "0", "4294967296", K::Int, "holds an integer whose value is the integer 4294967296"},
+        {"t_number", "2", "7", K::Text, "holds a text whose value is the integer 7, read as a text"},
+        {"t_blob", "2", "x'00ff'", K::Text, "holds a text whose value is 2 bytes of binary data"},
+        {"k_minus", "-1", "'x'", K::Text, "holds an unknown kind (-1) with the text \"x\""},
+        {"k_nine", "9", "3", K::Int, "holds an unknown kind (9) with the integer 3"},
+    };
+    std::string sql;
+    for (const auto& r : rows)
+        sql += std::string("INSERT INTO store VALUES('") + r.key + "', " + r.kind + ", " + r.value + ");";
+    RawExec(path_, sql);
+
+    auto store = OpenOk(path_);
+    ASSERT_TRUE(store);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        testing::internal::CaptureStderr();
+        for (int twice = 0; twice < 2; ++twice) {
+            switch (r.read) {
+                case K::Int:
+                    EXPECT_EQ(store->GetInt(r.key), 0);
+                    break;
+                case K::Float:
+                    EXPECT_EQ(Bits(store->GetFloat(r.key)), Bits(0.0f));
+                    break;
+                default:
+                    EXPECT_EQ(store->GetString(r.key), "");
+            }
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("store " + path_ + ": key \"" + r.key + "\" ", 0), 0u) << err;
+        EXPECT_NE(err.find(r.holds), std::string::npos) << err;
+        EXPECT_NE(err.find("reading the default"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "warned once: " << err;
+    }
+    // The dump says what each row holds in the same words; the rows a kind reads show as that kind.
+    for (const auto& e : store->All()) {
+        SCOPED_TRACE(e.key);
+        if (e.key == "i_text" || e.key == "i_float") {
+            EXPECT_NE(e.kind, K::Unknown);
+            continue;
+        }
+        EXPECT_EQ(e.kind, K::Unknown);
+        for (const auto& r : rows)
+            if (e.key == r.key) {
+                EXPECT_NE(std::string(r.holds).find(e.value), std::string::npos) << e.value;
+            }
+    }
+}
+
+// One game per store: a second one, or another program holding the file, is refused when it opens,
+// never write by write.
+TEST_F(StoreTest, OneProgramAtATime) {
+    using R = eng::Store::Refusal;
+    auto first = OpenOk(path_);
+    ASSERT_TRUE(first);
+    first->SetInt("SaveBombo", 1);
+    std::string error;
+    R refusal = R::None;
+    EXPECT_FALSE(eng::Store::Open(path_, &error, &refusal));
+    EXPECT_EQ(refusal, R::InUse);
+    EXPECT_EQ(error, "the store " + path_ + " is in use by another bombo, process " +
+                         std::to_string(getpid()) + "; close it first");
+    // Nor can another program read or write under the running game.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM store", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    sqlite3_close(other);
+    first->SetInt("SaveBombo", 2);
+    EXPECT_FALSE(first->failed());
+    first.reset();
+    EXPECT_TRUE(SideFiles(path_).empty());
+
+    // Another program in the middle of a transaction on the store.
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value = 3", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::string before = ReadBytes(path_);
+    EXPECT_FALSE(eng::Store::Open(path_, &error, &refusal));
+    EXPECT_EQ(refusal, R::InUse);
+    EXPECT_EQ(error.rfind("store " + path_ + ": locked by another program", 0), 0u) << error;
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_FALSE(fs::exists(path_ + ".lock"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto again = OpenOk(path_);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetInt("SaveBombo"), 2);
+}
+
+TEST_F(StoreTest, AReadOnlyStoreIsRefusedUntouched) {
+    fs::path folder = dir_ / "ro";
+    std::string p = (folder / "store.db").string();
+    MakeStore(p);
+    std::string before = ReadBytes(p);
+    const struct {
+        const char* name;
+        std::function<bool()> make;  // false: not possible here
+        std::function<void()> undo;
+        std::string says;
+    } cases[] = {
+        {"file marked read-only", [&] { return chmod(p.c_str(), 0444) == 0; },
+         [&] { chmod(p.c_str(), 0644); }, "the file is read-only"},
+        {"folder marked read-only", [&] { return chmod(folder.c_str(), 0555) == 0; },
+         [&] { chmod(folder.c_str(), 0755); }, "its folder " + folder.string() + " is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        std::string error;
+        eng::Store::Refusal refusal = eng::Store::Refusal::None;
+        EXPECT_FALSE(eng::Store::Open(p, &error, &refusal));
+        EXPECT_EQ(refusal, eng::Store::Refusal::ReadOnly);
+        EXPECT_EQ(error.rfind("store " + p + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        c.undo();
+        EXPECT_EQ(ReadBytes(p), before);
+        EXPECT_TRUE(SideFiles(p).empty());
+    }
+
+    // A file system mounted read-only, which no permission bit explains.
+    fs::path mounted = dir_ / "mounted";
+    if (!MountTmpfs(mounted, "size=1m")) GTEST_SKIP() << "cannot mount a tmpfs here";
+    std::string q = (mounted / "store.db").string();
+    MakeStore(q);
+    ASSERT_EQ(mount("tmpfs", mounted.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    std::string error;
+    EXPECT_FALSE(eng::Store::Open(q, &error));
+    EXPECT_NE(error.find("the file is read-only"), std::string::npos) << error;
+    EXPECT_TRUE(SideFiles(q).empty());
+    umount2(mounted.c_str(), MNT_DETACH);
 }
 
 // Another program died inside a transaction: opening its file for writing would roll that back.
@@ -363,26 +618,54 @@ TEST_F(StoreTest, NamesAPathItCannotUse) {
     }
 }
 
-TEST_F(StoreTest, FailedWriteIsReportedWithFileAndKey) {
-    auto store = OpenOk(path_);
-    ASSERT_TRUE(store);
-    store->SetInt("BolasAnSalido", 4);
-
-    // Another program holds the write lock for longer than the store waits.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    testing::internal::CaptureStderr();
-    store->SetInt("BolasAnSalido", 5);
-    std::string err = testing::internal::GetCapturedStderr();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    EXPECT_NE(err.find(path_), std::string::npos) << err;
-    EXPECT_NE(err.find("\"BolasAnSalido\""), std::string::npos) << err;
-    EXPECT_EQ(store->GetInt("BolasAnSalido"), 4);
-    store->SetInt("BolasAnSalido", 6);
-    EXPECT_EQ(store->GetInt("BolasAnSalido"), 6);
+// A write that cannot land fails the store once, loudly: its hook runs, failure() names the file
+// and the key, and nothing written after it lands.
+TEST_F(StoreTest, AWriteThatCannotLandFailsTheStore) {
+    fs::path tiny = dir_ / "tiny";
+    bool mounted = MountTmpfs(tiny, "size=64k");
+    const struct {
+        const char* name;
+        fs::path folder;
+        bool possible;
+        std::function<void(eng::Store&)> breakIt;  // makes writes fail; returns once one has
+        const char* says;
+    } cases[] = {
+        {"folder removed", dir_ / "game", true,
+         [&](eng::Store& s) {
+             fs::remove_all(dir_ / "game");
+             s.SetInt("lost", 1);
+         },
+         "the file was removed or replaced while the game ran"},
+        {"disk full", tiny, mounted,
+         [](eng::Store& s) {
+             for (int i = 0; i < 200 && !s.failed(); ++i) s.SetString("lost", std::string(4000 + i, 'x'));
+         },
+         "full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.possible) {
+            std::cout << "skipped: " << c.name << " (cannot mount a tmpfs here)\n";
+            continue;
+        }
+        std::string p = (c.folder / "store.db").string();
+        auto store = OpenOk(p);
+        ASSERT_TRUE(store);
+        int hooked = 0;
+        store->OnFailure([&] { ++hooked; });
+        store->SetInt("BolasAnSalido", 4);
+        c.breakIt(*store);
+        ASSERT_TRUE(store->failed());
+        EXPECT_EQ(hooked, 1);
+        EXPECT_EQ(store->failure().rfind("store " + p + ": cannot write key \"lost\" (", 0), 0u)
+            << store->failure();
+        EXPECT_NE(store->failure().find(c.says), std::string::npos) << store->failure();
+        EXPECT_NE(store->failure().find("the game stopped"), std::string::npos) << store->failure();
+        store->SetInt("BolasAnSalido", 5);
+        EXPECT_EQ(hooked, 1);
+        EXPECT_EQ(store->GetInt("BolasAnSalido"), 4) << "nothing lands after a lost write";
+    }
+    if (mounted) umount2(tiny.c_str(), MNT_DETACH);
 }
 
 TEST(StoreDefaultPath, FollowsXdgDataHomeElseHome) {
