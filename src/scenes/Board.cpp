@@ -22,7 +22,7 @@ using eng::Vec3;
 using namespace board;
 
 // Beside the drum, low and close to the stand, so a ball's shrinking flight ends in its slot.
-constexpr Vec3 kCentre{2.25f, -1.85f, -1.6f};
+constexpr Vec3 kBoardCentre{2.25f, -1.85f, -1.6f};
 constexpr float kSize = 1.8f;  // world units across the slots
 
 constexpr float kMarco = 30;  // the wooden frame round the slots, in canvas units
@@ -44,7 +44,7 @@ BoardParts BuildBoard(eng::Scene& s) {
     BoardParts b;
     eng::Object& board = s.Create("tablero");
     b.tablero = &board;
-    board.transform().SetLocalPosition(kCentre);
+    board.transform().SetLocalPosition(kBoardCentre);
     board.transform().SetLocalScale(kSize / kCanvas);
     auto& canvas = board.Add<eng::Canvas>();
     canvas.mode = eng::Canvas::Mode::World;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,12 @@ namespace scenes::building {
 std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path) {
     eng::Audio* audio = s.engine().Service<eng::Audio>();
     return audio ? audio->Load(path) : nullptr;
+}
+
+eng::RectTransform& Lay(eng::Object& o, const Layout& at) {
+    eng::RectTransform& r = Rect(o, at.anchor, at.pos, at.size);
+    if (at.upright) Portrait(o, at.upright->anchor, at.upright->pos, at.upright->size);
+    return r;
 }
 
 eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
@@ -63,6 +70,40 @@ eng::Button& Press(eng::Object& o, std::function<void()> action) {
     auto& b = o.Add<eng::Button>();
     b.onClick = std::move(action);
     return b;
+}
+
+eng::Text& MakeLabel(eng::Scene& s, const LabelDef& d) {
+    eng::Object& o = s.Create(d.name, d.parent);
+    if (d.fill)
+        Rect(o, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    else
+        Lay(o, d.at);
+    auto& t = o.Add<eng::Text>();
+    t.text = d.text;
+    t.fontSize = d.fontSize;
+    t.bold = true;
+    t.color = d.color;
+    return t;
+}
+
+eng::Object& MakeButton(eng::Scene& s, const ButtonDef& d) {
+    eng::Object& o = s.Create(d.name, d.parent);
+    Lay(o, d.at);
+    Picture(o, d.tint, d.icon);
+    Press(o, d.action);
+    if (d.caption)
+        MakeLabel(s, {.name = "pie",
+                      .parent = &o,
+                      .at = {.anchor = kBottom, .pos = {0, -30}, .size = {d.at.size.x + 80, 50}},
+                      .text = d.caption,
+                      .fontSize = d.captionSize});
+    return o;
+}
+
+eng::Object& Place(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Object* parent) {
+    eng::Object& o = s.Create(name, parent);
+    o.transform().SetLocalPosition(pos);
+    return o;
 }
 
 }  // namespace scenes::building

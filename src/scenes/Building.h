@@ -1,7 +1,9 @@
 #pragma once
-// Small pieces the scene builders share: clips, interface rectangles, pictures, canvases, buttons.
+// Small pieces the scene builders share: clips, interface rectangles and their layouts, pictures,
+// canvases, labels and buttons described by definitions with named fields.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Math.h"
@@ -13,13 +15,63 @@ class Image;
 class Object;
 class RectTransform;
 class Scene;
+class Text;
 }  // namespace eng
 
 namespace scenes::building {
 
+// Anchor points of a parent's rectangle.
+inline constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr eng::Vec2 kBottom{0.5f, 0};
+inline constexpr eng::Vec2 kTop{0.5f, 1};
+inline constexpr eng::Vec2 kLeft{0, 0.5f};
+inline constexpr eng::Vec2 kRight{1, 0.5f};
+inline constexpr eng::Vec2 kBottomRight{1, 0};
+inline constexpr eng::Vec2 kTopLeft{0, 1};
+inline constexpr eng::Vec2 kTopRight{1, 1};
+
+// Where an element sits held upright, when not where it sits on a landscape screen.
+struct Upright {
+    eng::Vec2 anchor{0.5f, 0.5f};
+    eng::Vec2 pos{};
+    eng::Vec2 size{};  // 0: the landscape size
+};
+
+// An element anchored at one point of its parent: the offset of its centre from that point and
+// its size, in canvas units.
+struct Layout {
+    eng::Vec2 anchor{0.5f, 0.5f};
+    eng::Vec2 pos{};
+    eng::Vec2 size{100, 100};
+    std::optional<Upright> upright;
+};
+
+struct LabelDef {
+    std::string name = "tex";
+    eng::Object* parent = nullptr;
+    Layout at;
+    bool fill = false;  // covers its parent instead: a caption over a button
+    std::string text;
+    int fontSize = 48;
+    eng::Color color = eng::Color::White();
+};
+
+struct ButtonDef {
+    std::string name;
+    eng::Object* parent = nullptr;
+    Layout at;
+    const char* icon = nullptr;  // a named icon, kept to its proportions
+    eng::Color tint = eng::Color::White();
+    std::function<void()> action;
+    const char* caption = nullptr;  // words under the button, which a tap on reaches it
+    int captionSize = 36;
+};
+
 // The clip at a resource path, or nullptr in a scene without sound.
 std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path);
-// A rectangle anchored at one point of its parent.
+// A rectangle by its layout.
+eng::RectTransform& Lay(eng::Object& o, const Layout& at);
+// A rectangle anchored at one point of its parent, or stretched between two anchors.
 eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size);
 eng::RectTransform& Rect(eng::Object& o, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 pos,
                          eng::Vec2 size);
@@ -32,5 +84,9 @@ eng::Object& Fill(eng::Scene& s, const std::string& name, eng::Object& parent, f
 eng::Image& Picture(eng::Object& o, eng::Color c, const char* icon = nullptr, bool keepAspect = true);
 eng::Object& ScreenCanvas(eng::Scene& s, const std::string& name, int sortOrder);
 eng::Button& Press(eng::Object& o, std::function<void()> action);
+eng::Text& MakeLabel(eng::Scene& s, const LabelDef& d);
+eng::Object& MakeButton(eng::Scene& s, const ButtonDef& d);
+// An object of the 3D scene at a local position.
+eng::Object& Place(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Object* parent = nullptr);
 
 }  // namespace scenes::building

@@ -1,0 +1,127 @@
+#include "scenes/Building.h"
+#include "scenes/HudParts.h"
+
+#include "control/CanvasUI.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "state/Registry.h"
+
+namespace scenes::hud {
+
+using namespace building;
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+constexpr Vec2 kPosAuto{-360, 140};  // both automatic-mode buttons
+constexpr Vec2 kBotonHud{kBoton, kBoton};
+}  // namespace
+
+MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
+    MainCanvas m;
+    // The main HUD canvas is off until the drum has been filled and the camera is back.
+    eng::Object& hud = ScreenCanvas(s, "canvasUI", 0);
+    m.hud = &hud;
+    m.canvaUI = hud.Get<eng::Canvas>();
+    m.canvaUI->SetEnabled(false);
+    CanvasUI& ui = given ? *given : hud.Add<CanvasUI>();
+    m.ui = &ui;
+    const reg::Registry& registry = reg::Registry::Instance();
+    auto bind = [&](const char* op) { return registry.Bind(ui, op); };
+
+    // The canvas of the bowl view: only the switch that ends automatic mode, where the main
+    // canvas has its own, so a finger that reaches for the settings never meets it.
+    eng::Object& bola = ScreenCanvas(s, "canvasUIbola", 1);
+    m.canvaUIbola = bola.Get<eng::Canvas>();
+    m.canvaUIbola->SetEnabled(false);
+    eng::Object& btnAuto1 = MakeButton(s, {.name = "btnAuto1",
+                                           .parent = &bola,
+                                           .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud},
+                                           .icon = "auto",
+                                           .tint = Color::Red(),
+                                           .action = bind("Btn2AutoOnOff")});
+    btnAuto1.SetActive(false);
+
+    m.texBolasNombre =
+        &MakeLabel(s, {.name = "texBolasNombre",
+                       .parent = &hud,
+                       .at = {.anchor = kTop,
+                              .pos = {0, -90},
+                              .size = {1100, 130},
+                              .upright = Upright{.anchor = kTop, .pos = {0, -330}, .size = {1000, 130}}},
+                       .fontSize = 64});
+
+    // The end sign sounds each time it is shown; hidden from the start so it is silent until then.
+    eng::Object& fin = s.Create("texFinJuego", &hud);
+    Rect(fin, kCentre, {0, 140}, {820, 300});
+    Picture(fin, kPanel, nullptr);
+    MakeLabel(s, {.parent = &fin, .fill = true, .text = "FIN", .fontSize = 150, .color = kCuenta});
+    fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
+    fin.SetActive(false);
+
+    eng::Object& btnGoo =
+        MakeButton(s, {.name = "btnGoo",
+                       .parent = &hud,
+                       .at = {.anchor = kBottomRight, .pos = {-250, 400}, .size = {220, 220}},
+                       .icon = "play",
+                       .tint = {0.25f, 0.85f, 0.35f, 1},
+                       .action = bind("BtnComienza")});
+    eng::Object& btnAuto = MakeButton(s, {.name = "btnAuto",
+                                          .parent = &hud,
+                                          .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud},
+                                          .icon = "auto",
+                                          .tint = Color::Red(),
+                                          .action = bind("BtnAutoOnOff")});
+    MakeButton(s, {.name = "btnAjustes",
+                   .parent = &hud,
+                   .at = {.anchor = kBottomRight, .pos = {-140, 140}, .size = kBotonHud},
+                   .icon = "settings",
+                   .action = bind("BtnAjustes")});
+
+    eng::Object& reinicio = MakeButton(s, {.name = "btnReinicio",
+                                           .parent = &hud,
+                                           .at = {.anchor = kTopLeft, .pos = {140, -200}, .size = kBotonHud},
+                                           .icon = "restart",
+                                           .action = bind("BtnReinicio")});
+    auto& aniReinicio = reinicio.Add<eng::Animator>();
+    {
+        eng::Pose reposo;
+        reposo.localScale = Vec3::One();
+        reposo.tint = Color::White();
+        aniReinicio.SetPose("btnReset", false, reposo);
+        eng::Pose activo;
+        activo.localScale = Vec3{1.15f, 1.15f, 1.15f};
+        activo.tint = Color{1, 0.6f, 0.2f, 1};
+        aniReinicio.SetPose("btnReset", true, activo);
+    }
+
+    // The limit's value while playing; pressing it switches the limit as the panel's does.
+    eng::Object& limiteSalir =
+        MakeButton(s, {.name = "btnLimiteSalir",
+                       .parent = &hud,
+                       .at = {.anchor = kTopLeft, .pos = {360, -200}, .size = kBotonHud},
+                       .icon = "buttonRing",
+                       .tint = Color::Red(),
+                       .action = bind("BtnLImiteDeBolas")});
+    eng::Text& texLimiteSalir =
+        MakeLabel(s, {.parent = &limiteSalir, .fill = true, .text = "OFF", .fontSize = 54});
+
+    ui.btnGoo = &btnGoo;
+    ui.btnAuto = &btnAuto;
+    ui.btnAuto1 = &btnAuto1;
+    ui.texFinJuego = &fin;
+    ui.canvaUI = m.canvaUI;
+    ui.canvaUIbola = m.canvaUIbola;
+    ui.texBolasNombre = m.texBolasNombre;
+    ui.BtnReset = &aniReinicio;
+    ui.texNuLimiteSalir = &texLimiteSalir;
+    ui.imgBtnLimiteSalir = limiteSalir.Get<eng::Image>();
+    return m;
+}
+
+}  // namespace scenes::hud

@@ -1,0 +1,157 @@
+#include "scenes/Building.h"
+#include "scenes/HudParts.h"
+
+#include "control/CanvasUI.h"
+#include "draw/Bombo.h"
+#include "draw/CuentaVueltas.h"
+#include "draw/Speed.h"
+#include "draw/TipoBombo.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/pictures/IconArt.h"
+#include "state/Registry.h"
+
+namespace scenes::hud {
+
+using namespace building;
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+
+constexpr float kCelda = 240;  // between the panel's buttons
+constexpr Vec2 kPanelAjustes{780, 780};
+// The panel slides in from the right, out of sight when closed whatever the screen.
+constexpr Vec2 kAjustesAbierto{-40, 0};
+constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + kColumnaDerecha + 200, 0};
+constexpr float kDeslizar = 0.3f;  // seconds
+
+// Three columns of three rows about the panel's centre.
+Layout Celda(int columna, int fila) {
+    return {.anchor = kCentre,
+            .pos = {kCelda * (columna - 1), kCelda * (1 - fila)},
+            .size = {kBotonAjuste, kBotonAjuste}};
+}
+
+}  // namespace
+
+Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    CanvasUI& ui = *l.ui;
+    Settings out;
+
+    // The panel slides within a zone that leaves the start, automatic and settings buttons
+    // uncovered: left of them on a landscape screen, above them on an upright one.
+    eng::Object& zona = s.Create("zonaAjustes", &hud);
+    {
+        auto& r = Rect(zona, {0, 0}, {1, 1}, {0, 0}, {-kColumnaDerecha, 0});
+        r.pivot = {0, 0.5f};
+        r.portrait = eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, -kFilaAbajo}, {0.5f, 1}};
+    }
+    eng::Object& ajustes = s.Create("ajustes", &zona);
+    Rect(ajustes, kRight, kAjustesCerrado, kPanelAjustes).pivot = {1, 0.5f};
+    Picture(ajustes, kPanel, nullptr);
+    auto& aniAjustes = ajustes.Add<eng::Animator>();
+    {
+        eng::Pose cerrado;
+        cerrado.anchoredPosition = kAjustesCerrado;
+        cerrado.duration = kDeslizar;
+        aniAjustes.SetPose("ajuste", false, cerrado);
+        eng::Pose abierto;
+        abierto.anchoredPosition = kAjustesAbierto;
+        abierto.duration = kDeslizar;
+        aniAjustes.SetPose("ajuste", true, abierto);
+    }
+    ui.panelAjuste = &aniAjustes;
+    out.ajustes = &ajustes;
+
+    // Speed: the dial, its coloured ring and the needle.
+    eng::Object& btnSpeed = s.Create("btnSpeed", &ajustes);
+    Lay(btnSpeed, Celda(0, 0));
+    Picture(btnSpeed, Color::White(), "speedDial");
+    eng::Image& imgAro = Picture(Fill(s, "aro", btnSpeed), Color{0, 0.55f, 1, 0.9f}, "speedRing");
+    eng::Object& aguja = Fill(s, "aguja", btnSpeed);
+    Picture(aguja, Color::White(), "speedNeedle");
+    Speed& speed = btnSpeed.Add<Speed>();
+    Press(btnSpeed, registry.Bind(speed, "BtnSpeed"));
+    speed.imgAro = &imgAro;
+    speed.aguja = &aguja.transform();
+    out.speed = &speed;
+
+    // Drum model: the button shows the model it would switch to.
+    eng::Object& btnBombo = s.Create("btnBombo", &ajustes);
+    Lay(btnBombo, Celda(1, 0));
+    eng::Image& imgBombo = Picture(btnBombo, Color::White(), "drumGlass");
+    eng::Text& texColorNuBolas =
+        MakeLabel(s, {.name = "texColorNuBolas",
+                      .parent = &btnBombo,
+                      .at = {.anchor = kBottom, .pos = {0, -30}, .size = {kBotonAjuste + 60, 50}},
+                      .text = "Bombo",
+                      .fontSize = 36,
+                      .color = Color{1, 0, 0.948657f, 0.3568628f}});
+    TipoBombo& tipoBombo = btnBombo.Add<TipoBombo>();
+    Press(btnBombo, registry.Bind(tipoBombo, "BtnCambioBombo"));
+    tipoBombo.imgBtnNormal = pictures::IconArt::Get("drumGlass");
+    tipoBombo.imgBtnReja = pictures::IconArt::Get("drumGrille");
+    tipoBombo.imgBtnBrasil = pictures::IconArt::Get("drumCrank");
+    tipoBombo.btnImg = &imgBombo;
+    tipoBombo.texColorNuBolas = &texColorNuBolas;
+    out.tipoBombo = &tipoBombo;
+
+    // Turns per draw and endless spinning.
+    if (l.cuentaVueltas) {
+        eng::Object& b = MakeButton(s, {.name = "btnNumeroVueltas",
+                                        .parent = &ajustes,
+                                        .at = Celda(2, 0),
+                                        .icon = "buttonRound",
+                                        .tint = Color{1, 0, 1, 0.9f},
+                                        .action = registry.Bind(*l.cuentaVueltas, "BtnNumeroVueltas")});
+        l.cuentaVueltas->imgNvueltas = b.Get<eng::Image>();
+        l.cuentaVueltas->texNvueltas =
+            &MakeLabel(s, {.parent = &b, .fill = true, .text = "1", .fontSize = 80});
+    }
+    if (l.bombo) {
+        eng::Object& b = MakeButton(s, {.name = "btnInfinito",
+                                        .parent = &ajustes,
+                                        .at = Celda(0, 1),
+                                        .icon = "repeat",
+                                        .tint = Color::Red(),
+                                        .action = registry.Bind(*l.bombo, "BomboInfinito")});
+        l.bombo->btnInfinito = b.Get<eng::Image>();
+    }
+    MakeButton(s, {.name = "btnNewApp",
+                   .parent = &ajustes,
+                   .at = Celda(1, 1),
+                   .icon = "star",
+                   .tint = Color{1, 0.85f, 0.2f, 1},
+                   .action = registry.Bind(ui, "BtnNewApp")});
+
+    // The ball limit: the switch, then the tens and units digits, each a step of one.
+    eng::Object& btnLimite = MakeButton(s, {.name = "btnLimite",
+                                            .parent = &ajustes,
+                                            .at = Celda(0, 2),
+                                            .icon = "buttonRing",
+                                            .tint = Color::Red(),
+                                            .action = registry.Bind(ui, "BtnLImiteDeBolas")});
+    ui.texNuLimite = &MakeLabel(s, {.parent = &btnLimite, .fill = true, .text = "OFF", .fontSize = 58});
+    ui.imgBtnLimite = btnLimite.Get<eng::Image>();
+    MakeButton(s, {.name = "btnLimiteDece",
+                   .parent = &ajustes,
+                   .at = Celda(1, 2),
+                   .icon = "plus",
+                   .action = registry.Bind(ui, "BtnLimiteDece", {reg::Value{1}}),
+                   .caption = "10"});
+    MakeButton(s, {.name = "btnLimiteUni",
+                   .parent = &ajustes,
+                   .at = Celda(2, 2),
+                   .icon = "plus",
+                   .action = registry.Bind(ui, "BtnLimiteUni", {reg::Value{1}}),
+                   .caption = "1"});
+    return out;
+}
+
+}  // namespace scenes::hud

@@ -1,0 +1,59 @@
+#include "scenes/Viewpoints.h"
+
+#include "draw/CamaraMove.h"
+#include "draw/Cuenco.h"
+#include "draw/CuentaVueltas.h"
+#include "draw/ToberaBola.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Building.h"
+#include "scenes/DrawCycle.h"
+
+namespace scenes {
+
+namespace {
+using namespace building;
+// The narrowest screen that sees the default view whole; narrower ones keep its width.
+constexpr float kFitAspect = 1.25f;
+}  // namespace
+
+Viewpoints BuildViewpoints(eng::Scene& scene) {
+    Viewpoints v;
+    // Shown while the camera travels.
+    eng::Object& banner = ScreenCanvas(scene, "canvasBanner", 5);
+    eng::Object& bar = scene.Create("banner", &banner);
+    Rect(bar, {0, 0}, {1, 0}, {0, 60}, {0, 120});
+    Picture(bar, {0, 0, 0, 0.6f});
+    v.canvasBanner = banner.Get<eng::Canvas>();
+    v.targetMenu = &Place(scene, "targetMenu", {0.6f, 1.3f, -11.8f});
+    v.targetBolaCae = &Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
+    v.targetDefault = &Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
+    v.targetDefaultRotar = &Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});
+    v.targetBolaCuenco = &Place(scene, "targetBolaCuenco", {0.1f, -2.8f, -2.6f});
+    return v;
+}
+
+CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle& draw) {
+    eng::Object& camObject = Place(scene, "camara", v.targetMenu->transform().localPosition());
+    // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
+    camObject.Add<eng::Camera>().fitAspect = kFitAspect;
+    auto& camara = camObject.Add<CamaraMove>();
+    camara.scrBombo = draw.bombo;
+    camara.scrCuenco = draw.cuenco;
+    camara.canvasBanner = v.canvasBanner;
+    camara.targetDefault = &v.targetDefault->transform();
+    camara.targetDefaultRotar = &v.targetDefaultRotar->transform();
+    camara.targetMenu = &v.targetMenu->transform();
+    camara.targetBolaCae = &v.targetBolaCae->transform();
+    camara.targetBolaCuenco = &v.targetBolaCuenco->transform();
+    draw.cuentaVueltas->scrCamaraMove = &camara;
+    draw.tobera->scrCamaraMove = &camara;
+    draw.cuenco->scrCamaraMove = &camara;
+    return camara;
+}
+
+}  // namespace scenes
