@@ -49,6 +49,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BallSets.h"
 #include "scenes/Board.h"
+#include "scenes/CallerPanel.h"
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
@@ -315,7 +316,7 @@ void BuildJuego(eng::Scene& scene) {
     auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
     eng::Text& texCartas = Label(scene, *links.hud, "texCartas", {0.5f, 0}, {0, 330}, {1400, 140}, "", 56);
-    scene.Create("audio", links.ajustes).Add<Audio>();
+    auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
     scene.Create("urlPelmar", links.ajustes).Add<UrlPelmar>();
@@ -401,6 +402,16 @@ void BuildJuego(eng::Scene& scene) {
     textoCartas.texCartas = &texCartas;
     cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
+    BuildCallerPanel(scene, {.menu = menu.canvasBolasUI,
+                             .hud = links.hud,
+                             .ajustes = links.ajustes,
+                             .tablero = board.tablero,
+                             .audioBolas = &audioBolas,
+                             .cantaNumeros = &cantaNumeros,
+                             .audio = &audio,
+                             .texCartas = &texCartas,
+                             .texMenuRecu = menu.texRecupera,
+                             .texMenuRepi = menu.texRepetir});
 
     // Controls.
     for (int i = 0; i < 5; ++i)
