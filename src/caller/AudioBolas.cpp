@@ -119,6 +119,11 @@ void AudioBolas::Start() {
     audIdioma = keys::GetText(s, keys::IdiomaAudio);
     IdiomaLetras = keys::GetInt(s, keys::IdiomaLetras);
     idiomaLetrasGuar = keys::GetText(s, keys::IdiomaCarpLetras);
+    // A first run has no letter folder stored yet: the one of the clip prefix, as GuardarAudio
+    // stores it, so the first game's letters are said too.
+    if (idiomaLetrasGuar.empty())
+        for (const idiomas::Idioma& fila : idiomas::kTabla)
+            if (audIdioma == fila.prefijo) idiomaLetrasGuar = fila.carpetaLetras;
     Banderas(idiomaSelec);
     if (IdiomaLetras == 0 || IdiomaLetras == 1) ColorLetras();
     CargarTexto();
@@ -194,7 +199,10 @@ eng::Routine AudioBolas::CargaAudioLetras() {
 eng::Routine AudioBolas::RepiteAudio() {
     if (!Sonido()) co_return;
     co_await eng::Wait(0);
-    if (keys::GetInt(store(), keys::SaveAusXdos) != 0) co_return;
+    // A picture card is never spoken: the voice still holds the last number called.
+    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
+        keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
+        co_return;
     if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
         StartRoutine(CargaAudioLetras());
     else if (audMi)
@@ -344,6 +352,18 @@ void AudioBolas::Register(reg::Registry& r) {
                    std::string ultimo;
                    a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
                    return ultimo;
+               })
+        // The voice's last play is the number clip of the last drawn ball ("UltimaPosi") in the
+        // selected language.
+        .Field("ultimaBolaOida",
+               [](const AudioBolas& a) -> reg::Value {
+                   std::string ultimo;
+                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
+                   return !ultimo.empty() &&
+                          ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
+                                                        keys::GetText(a.store(), keys::UltimaPosi),
+                                                        idiomas::TipoConLetras(tipo));
                })
         .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
             int n = 0;

@@ -37,8 +37,9 @@ constexpr Color kEfectos{0.2f, 0.65f, 1, 1};
 constexpr Color kCantando{1, 0.85f, 0.2f, 1};
 constexpr Color kFondoCartas{0, 0, 0, 0.55f};  // behind a card's caption while the panel calls
 constexpr Vec2 kBandera{FlagArt::kWidth, FlagArt::kHeight};
-constexpr Vec2 kBanderaChica{FlagArt::kWidth * 0.72f, FlagArt::kHeight * 0.72f};
-constexpr Vec2 kSonido{560, 780};      // the section beside the settings panel
+constexpr Vec2 kBanderaChica{FlagArt::kWidth * 0.66f, FlagArt::kHeight * 0.66f};
+constexpr Vec2 kSonido{780, 780};      // the settings panel, which the section covers
+constexpr Vec2 kAbrir{240, 0};         // the free place of the panel's grid, for the sound button
 constexpr float kListaCerrada = 1400;  // the flags' list waits above the screen
 
 // A control: where it sits in its parent, its picture and its tint.
@@ -108,7 +109,7 @@ eng::Object& Mantener(eng::Scene& s, eng::Object& parent, const ControlDef& d, s
 // A volume bar: a dark track and its fill from the left.
 eng::Image& Barra(eng::Scene& s, eng::Object& parent, const char* nombre, Vec2 pos, Color c) {
     eng::Object& pista = s.Create(nombre, &parent);
-    Rect(pista, kCentro, pos, {230, 46});
+    Rect(pista, kCentro, pos, {270, 50});
     Picture(pista, kBarra).raycastTarget = false;
     eng::Image& relleno = Picture(Fill(s, "relleno", pista, 8), c);
     relleno.fillMethod = eng::Image::Fill::Horizontal;
@@ -175,26 +176,20 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
         return boton ? &Leyenda(s, *boton, d) : nullptr;
     };
     const Vec2 debajo{0.5f, 0};
-    caller.nuevo = sobre("panelrepetir/btnNuevaPartida", {.nombre = "nuevo",
-                                                          .tam = 181,
-                                                          .ancla = debajo,
-                                                          .pos = {0, -40},
-                                                          .caja = {260, 60},
-                                                          .escala = 0.25f});
-    caller.repetir = sobre("panelrepetir/btnRepetirPartida", {.nombre = "repetir",
-                                                              .tam = 181,
-                                                              .ancla = debajo,
-                                                              .pos = {0, -40},
-                                                              .caja = {260, 60},
-                                                              .escala = 0.25f});
-    caller.recuperar = sobre("panelrepetir/btnCerrar", {.nombre = "recuperar",
-                                                        .tam = 181,
-                                                        .ancla = debajo,
-                                                        .pos = {0, -40},
-                                                        .caja = {260, 60},
-                                                        .escala = 0.25f});
+    // The restart panel's three buttons, each with its caption under it.
+    auto bajo = [&](const char* nombre) {
+        return LeyendaDef{.nombre = nombre,
+                          .tam = 181,
+                          .ancla = debajo,
+                          .pos = {0, -40},
+                          .caja = {300, 60},
+                          .escala = 0.22f};
+    };
+    caller.nuevo = sobre("panelrepetir/btnNuevaPartida", bajo("nuevo"));
+    caller.repetir = sobre("panelrepetir/btnRepetirPartida", bajo("repetir"));
+    caller.recuperar = sobre("panelrepetir/btnCerrar", bajo("recuperar"));
     caller.repetirNew =
-        sobre("btnRepiteArriba", {.nombre = "repetirNew", .tam = 181, .caja = {240, 120}, .escala = 0.3f});
+        sobre("btnRepiteArriba", {.nombre = "TexRepetir", .tam = 181, .caja = {300, 120}, .escala = 0.24f});
     caller.limiteBolas = sobre("ajustes/btnLimite",
                                {.nombre = "limiteBolas", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
     caller.limiteBolaSalir = sobre(
@@ -202,9 +197,9 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
     caller.nuBolas = sobre("ajustes/btnNumeroVueltas", {.nombre = "nuBolas",
                                                         .tam = 120,
                                                         .ancla = debajo,
-                                                        .pos = {0, -40},
+                                                        .pos = {0, -45},
                                                         .caja = {280, 70},
-                                                        .escala = 0.3f});
+                                                        .escala = 0.24f});
     caller.texBtnCartas =
         sobre("btnTexCartas", {.nombre = "texBtnCartas", .tam = 120, .caja = {200, 120}, .escala = 0.3f});
     caller.ultimasDiez = sobre("panelUltimas", {.nombre = "ultimasDiez",
@@ -242,53 +237,51 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
         Etiquetas(s, l, *caller);
     }
 
-    // The sound section and the caller panel, beside the settings panel so they slide with it.
+    // The sound section and the caller panel: a page of the settings panel, opened by its sound
+    // button and closed by its back button, so it fits wherever the panel does. The components
+    // stay on objects that are always shown, so they start, and a run goes on behind a closed page.
     if (!l.ajustes || !sonido) return parts;
-    eng::Object& seccion = s.Create("sonido", l.ajustes);
-    {
-        auto& r = Rect(seccion, {0, 0.5f}, {-20, 0}, kSonido);
-        r.pivot = {1, 0.5f};
-    }
+    auto clic = registry.Bind(*sonido, "AudioBotonesUI");
+    // Made before the page, which covers it while open.
+    eng::Object& abrir =
+        Control(s, *l.ajustes, {.nombre = "btnSonido", .pos = kAbrir, .tam = {180, 180}, .icono = "voice"});
+    eng::Object& seccion = Fill(s, "sonido", *l.ajustes);
+    Press(abrir, Con([&seccion] { seccion.SetActive(true); }, clic));
     parts.sonido = &seccion;
-    sonido->imgFondo = &Picture(seccion, {0, 0, 0, 0.65f});
-    sonido->object().SetParent(&seccion, false);
+    Picture(seccion, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    // The tint that shows sound on or muted, over the page's own colour.
+    eng::Image& fondo = Picture(Fill(s, "fondo", seccion), {0, 0, 0, 0.65f});
+    fondo.raycastTarget = false;
+    sonido->imgFondo = &fondo;
     if (!sonido->object().Get<eng::AudioSource>())
         sonido->object().Add<eng::AudioSource>(Clip(s, "fx/boton"));
-    auto clic = registry.Bind(*sonido, "AudioBotonesUI");
+    Boton(s, seccion, {.nombre = "btnVolver", .pos = {250, -270}, .tam = {150, 150}, .icono = "close"},
+          Con([&seccion] { seccion.SetActive(false); }, clic));
 
     // The caller panel: the flag of the language it calls in, and one flag per language.
     if (panel) {
-        eng::Object& canta = panel->object();
-        canta.SetParent(&seccion, false);
-        Rect(canta, {0.5f, 1}, {0, -150}, {kSonido.x - 40, 270});
-        eng::Image& fondo = Picture(canta, kPanel);
-        fondo.raycastTarget = false;
-        if (auto* ani = canta.Get<eng::Animator>()) {
-            eng::Pose quieto;
-            quieto.tint = kPanel;
-            ani->SetPose("cantaNumero", false, quieto);
-            eng::Pose cantando;
-            cantando.tint = Color{kCantando.r * 0.6f, kCantando.g * 0.5f, 0.1f, 0.95f};
-            ani->SetPose("cantaNumero", true, cantando);
-            panel->btnCanta = ani;
-        }
+        eng::Object& canta = s.Create("panelCantaNumeros", &seccion);
+        Rect(canta, {0.5f, 1}, {0, -140}, {kSonido.x - 40, 230});
+        Picture(canta, kPanel).raycastTarget = false;
+        panel->btnCanta = panel->object().Get<eng::Animator>();
         eng::Object& icono =
-            Control(s, canta, {.nombre = "iconoCanta", .pos = {-170, 60}, .tam = {90, 90}, .icono = "voice"});
+            Control(s, canta, {.nombre = "iconoCanta", .pos = {-310, 0}, .tam = {80, 80}, .icono = "voice"});
         icono.Get<eng::Image>()->raycastTarget = false;
         eng::Object& actual =
-            Control(s, canta, {.nombre = "banSelec", .pos = {-30, 60}, .tam = kBanderaChica});
+            Control(s, canta, {.nombre = "banSelec", .pos = {-190, 0}, .tam = kBanderaChica});
         actual.Get<eng::Image>()->raycastTarget = false;
         panel->imgBanSelec = actual.Get<eng::Image>();
         if (caller) caller->banCantaNum = panel->imgBanSelec;
         static const char* const kNombres[] = {"cantaEsp", "cantaIng", "cantaFra", "cantaPor"};
         for (int i = 0; i < idiomas::kIdiomas; ++i) {
             panel->imgBanderas[i] = FlagArt::Get(i);
-            eng::Object& b = Boton(
-                s, canta, {.nombre = kNombres[i], .pos = {-195 + 130.0f * i, -55}, .tam = kBanderaChica},
-                Con(registry.Bind(*panel, "BtnIdiomaCanta", {reg::Value{i}}), clic));
+            eng::Object& b =
+                Boton(s, canta, {.nombre = kNombres[i], .pos = {-60 + 120.0f * i, 0}, .tam = kBanderaChica},
+                      Con(registry.Bind(*panel, "BtnIdiomaCanta", {reg::Value{i}}), clic));
             b.Get<eng::Image>()->sprite = panel->imgBanderas[i];
         }
     }
+    seccion.SetActive(false);
 
     // Voice and effects: minus, bar, plus, each held to move the volume.
     struct Fila {
@@ -301,27 +294,27 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
         const char* guardar;
     };
     const Fila filas[] = {
-        {"voice", "barraVoz", 10, kVoz, "AudioMenos", "AudioMas", "GuardarAudio"},
-        {"soundOn", "barraEfectos", -120, kEfectos, "AudioFxMenos", "AudioFxMas", "GuardarFx"}};
+        {"voice", "barraVoz", 50, kVoz, "AudioMenos", "AudioMas", "GuardarAudio"},
+        {"soundOn", "barraEfectos", -95, kEfectos, "AudioFxMenos", "AudioFxMas", "GuardarFx"}};
     eng::Image* barras[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Fila& f = filas[i];
         const std::string base = f.nombre;
         Control(s, seccion,
-                {.nombre = f.icono, .pos = {-225, f.y}, .tam = {70, 70}, .icono = f.icono, .tinte = f.color})
+                {.nombre = f.icono, .pos = {-310, f.y}, .tam = {80, 80}, .icono = f.icono, .tinte = f.color})
             .Get<eng::Image>()
             ->raycastTarget = false;
         Mantener(s, seccion,
                  {.nombre = i == 0 ? "btnMenosVoz" : "btnMenosFx",
-                  .pos = {-135, f.y},
-                  .tam = {90, 90},
+                  .pos = {-210, f.y},
+                  .tam = {100, 100},
                   .icono = "minus"},
                  registry.Bind(*sonido, f.menos), Con(registry.Bind(*sonido, f.guardar), clic));
-        barras[i] = &Barra(s, seccion, f.nombre, {40, f.y}, f.color);
+        barras[i] = &Barra(s, seccion, f.nombre, {0, f.y}, f.color);
         Mantener(s, seccion,
                  {.nombre = i == 0 ? "btnMasVoz" : "btnMasFx",
-                  .pos = {215, f.y},
-                  .tam = {90, 90},
+                  .pos = {210, f.y},
+                  .tam = {100, 100},
                   .icono = "plus"},
                  registry.Bind(*sonido, f.mas), Con(registry.Bind(*sonido, f.guardar), clic));
     }
@@ -331,7 +324,7 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     // Mute, and once or twice.
     eng::Object& onOff = Boton(s, seccion,
                                {.nombre = "btnAudioOn",
-                                .pos = {-120, -280},
+                                .pos = {-250, -270},
                                 .tam = {150, 150},
                                 .icono = "soundOn",
                                 .tinte = Color::Green()},
@@ -339,7 +332,7 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     sonido->imgAudioOn = onOff.Get<eng::Image>();
     eng::Object& xdos = Boton(s, seccion,
                               {.nombre = "btnAudRepetir",
-                               .pos = {120, -280},
+                               .pos = {0, -270},
                                .tam = {150, 150},
                                .icono = "buttonRound",
                                .tinte = Color{1, 0.55f, 0.1f, 1}},
@@ -361,12 +354,15 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     if (panel) {
         eng::Object& stop = Boton(s, capa,
                                   {.nombre = "btnStop",
-                                   .ancla = {0.5f, 0},
-                                   .pos = {0, 260},
+                                   .ancla = {0.5f, 1},
+                                   .pos = {0, -230},
                                    .tam = {200, 200},
-                                   .icono = "stop",
+                                   .icono = "buttonRound",
                                    .tinte = Color::Red()},
                                   Con(registry.Bind(*panel, "BtnStop"), clic));
+        Control(s, stop, {.nombre = "icono", .tam = {110, 110}, .icono = "stop"})
+            .Get<eng::Image>()
+            ->raycastTarget = false;
         stop.SetActive(false);
         panel->btnStop = &stop;
         panel->panelOn = &imgPanelOn;
