@@ -154,6 +154,15 @@ void AudioBolas::LlamadasOidas(const std::function<void(const std::string&)>& ca
         if (p.source == audMi->object().name()) cada(p.clip);
 }
 
+std::string AudioBolas::Registro() const {
+    std::string out;
+    const eng::Audio* audio = engine().Service<eng::Audio>();
+    if (!audio || !audMi) return out;
+    for (const eng::PlayRecord& p : audio->plays())
+        if (p.source == audMi->object().name()) out += eng::RecordingBackend::Format(p) + "\n";
+    return out;
+}
+
 void AudioBolas::Banderas(int fila) {
     if (!FilaValida(fila)) return;
     for (eng::Image* img : {banSelec, banFondo, banCantaNum})
@@ -365,6 +374,8 @@ void AudioBolas::Register(reg::Registry& r) {
                                                         keys::GetText(a.store(), keys::UltimaPosi),
                                                         idiomas::TipoConLetras(tipo));
                })
+        // Every call the record holds, one line each: time, clip, volume.
+        .Field("registro", [](const AudioBolas& a) -> reg::Value { return a.Registro(); })
         .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
             int n = 0;
             a.LlamadasOidas([&](const std::string&) { ++n; });

@@ -115,6 +115,7 @@ private:
     bool Sonido() const;
     // The clip of every play of the voice output that the headless record holds, in order.
     void LlamadasOidas(const std::function<void(const std::string&)>& cada) const;
+    std::string Registro() const;
     void Banderas(int fila);
     void ColorLetras();
     void Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);

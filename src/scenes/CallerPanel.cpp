@@ -129,6 +129,11 @@ Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const
     const Vec2 abierta{300, -190 - 2.2f * kBandera.y};
     Rect(lista, {0, 1}, {abierta.x, kListaCerrada}, {kBandera.x + 30, 4 * (kBandera.y + 20) + 20});
     Picture(lista, kPanel);
+    // Behind the flags, the chosen one again, faint.
+    eng::Image& fondo = Picture(Fill(s, "fondo", lista, 12), Color{1, 1, 1, 0.3f});
+    fondo.raycastTarget = false;
+    fondo.preserveAspect = true;
+    caller.banFondo = &fondo;
     auto& ani = lista.Add<eng::Animator>();
     {
         eng::Pose cerrada;
@@ -368,6 +373,8 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
         panel->panelOn = &imgPanelOn;
         panel->btnAudRepetir = xdos.Get<eng::Button>();
         panel->texNombreCarta = l.texCartas;
+        // A caption: taps over it reach the controls under it (the sound page's bottom row).
+        if (l.texCartas) l.texCartas->raycastTarget = false;
     }
 
     // The highlight of a slot being called: its picture flashes each time it is shown again.
