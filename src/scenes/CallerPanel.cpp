@@ -205,16 +205,10 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
                                                         .pos = {0, -45},
                                                         .caja = {280, 70},
                                                         .escala = 0.24f});
-    caller.texBtnCartas =
-        sobre("btnTexCartas", {.nombre = "texBtnCartas", .tam = 120, .caja = {200, 120}, .escala = 0.3f});
-    caller.ultimasDiez = sobre("panelUltimas", {.nombre = "ultimasDiez",
-                                                .tam = 100,
-                                                .ancla = {0, 0.5f},
-                                                .pos = {-30, 0},
-                                                .caja = {60, 1000},
-                                                .escala = 0.45f});
     caller.texMenuRecu = l.texMenuRecu;
     caller.texMenuRepi = l.texMenuRepi;
+    caller.ultimasDiez = l.ultimasDiez;
+    caller.texBtnCartas = l.texBtnCartas;
 }
 
 }  // namespace
@@ -229,9 +223,9 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     if (caller) {
         // The voice: one output for every call.
         caller->audMi = &caller->object().Add<eng::AudioSource>();
-        static const char* const kMuestras[] = {"esp/muestra", "ing/muestra", "fra/muestra", "por/muestra"};
         for (int i = 0; i < idiomas::kIdiomas; ++i) {
-            caller->audXdosIdiomas[i] = Clip(s, kMuestras[i]);
+            caller->audXdosIdiomas[i] =
+                Clip(s, (std::string(idiomas::kTabla[i].carpeta) + "/muestra").c_str());
             caller->bandera[i] = FlagArt::Get(i);
         }
         if (l.menu) {

@@ -27,6 +27,9 @@ struct CallerLinks {
     eng::Text* texCartas = nullptr;  // the card caption on screen
     eng::Text* texMenuRecu = nullptr;
     eng::Text* texMenuRepi = nullptr;
+    // The last-ten panel's vertical title and its captions switch, made by that panel's builder.
+    eng::Text* ultimasDiez = nullptr;
+    eng::Text* texBtnCartas = nullptr;
 };
 
 struct CallerParts {

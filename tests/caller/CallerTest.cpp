@@ -214,6 +214,9 @@ TEST_F(Caller, StopEndsTheRunAtOnceAndNoMoreNumbersAreCalled) {
 // The labels and their font sizes in each language.
 TEST_F(Caller, TheLabelsFollowTheLanguage) {
     Open();
+    // The last-ten panel, whose labels these are, is not in the scene yet.
+    caller->ultimasDiez = &t.scene().Create("ultimasDiez").Add<eng::Text>();
+    caller->texBtnCartas = &t.scene().Create("texBtnCartas").Add<eng::Text>();
     struct {
         int idioma;
         const char* nuevo;
@@ -237,15 +240,11 @@ TEST_F(Caller, TheLabelsFollowTheLanguage) {
         EXPECT_EQ(caller->limiteBolas->fontSize, c.limiteTam);
         EXPECT_EQ(caller->limiteBolaSalir->text, caller->limiteBolas->text);
         EXPECT_EQ(caller->banSelec->sprite, caller->bandera[c.idioma]);
-        // Labels whose host controls the scene has not built yet are left out.
-        if (caller->ultimasDiez) {
-            EXPECT_EQ(caller->ultimasDiez->fontSize, c.ultimasTam);
-        }
-        if (caller->texBtnCartas) {
-            EXPECT_EQ(caller->texBtnCartas->text, c.texBtnCartas);
-        }
+        EXPECT_EQ(caller->ultimasDiez->fontSize, c.ultimasTam);
+        EXPECT_EQ(caller->texBtnCartas->text, c.texBtnCartas);
     }
     EXPECT_EQ(caller->nuBolas->text, " Nº       VOLTAS\n      DE");
+    EXPECT_EQ(caller->ultimasDiez->text, "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nE\nS\nF\nE\nR\nA\nS");
     // A row outside the table changes nothing.
     caller->SelecIdioma(7);
     EXPECT_EQ(caller->idiomaSelec, 3);
