@@ -328,6 +328,12 @@ TEST_F(Caller, MuteEmptiesTheBarsButKeepsTheStoredVolumes) {
     EXPECT_FLOAT_EQ(sonido->imgAudio->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(sonido->imgAudioFx->fillAmount(), 0.4f);
     EXPECT_EQ(sonido->imgAudioOn->color, eng::Color::Green());
+    // Muted again, a voice plus greens the switch and leaves the sound off.
+    sonido->AudioOnOff();
+    sonido->AudioMas();
+    sonido->GuardarAudio();
+    EXPECT_EQ(sonido->imgAudioOn->color, eng::Color::Green());
+    EXPECT_EQ(t.audio().listenerVolume(), 0.0f);
 }
 
 // x2 to x1 and back, each time letting the player hear the choice: the language's sample call
