@@ -1,5 +1,7 @@
 # Voice and effect clips are made at build time, never committed. They land in assets/ beside the
-# executables, where the platform layer looks for them at run time.
+# executables, where the platform layer looks for them at run time. The voices use Pico
+# (pico2wave, Debian package libttspico-utils, non-free) where it is installed, and espeak-ng
+# otherwise, which the clip step says once; tools/bootstrap.sh installs Pico.
 set(BOMBO_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 
 find_program(BOMBO_BASH bash)

@@ -4,13 +4,49 @@
 namespace reg {
 class Registry;
 }
+namespace eng {
+class Image;
+class Object;
+}  // namespace eng
 
 // The sound settings: voice and effect volumes, mute, once or twice. Not the engine's eng::Audio.
 class Audio : public eng::Behaviour<Audio> {
 public:
+    static constexpr float kPaso = 0.2f;  // volume per second while a plus or minus is held
+
+    float audVolumen = 1;
+    float audVolumenFx = 1;
+    eng::Image* imgAudio = nullptr;  // the volume bars: their fill is the volume
+    eng::Image* imgAudioFx = nullptr;
+    eng::Image* imgAudioOn = nullptr;  // the sound switch
+    eng::Image* imgFondo = nullptr;
+    eng::Object* imgX1 = nullptr;
+    eng::Object* imgX2 = nullptr;
+    bool audMas = false;
+    bool audMenos = false;
+    bool audfxMas = false;
+    bool audFxMenos = false;
+
     void Start() override;
-    // Writes the first run's volumes; the panel's controls come with the settings panel.
+    void Update() override;
+    void RemapRefs(const eng::RefMap& m) override;
+
     void Inicio();
+    void AudioMas();
+    void AudioMenos();
+    void AudioFxMas();
+    void AudioFxMenos();
+    void GuardarAudio();
+    void GuardarFx();
+    void AudioOnOff();
+    void AudioXdos();
+    void AudioBotonesUI();
 
     static void Register(reg::Registry& r);
+
+private:
+    float Global() const;
+    void SetGlobal(float v);
+    void Encendido(bool on);
+    void Marcas(int xdos);
 };

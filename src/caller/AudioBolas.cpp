@@ -1,34 +1,338 @@
 #include "caller/AudioBolas.h"
 
+#include <charconv>
+
 #include "ballset/PanelBolas.h"
+#include "control/CanvasUI.h"
+#include "control/Tablero.h"
+#include "draw/EffectSound.h"
 #include "looks/TextoCartas.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+namespace idiomas {
+
+std::string RutaNumero(std::string_view carpeta, std::string_view prefijo, std::string_view valor,
+                       bool letras) {
+    std::string ruta = letras ? "abc/" : "";
+    return ruta.append(carpeta).append("/").append(prefijo).append(valor);
+}
+
+std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra) {
+    if (letra.empty()) return {};
+    return std::string(carpetaLetras).append("/").append(letra);
+}
+
+bool TipoConLetras(int tipoBolas) {
+    return tipoBolas == 1 || tipoBolas == 4;
+}
+
+}  // namespace idiomas
+
+namespace {
+
+constexpr int kTipoCartas = 2;
+constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits per number
+constexpr float kEntreLetraYNumero = 1;
+
+// The labels of the main screen in one language.
+struct Textos {
+    const char* repetir;
+    const char* recuperar;
+    const char* nuevo;
+    int nuevoTam;
+    const char* limiteBolas;
+    int limiteBolasTam;
+    const char* nuBolas;
+    const char* texBtnCartas;
+    int ultimasDiezTam;
+    const char* ultimasDiez;
+};
+
+constexpr int kNuevoTam = 181;
+constexpr int kLimiteBolasTam = 152;
+
+constexpr Textos kTextos[idiomas::kIdiomas] = {
+    {"REPETIR", "RECUPERAR", "NUEVO", kNuevoTam, "BOLAS\n\n\nPARAR", kLimiteBolasTam,
+     " Nº       VUELTAS\n      DE", "TEXTO\nFOTO", 100, "U\nL\nT\nI\nM\nA\nS\n\nD\nI\nE\nZ\n\nB\nO\nL\nA\nS"},
+    {"REPEAT", "RECOVER", "NEW", kNuevoTam, "BALLS\n\n\nSTOP", kLimiteBolasTam, " Nº       LAPS\n     OFF",
+     "PHOTO\nTEXT", 123, "L\nA\nS\nT\n\nT\nE\nN\n\nB\nA\nL\nL\nS"},
+    {"RÉPÉTER", "RÉCUPÉRER", "NOUVEAU", 135, "BALLES\n\n\nARRÊTER", 140, " Nº       TOURS\n      DE",
+     "TEXTE\nPHOTO", 92, "D\nE\nR\nN\nI\nÈ\nR\nE\nS\n\nD\nI\nX\n\nB\nO\nU\nL\nE\nS"},
+    {"REPETIR", "RECUPERAR", "NOVO", kNuevoTam, "BOLAS\n\n\nPARAR", kLimiteBolasTam,
+     " Nº       VOLTAS\n      DE", "TEXTO\nFOTO", 96,
+     "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nE\nS\nF\nE\nR\nA\nS"},
+};
+
+void Escribir(eng::Text* t, const char* texto) {
+    if (t) t->text = texto;
+}
+void Tam(eng::Text* t, int tam) {
+    if (t) t->fontSize = tam;
+}
+std::string TextoDe(const eng::Text* t) {
+    return t ? t->text : std::string();
+}
+
+bool FilaValida(int fila) {
+    return fila >= 0 && fila < idiomas::kIdiomas;
+}
+
+}  // namespace
 
 AudioBolas::~AudioBolas() {
     if (instancia == this) instancia = nullptr;
 }
 
-void AudioBolas::Start() {
-    instancia = this;
-}
-
 void AudioBolas::RemapRefs(const eng::RefMap& m) {
+    m(audMi);
+    m(banSelec);
+    m(banFondo);
+    m(banCantaNum);
+    m(imgBtnLetras);
+    m(aniBtnBandera);
     m(scrPanelBolas);
     m(scrTextoCartas);
+    for (eng::Text** t : {&repetirNew, &repetir, &recuperar, &nuevo, &ultimasDiez, &limiteBolas,
+                          &limiteBolaSalir, &nuBolas, &texBtnCartas, &texMenuRecu, &texMenuRepi})
+        m(*t);
 }
 
-void AudioBolas::BtnLetras() {}
-void AudioBolas::CargarAudio(std::string) {}
-void AudioBolas::CargarAudioDeBtnXdos() {}
-void AudioBolas::DesactibarBtnLetras() {}
-void AudioBolas::GuardarLetrasBolas() {}
-float AudioBolas::RepetirAudio(std::string) {
-    return 0;
+void AudioBolas::Start() {
+    eng::Store& s = store();
+    if (keys::GetInt(s, keys::PrimeraCargaIdioma) == 0 && keys::GetInt(s, keys::IdiomaSelec) == 0) {
+        keys::SetText(s, keys::IdiomaCarpeta, "esp");
+        keys::SetText(s, keys::IdiomaAudio, "e");
+        keys::SetInt(s, keys::IdiomaSelec, 0);
+        keys::SetInt(s, keys::PrimeraCargaIdioma, 1);
+    }
+    instancia = this;
+    idiomaSelec = keys::GetInt(s, keys::IdiomaSelec);
+    idioma = idiomaGuar = keys::GetText(s, keys::IdiomaCarpeta);
+    audIdioma = keys::GetText(s, keys::IdiomaAudio);
+    IdiomaLetras = keys::GetInt(s, keys::IdiomaLetras);
+    idiomaLetrasGuar = keys::GetText(s, keys::IdiomaCarpLetras);
+    // A first run has no letter folder stored yet: the one of the clip prefix, as GuardarAudio
+    // stores it, so the first game's letters are said too.
+    if (idiomaLetrasGuar.empty())
+        for (const idiomas::Idioma& fila : idiomas::kTabla)
+            if (audIdioma == fila.prefijo) idiomaLetrasGuar = fila.carpetaLetras;
+    Banderas(idiomaSelec);
+    if (IdiomaLetras == 0 || IdiomaLetras == 1) ColorLetras();
+    CargarTexto();
 }
+
+bool AudioBolas::Sonido() const {
+    const eng::Audio* audio = engine().Service<eng::Audio>();
+    return audio && audio->listenerVolume() > 0;
+}
+
+std::shared_ptr<eng::AudioClip> AudioBolas::Cargar(const std::string& ruta) {
+    eng::Audio* audio = engine().Service<eng::Audio>();
+    if (!audio || ruta.empty()) return nullptr;
+    return audio->Load(ruta);
+}
+
+void AudioBolas::Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen) {
+    if (!audMi) return;
+    audMi->SetVolume(volumen);
+    audMi->SetClip(clip);
+    audMi->Play();
+}
+
+void AudioBolas::LlamadasOidas(const std::function<void(const std::string&)>& cada) const {
+    const eng::Audio* audio = engine().Service<eng::Audio>();
+    if (!audio || !audMi) return;
+    for (const eng::PlayRecord& p : audio->plays())
+        if (p.source == audMi->object().name()) cada(p.clip);
+}
+
+std::string AudioBolas::Registro() const {
+    std::string out;
+    const eng::Audio* audio = engine().Service<eng::Audio>();
+    if (!audio || !audMi) return out;
+    for (const eng::PlayRecord& p : audio->plays())
+        if (p.source == audMi->object().name()) out += eng::RecordingBackend::Format(p) + "\n";
+    return out;
+}
+
+void AudioBolas::Banderas(int fila) {
+    if (!FilaValida(fila)) return;
+    for (eng::Image* img : {banSelec, banFondo, banCantaNum})
+        if (img) img->sprite = bandera[fila];
+}
+
+void AudioBolas::ColorLetras() {
+    if (imgBtnLetras) imgBtnLetras->color = IdiomaLetras == 1 ? eng::Color::Green() : eng::Color::Red();
+}
+
+// --- Calling a number ---
+
+void AudioBolas::CargarAudio(std::string valor) {
+    const int tipo = keys::GetInt(store(), keys::TipoBolas);
+    if (Sonido() && tipo != kTipoCartas) {
+        const float volumen = keys::GetFloat(store(), keys::saveAudio);
+        if (audMi) audMi->SetVolume(volumen);
+        idioma = idiomaGuar;
+        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, idiomas::TipoConLetras(tipo)));
+        if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
+            int numero = 0;
+            std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+            idioma = idiomaLetrasGuar;
+            audLetras = Cargar(idiomas::RutaLetra(idioma, SacarLetra(numero)));
+        }
+        StartRoutine(CargaAudioLetras());
+    }
+    if (tipo == kTipoCartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
+}
+
+eng::Routine AudioBolas::CargaAudioLetras() {
+    const float volumen = keys::GetFloat(store(), keys::saveAudio);
+    if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
+        // The letter is said at full volume: the output limits the volume to 1.
+        Tocar(audLetras, volumen + 1);
+        co_await eng::Wait(kEntreLetraYNumero);
+        Tocar(aud, keys::GetFloat(store(), keys::saveAudio));
+    } else {
+        Tocar(aud, volumen);
+    }
+}
+
 eng::Routine AudioBolas::RepiteAudio() {
-    co_return;
+    if (!Sonido()) co_return;
+    co_await eng::Wait(0);
+    // A picture card is never spoken: the voice still holds the last number called.
+    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
+        keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
+        co_return;
+    if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
+        StartRoutine(CargaAudioLetras());
+    else if (audMi)
+        audMi->Play();
 }
-void AudioBolas::SelecIdioma(int) {}
+
+float AudioBolas::RepetirAudio(std::string valor) {
+    if (!Sonido() || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return kSinSonido;
+    if (audMi) audMi->SetVolume(keys::GetFloat(store(), keys::saveAudio));
+    aud = Cargar(idiomas::RutaNumero(idiomaGuar, audIdioma, valor, false));
+    return aud ? static_cast<float>(aud->length()) : 0.0f;
+}
+
+std::string AudioBolas::SacarLetra(int valor) {
+    if (valor < 16) return "b";
+    if (valor < 31) return "i";
+    if (valor < 46) return "n";
+    if (valor < 61) return "g";
+    if (valor < 76) return "o";
+    return {};
+}
+
+void AudioBolas::CargarAudioDeBtnXdos() {
+    engine().SetTimeScale(1);
+    if (!audMi) return;
+    audMi->SetVolume(keys::GetFloat(store(), keys::saveAudio));
+    if (!audMi->clip() && FilaValida(idiomaSelec)) audMi->SetClip(audXdosIdiomas[idiomaSelec]);
+    audMi->Play();
+    if (keys::GetInt(store(), keys::SaveAusXdos) == 0) StartRoutine(RepetirAudioXdos());
+}
+
+eng::Routine AudioBolas::RepetirAudioXdos() {
+    co_await eng::Wait(1);
+    if (audMi) audMi->Play();
+    co_await eng::Wait(audMi ? audMi->clipLength() : 0);
+    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+}
+
+// --- Language ---
+
+void AudioBolas::SelecIdioma(int nombre) {
+    // A row outside the table has no clips, flag or labels: refused whole.
+    if (!FilaValida(nombre)) return;
+    const idiomas::Idioma& fila = idiomas::kTabla[nombre];
+    idioma = idiomaGuar = fila.carpeta;
+    audIdioma = fila.prefijo;
+    idiomaLetrasGuar = fila.carpetaLetras;
+    idiomaSelec = nombre;
+    Banderas(nombre);
+    btnIdiomaOn();
+    CargarTexto();
+}
+
+void AudioBolas::btnIdiomaOn() {
+    if (!aniBtnBandera) return;
+    if (CanvasUI::instancia) aniBtnBandera->speed = CanvasUI::instancia->speed;
+    if (aniBtnBandera->GetBool("BtnIdiomaSelec")) {
+        aniBtnBandera->SetBool("BtnIdiomaSelec", false);
+    } else {
+        aniBtnBandera->SetBool("BtnIdiomaSelec", true);
+        fx::Play(*this, aniBtnBandera->object().Get<eng::AudioSource>());
+    }
+}
+
+void AudioBolas::btnIdiomaOff() {
+    if (aniBtnBandera && aniBtnBandera->GetBool("BtnIdiomaSelec"))
+        aniBtnBandera->SetBool("BtnIdiomaSelec", false);
+}
+
+// --- Letters ---
+
+void AudioBolas::BtnLetras() {
+    if (scrPanelBolas && scrPanelBolas->numeroBolas > 75) return;
+    if (const Tablero* t = Tablero::instancia; t && (t->texturaBolas != 0 || t->tipoBola != 0)) return;
+    IdiomaLetras = IdiomaLetras == 1 ? 0 : 1;
+    ColorLetras();
+}
+
+void AudioBolas::DesactibarBtnLetras() {
+    IdiomaLetras = 0;
+    ColorLetras();
+}
+
+void AudioBolas::GuardarLetrasBolas() {
+    keys::SetInt(store(), keys::IdiomaLetras, IdiomaLetras);
+    GuardarAudio();
+}
+
+void AudioBolas::GuardarAudio() {
+    eng::Store& s = store();
+    keys::SetText(s, keys::IdiomaCarpeta, idiomaGuar);
+    keys::SetText(s, keys::IdiomaAudio, audIdioma);
+    keys::SetInt(s, keys::IdiomaSelec, idiomaSelec);
+    keys::SetText(s, keys::IdiomaCarpLetras, idiomaLetrasGuar);
+    // The letter folder follows the clip prefix.
+    for (const idiomas::Idioma& fila : idiomas::kTabla)
+        if (audIdioma == fila.prefijo) keys::SetText(s, keys::IdiomaCarpLetras, fila.carpetaLetras);
+}
+
+void AudioBolas::CargarTexto() {
+    Tam(nuevo, kNuevoTam);
+    Tam(limiteBolas, kLimiteBolasTam);
+    if (FilaValida(idiomaSelec)) {
+        const Textos& t = kTextos[idiomaSelec];
+        Escribir(repetirNew, t.repetir);
+        Escribir(repetir, t.repetir);
+        Escribir(recuperar, t.recuperar);
+        Escribir(nuevo, t.nuevo);
+        Tam(nuevo, t.nuevoTam);
+        Escribir(limiteBolas, t.limiteBolas);
+        Tam(limiteBolas, t.limiteBolasTam);
+        Escribir(nuBolas, t.nuBolas);
+        Escribir(texBtnCartas, t.texBtnCartas);
+        Tam(ultimasDiez, t.ultimasDiezTam);
+        Escribir(ultimasDiez, t.ultimasDiez);
+    }
+    if (texMenuRecu) texMenuRecu->text = TextoDe(recuperar);
+    if (texMenuRepi) texMenuRepi->text = TextoDe(repetir);
+    if (limiteBolaSalir) limiteBolaSalir->text = TextoDe(limiteBolas);
+    GuardarAudio();
+}
 
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
@@ -38,5 +342,43 @@ void AudioBolas::Register(reg::Registry& r) {
         .Op("DesactibarBtnLetras", &AudioBolas::DesactibarBtnLetras)
         .Op("GuardarLetrasBolas", &AudioBolas::GuardarLetrasBolas)
         .Op("RepiteAudio", &AudioBolas::RepiteAudio)
-        .Op("SelecIdioma", &AudioBolas::SelecIdioma);
+        .Op("SelecIdioma", &AudioBolas::SelecIdioma)
+        .Op("btnIdiomaOn", &AudioBolas::btnIdiomaOn)
+        .Op("btnIdiomaOff", &AudioBolas::btnIdiomaOff)
+        .Field("idiomaSelec", &AudioBolas::idiomaSelec)
+        .Field("idioma", &AudioBolas::idioma)
+        .Field("IdiomaLetras", &AudioBolas::IdiomaLetras)
+        .Field("aud", [](const AudioBolas& a) -> reg::Value { return a.aud ? a.aud->path() : std::string(); })
+        .Field("audLetras",
+               [](const AudioBolas& a) -> reg::Value {
+                   return a.audLetras ? a.audLetras->path() : std::string();
+               })
+        .Field("nuevo", [](const AudioBolas& a) -> reg::Value { return TextoDe(a.nuevo); })
+        // What the voice output was last heard saying, and how often it spoke: from the record
+        // of a headless run ("" and 0 on a device).
+        .Field("audMi",
+               [](const AudioBolas& a) -> reg::Value {
+                   std::string ultimo;
+                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   return ultimo;
+               })
+        // The voice's last play is the number clip of the last drawn ball ("UltimaPosi") in the
+        // selected language.
+        .Field("ultimaBolaOida",
+               [](const AudioBolas& a) -> reg::Value {
+                   std::string ultimo;
+                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
+                   return !ultimo.empty() &&
+                          ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
+                                                        keys::GetText(a.store(), keys::UltimaPosi),
+                                                        idiomas::TipoConLetras(tipo));
+               })
+        // Every call the record holds, one line each: time, clip, volume.
+        .Field("registro", [](const AudioBolas& a) -> reg::Value { return a.Registro(); })
+        .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
+            int n = 0;
+            a.LlamadasOidas([&](const std::string&) { ++n; });
+            return n;
+        });
 }

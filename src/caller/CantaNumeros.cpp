@@ -1,18 +1,171 @@
 #include "caller/CantaNumeros.h"
 
+#include <algorithm>
+#include <string>
+
 #include "looks/TextoCartas.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+namespace {
+
+constexpr int kTipoCartas = 2;
+constexpr int kUltimaBola = 100;
+constexpr int kDibujada = 2;
+constexpr eng::Vec2 kPosicionTexto{-55, 410};  // where the card caption returns after a run
+constexpr double kMediaPausa = 0.5;            // with letters: before and after each call
+
+void Mostrar(eng::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void Usable(eng::Button* b, bool on) {
+    if (b) b->interactable = on;
+}
+void Encender(eng::Image* img, bool on) {
+    if (img) img->SetEnabled(on);
+}
+
+}  // namespace
 
 void CantaNumeros::RemapRefs(const eng::RefMap& m) {
     m(scrTextoCartas);
+    m(texNombreCarta);
+    m(btnStop);
+    m(btnAudRepetir);
+    m(btnCanta);
+    m(imgBanSelec);
+    m(panelOn);
+    m(aniFoto);
 }
 
-void CantaNumeros::RecuperaTexto() {}
-void CantaNumeros::RecuperraPartida(int) {}
+void CantaNumeros::Bandera(int idioma) {
+    if (imgBanSelec && idioma >= 0 && idioma < idiomas::kIdiomas) imgBanSelec->sprite = imgBanderas[idioma];
+}
+
+void CantaNumeros::BtnIdiomaCanta(int idioma) {
+    stopOn = false;
+    Mostrar(btnStop, false);
+    if (!btnsOff) return;
+    Usable(btnAudRepetir, false);
+    if (btnCanta) btnCanta->SetBool("cantaNumero", !btnCanta->GetBool("cantaNumero"));
+    idiGuarda = keys::GetInt(store(), keys::IdiomaSelec);
+    Bandera(idioma);
+    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idioma);
+    RecojeNumeros();
+}
+
+void CantaNumeros::RecojeNumeros() {
+    if (keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) {
+        tipoBola = kTipoCartas;
+        if (texNombreCarta) texNombreCarta->text.clear();
+    } else if (panelOn) {
+        panelOn->color = eng::Color::Clear();
+    }
+    stopOn = false;
+    Mostrar(btnStop, true);
+    Encender(panelOn, true);
+    btnsOff = false;
+    if (btnCanta && !btnCanta->GetBool("cantaNumero")) btnCanta->SetBool("cantaNumero", true);
+    Usable(btnAudRepetir, false);
+    for (int i = 0; i <= kUltimaBola; ++i)
+        if (keys::GetInt(store(), keys::NumerosBombo, i) == kDibujada) {
+            numTablero.push_back(i);
+            std::sort(numTablero.begin(), numTablero.end());
+        }
+    if (keys::GetInt(store(), keys::Publicidad) == 2) keys::SetInt(store(), keys::Publicidad, 3);
+    // A stopped run may still be waiting out its last call: it must not go on beside this one.
+    StopRoutine(carga_);
+    carga_ = StartRoutine(CargaElAudio());
+}
+
+eng::Routine CantaNumeros::CargaElAudio() {
+    const eng::Audio* audio = engine().Service<eng::Audio>();
+    if (audio && audio->listenerVolume() > 0) {
+        // The list may be cleared by the stop button while a call sounds; walk a copy.
+        const std::vector<int> numeros = numTablero;
+        for (int n : numeros) {
+            if (stopOn) break;
+            if (n == 0) continue;
+            const std::string valor = std::to_string(n);
+            AudioBolas* caller = AudioBolas::instancia;
+            const float largo = caller ? caller->RepetirAudio(valor) : 0.0f;
+            if (caller) caller->CargarAudio(valor);
+            if (eng::Object* foto = scene().Find("T" + valor + "/imgF")) {
+                aniFoto = foto->Get<eng::Animator>();
+                foto->SetActive(false);
+                if (aniFoto) aniFoto->SetEnabled(true);
+                foto->SetActive(true);
+            }
+            if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
+                co_await eng::Wait(kMediaPausa);
+                co_await eng::Wait(largo + kMediaPausa);
+            } else {
+                co_await eng::Wait(largo);
+            }
+        }
+    }
+    Terminar();
+    if (texNombreCarta) {
+        texNombreCarta->text = texUltimaCarta;
+        if (auto* r = texNombreCarta->object().Get<eng::RectTransform>())
+            r->anchoredPosition = kPosicionTexto;
+    }
+    keys::SetInt(store(), keys::Publicidad, 1);
+}
+
+// Back to the language chosen before the run, and the panel idle.
+void CantaNumeros::Terminar() {
+    numTablero.clear();
+    Usable(btnAudRepetir, true);
+    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idiGuarda);
+    Bandera(idiGuarda);
+    btnsOff = true;
+    Encender(panelOn, false);
+    Mostrar(btnStop, false);
+}
+
+void CantaNumeros::BtnStop() {
+    stopOn = true;
+    Terminar();
+    texUltimaCarta.clear();
+    if (tipoBola == kTipoCartas) {
+        if (texNombreCarta) texNombreCarta->text.clear();
+        keys::SetInt(store(), keys::Publicidad, 1);
+    }
+}
+
+void CantaNumeros::RecuperaTexto() {
+    if (!texRecuperaOn) return;
+    texUltimaCarta = texNombreCarta ? texNombreCarta->text : std::string();
+    texRecuperaOn = false;
+    StartRoutine(RetardoTexto());
+}
+
+eng::Routine CantaNumeros::RetardoTexto() {
+    co_await eng::Wait(0.5);
+    texRecuperaOn = true;
+}
+
+void CantaNumeros::RecuperraPartida(int idioma) {
+    Bandera(idioma);
+    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idioma);
+}
 
 void CantaNumeros::Register(reg::Registry& r) {
     r.Class<CantaNumeros>("CantaNumeros")
+        .Op("BtnIdiomaCanta", &CantaNumeros::BtnIdiomaCanta)
+        .Op("BtnStop", &CantaNumeros::BtnStop)
         .Op("RecuperaTexto", &CantaNumeros::RecuperaTexto)
         .Op("RecuperraPartida", &CantaNumeros::RecuperraPartida)
+        .Field("btnsOff", &CantaNumeros::btnsOff)
+        .Field("stopOn", &CantaNumeros::stopOn)
         .Field("texUltimaCarta", &CantaNumeros::texUltimaCarta);
 }

@@ -1,24 +1,63 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "caller/AudioBolas.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
 class Registry;
 }
+namespace eng {
+class Animator;
+class Button;
+class Image;
+class Object;
+class Text;
+struct Sprite;
+}  // namespace eng
 
 class TextoCartas;
 
-// The caller panel: calls every drawn number again.
+// The caller panel: calls every drawn number again, in ascending order, in a flag's language.
 class CantaNumeros : public eng::Behaviour<CantaNumeros> {
 public:
     TextoCartas* scrTextoCartas = nullptr;
+
+    std::vector<int> numTablero;
+    int idiGuarda = 0;
+    bool btnsOff = true;  // no run: the flags are accepted
+    bool stopOn = false;
+    int tipoBola = -1;
+    bool texRecuperaOn = true;
     std::string texUltimaCarta;
+
+    eng::Text* texNombreCarta = nullptr;
+    eng::Object* btnStop = nullptr;
+    eng::Button* btnAudRepetir = nullptr;
+    eng::Animator* btnCanta = nullptr;  // "cantaNumero": the panel is calling
+    std::array<std::shared_ptr<eng::Sprite>, idiomas::kIdiomas> imgBanderas{};
+    eng::Image* imgBanSelec = nullptr;
+    eng::Image* panelOn = nullptr;
+    eng::Animator* aniFoto = nullptr;  // the highlight of the slot being called
 
     void RemapRefs(const eng::RefMap& m) override;
 
+    void BtnIdiomaCanta(int idioma);
+    void RecojeNumeros();
+    eng::Routine CargaElAudio();
+    void BtnStop();
     void RecuperaTexto();
     void RecuperraPartida(int idioma);
 
     static void Register(reg::Registry& r);
+
+private:
+    eng::Routine RetardoTexto();
+    void Bandera(int idioma);
+    void Terminar();
+
+    eng::TaskId carga_ = 0;
 };

@@ -36,6 +36,7 @@
 #include "scenes/BallSetPanel.h"
 #include "scenes/BallSets.h"
 #include "scenes/Board.h"
+#include "scenes/CallerPanel.h"
 #include "scenes/DrawCycle.h"
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
@@ -154,7 +155,7 @@ void BuildJuego(eng::Scene& scene) {
                                              .parent = links.hud,
                                              .at = {.anchor = kBottom, .pos = {0, 330}, .size = {1400, 140}},
                                              .fontSize = 56});
-    scene.Create("audio", links.ajustes).Add<Audio>();
+    auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
     scene.Create("urlPelmar", links.ajustes).Add<UrlPelmar>();
@@ -189,6 +190,16 @@ void BuildJuego(eng::Scene& scene) {
     textoCartas.texCartas = &texCartas;
     cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
+    BuildCallerPanel(scene, {.menu = menu.canvasBolasUI,
+                             .hud = links.hud,
+                             .ajustes = links.ajustes,
+                             .tablero = board.tablero,
+                             .audioBolas = &audioBolas,
+                             .cantaNumeros = &cantaNumeros,
+                             .audio = &audio,
+                             .texCartas = &texCartas,
+                             .texMenuRecu = menu.texRecupera,
+                             .texMenuRepi = menu.texRepetir});
 
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Makes the caller's voice clips (espeak-ng) and the effect sounds (sox) as 22050 Hz mono 16-bit
-# WAV files under OUTDIR. Cached: while this script, its tables and the two tools are unchanged
-# and every clip is there, it does nothing and prints nothing.
+# Makes the caller's voice clips and the effect sounds under OUTDIR. Cached: while this script, its
+# tables and the tools are unchanged and every clip is there, it does nothing and prints nothing.
 #
 #   make_assets.sh OUTDIR
 #
-# Layout (resource path = file path under OUTDIR without ".wav"):
+# Voices: Pico (pico2wave) for Spanish, English and French, espeak-ng for Brazilian Portuguese;
+# espeak-ng for all four where Pico is missing. Each clip has its silence trimmed at both ends and
+# its loudness evened out, and is stored as 16 kHz mono Ogg Vorbis. Effects are 22050 Hz mono WAV.
+#
+# Layout (resource path = file path under OUTDIR without ".ogg" or ".wav"):
 #   <folder>/<prefix><n>         number n = 1..100: esp/e17, ing/i17, fra/f17, por/p17
 #   abc/<folder>/<prefix><name>  letter ball name = 1..27 (letters.txt): abc/esp/e15 says "eñe"
 #   <letter folder>/<letter>     column letters b i n g o: es/b, in/i, fr/n, po/o
@@ -18,17 +21,25 @@ HERE=$(dirname "$SELF")
 MANIFEST=$HERE/manifest.txt
 LETTERS=$HERE/letters.txt
 RATE=22050
-# Words per minute: slower than espeak-ng's 175 so a call is clear across a room.
+VOICE_RATE=16000
+# Vorbis quality: 0 keeps a number clear and the whole voice set small enough for a phone.
+VOICE_QUALITY=0
+# espeak-ng words per minute: slower than its 175 so a call is clear across a room.
 SPEED=140
-# A spoken clip shorter than this lost its speech (a lone trim pad is 0.06 s).
-MIN_VOICE_BYTES=$((44 + RATE * 2 * 15 / 100))
+# Every voice clip lands at this loudness (RMS, dBFS), its peaks kept under PEAK_DB.
+LOUDNESS_DB=-16
+PEAK_DB=-1
+# A spoken clip shorter than this, or quieter than this, lost its speech.
+MIN_VOICE_SECONDS=0.15
+MIN_VOICE_RMS_DB=-35
 
-# Language rows: number-clip folder | clip prefix | letter-clip folder | espeak-ng voice | sample call.
+# Language rows: number-clip folder | clip prefix | letter-clip folder | Pico voice (- for none) |
+# espeak-ng voice | sample call.
 LANGS=(
-  "esp|e|es|es|Bola número 42"
-  "ing|i|in|en|Ball number 42"
-  "fra|f|fr|fr|Boule numéro 42"
-  "por|p|po|pt|Bola número 42"
+  "esp|e|es|es-ES|es|Bola número 42"
+  "ing|i|in|en-GB|en|Ball number 42"
+  "fra|f|fr|fr-FR|fr|Boule numéro 42"
+  "por|p|po|-|pt-br|Bola número 42"
 )
 COLUMN_LETTERS=" b i n g o "
 
@@ -158,15 +169,31 @@ fx_tapa() {
 
 # --- Jobs ---
 
-# One spoken clip: espeak-ng, leading and trailing silence cut, peak at -1 dBFS.
+# One spoken clip: Pico or espeak-ng, silence cut at both ends, loudness evened out, then Vorbis.
+# Fails on a clip that holds no speech, so a broken voice never reaches the game.
 voice_clip() {
-  local voice=$1 path=$2 text=$3 out=$STAGE/$2.wav
-  mkdir -p "${out%/*}"
-  espeak-ng -v "$voice" -s $SPEED --stdout "$text" |
-    sox -R -V1 -t wav - -r $RATE -c 1 -b 16 "$out.part.wav" \
-      silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse pad 0.01 0.05 norm -1 ||
-    die "espeak-ng or sox failed for clip $path (text \"$text\", voice $voice)"
-  mv "$out.part.wav" "$out"
+  local engine=$1 voice=$2 path=$3 text=$4 out=$STAGE/$3.ogg raw rms peak gain len
+  raw=$STAGE/.work/${path//\//_}
+  mkdir -p "${out%/*}" "${raw%/*}"
+  case $engine in
+    pico) pico2wave -l "$voice" -w "$raw.src.wav" "$text" >/dev/null 2>&1 ;;
+    espeak) espeak-ng -v "$voice" -s $SPEED -w "$raw.src.wav" "$text" ;;
+  esac || die "$engine failed for clip $path (text \"$text\", voice $voice)"
+  sx "$raw.src.wav" -r $VOICE_RATE -c 1 -b 16 "$raw.trim.wav" \
+    silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse pad 0.01 0.05 ||
+    die "sox failed trimming clip $path"
+  read -r rms peak < <(sox "$raw.trim.wav" -n stats 2>&1 |
+    awk '/^RMS lev dB/ { r = $4 } /^Pk lev dB/ { p = $4 } END { print r, p }')
+  gain=$(awk -v r="$rms" -v p="$peak" -v t=$LOUDNESS_DB -v m=$PEAK_DB \
+    'BEGIN { g = t - r; if (p + g > m) g = m - p; printf "%.2f", g }')
+  sx "$raw.trim.wav" -C $VOICE_QUALITY "$out.part.ogg" gain "$gain" || die "sox failed encoding clip $path"
+  read -r len rms < <(sox "$out.part.ogg" -n stats 2>&1 |
+    awk '/^Length s/ { l = $3 } /^RMS lev dB/ { r = $4 } END { print l, r }')
+  awk -v l="$len" -v r="$rms" -v ml=$MIN_VOICE_SECONDS -v mr=$MIN_VOICE_RMS_DB \
+    'BEGIN { exit !(l + 0 >= ml && r != "-inf" && r + 0 >= mr) }' ||
+    die "clip $path holds no speech (length ${len:-?} s, loudness ${rms:-?} dB; text \"$text\", $engine voice $voice)"
+  rm -f "$raw.src.wav" "$raw.trim.wav"
+  mv "$out.part.ogg" "$out"
 }
 
 effect_clip() {
@@ -179,11 +206,11 @@ effect_clip() {
 }
 
 run_jobs() {
-  local job kind a b c
+  local job kind a b c d
   for job; do
-    IFS='|' read -r kind a b c <<<"$job"
+    IFS='|' read -r kind a b c d <<<"$job"
     case $kind in
-      V) voice_clip "$a" "$b" "$c" ;;
+      V) voice_clip "$a" "$b" "$c" "$d" ;;
       F) effect_clip "$a" ;;
       *) die "bad job \"$job\"" ;;
     esac
@@ -210,13 +237,20 @@ effect_jobs() {
   done
 }
 
-# Voice jobs "V|voice|path|text".
+# The engine and voice of a language row: Pico where it has the language and is installed.
+engine_of() {
+  local pico=$1 espeak=$2
+  if [[ $pico != - && $PICO == 1 ]]; then echo "pico|$pico"; else echo "espeak|$espeak"; fi
+}
+
+# Voice jobs "V|engine|voice|path|text".
 voice_jobs() {
-  local row folder prefix letfolder voice sample n line fields f i names=" " count=0 lineno=0
+  local row folder prefix letfolder pico espeak sample ev n line fields f i names=" " count=0 lineno=0
   for row in "${LANGS[@]}"; do
-    IFS='|' read -r folder prefix letfolder voice sample <<<"$row"
-    for ((n = 1; n <= 100; n++)); do echo "V|$voice|$folder/$prefix$n|$n"; done
-    echo "V|$voice|$folder/muestra|$sample"
+    IFS='|' read -r folder prefix letfolder pico espeak sample <<<"$row"
+    ev=$(engine_of "$pico" "$espeak")
+    for ((n = 1; n <= 100; n++)); do echo "V|$ev|$folder/$prefix$n|$n"; done
+    echo "V|$ev|$folder/muestra|$sample"
   done
   while IFS= read -r line || [[ -n $line ]]; do
     lineno=$((lineno + 1))
@@ -235,9 +269,10 @@ voice_jobs() {
     count=$((count + 1))
     i=0
     for row in "${LANGS[@]}"; do
-      IFS='|' read -r folder prefix letfolder voice sample <<<"$row"
-      echo "V|$voice|abc/$folder/$prefix${fields[0]}|${fields[2 + i]}"
-      [[ $COLUMN_LETTERS == *" ${fields[1]} "* ]] && echo "V|$voice|$letfolder/${fields[1]}|${fields[2 + i]}"
+      IFS='|' read -r folder prefix letfolder pico espeak sample <<<"$row"
+      ev=$(engine_of "$pico" "$espeak")
+      echo "V|$ev|abc/$folder/$prefix${fields[0]}|${fields[2 + i]}"
+      [[ $COLUMN_LETTERS == *" ${fields[1]} "* ]] && echo "V|$ev|$letfolder/${fields[1]}|${fields[2 + i]}"
       i=$((i + 1))
     done
   done <"$LETTERS"
@@ -255,24 +290,30 @@ if (($# != 1)) || [[ -z $1 ]]; then die "usage: make_assets.sh OUTDIR"; fi
 OUTDIR=$(readlink -m "$1")
 command -v espeak-ng >/dev/null || die "espeak-ng not found (Debian package espeak-ng)"
 command -v sox >/dev/null || die "sox not found (Debian package sox)"
+sox -h 2>&1 | grep -q '^AUDIO FILE FORMATS:.* vorbis' || die "sox cannot write Ogg Vorbis (Debian package libsox-fmt-all)"
+PICO=0
+command -v pico2wave >/dev/null && PICO=1
 
 hash=$({
   cat "$SELF" "$MANIFEST" "$LETTERS"
   espeak-ng --version
   sox --version
+  echo "pico=$PICO"
+  ((PICO)) && dpkg-query -W -f='${Version}' libttspico-utils 2>/dev/null
+  true
 } | sha256sum | cut -d' ' -f1)
 
 effects=$(effect_jobs)
 voices=$(voice_jobs)
-paths=()
-while IFS='|' read -r kind a b _; do
-  if [[ $kind == F ]]; then paths+=("$a"); else paths+=("$b"); fi
+files=()
+while IFS='|' read -r kind a _ c _; do
+  if [[ $kind == F ]]; then files+=("$a.wav"); else files+=("$c.ogg"); fi
 done <<<"$effects"$'\n'"$voices"
 
 if [[ -f $OUTDIR/.stamp && $(<"$OUTDIR/.stamp") == "$hash" ]]; then
   complete=1
-  for p in "${paths[@]}"; do
-    [[ -f $OUTDIR/$p.wav ]] || {
+  for f in "${files[@]}"; do
+    [[ -f $OUTDIR/$f ]] || {
       complete=0
       break
     }
@@ -283,6 +324,7 @@ fi
 if [[ -e $OUTDIR && ! -f $OUTDIR/.stamp && -n $(ls -A "$OUTDIR" 2>/dev/null) ]]; then
   die "$OUTDIR holds files this script did not make; not replacing it"
 fi
+((PICO)) || echo "make_assets: pico2wave not found (Debian package libttspico-utils, non-free); every voice is made with espeak-ng" >&2
 
 start=$EPOCHREALTIME
 jobs=$(nproc)
@@ -293,25 +335,22 @@ trap 'rm -rf "$STAGE"' EXIT
 mkdir -p "$STAGE"
 
 xargs -d '\n' -n 1 -P "$jobs" "$BASH" "$SELF" --run "$STAGE" <<<"$effects" || die "making the effect clips failed"
-xargs -d '\n' -n 24 -P "$jobs" "$BASH" "$SELF" --run "$STAGE" <<<"$voices" || die "making the voice clips failed"
+xargs -d '\n' -n 12 -P "$jobs" "$BASH" "$SELF" --run "$STAGE" <<<"$voices" || die "making the voice clips failed"
 rm -rf "$STAGE/.work"
 
-# Every clip must hold sound: a header alone (44 bytes) is an empty clip.
-files=()
-for p in "${paths[@]}"; do
-  [[ -f $STAGE/$p.wav ]] || die "clip $p was not made"
-  files+=("$STAGE/$p.wav")
+# Every clip must be there and hold sound (the voices were also measured as they were made).
+for f in "${files[@]}"; do
+  [[ -f $STAGE/$f ]] || die "clip ${f%.*} was not made"
 done
 while read -r size file; do
-  p=${file#"$STAGE/"}
-  p=${p%.wav}
-  ((size > 44)) || die "clip $p is empty ($file)"
-  [[ $p == fx/* ]] || ((size >= MIN_VOICE_BYTES)) || die "clip $p is too short to hold speech ($size bytes)"
-done < <(stat -c '%s %n' -- "${files[@]}")
+  ((size > 44)) || die "clip ${file#"$STAGE/"} is empty"
+done < <(cd "$STAGE" && stat -c '%s %n' -- "${files[@]}")
 
 echo "$hash" >"$STAGE/.stamp"
 rm -rf "$OUTDIR"
 mv "$STAGE" "$OUTDIR"
 trap - EXIT
 elapsed=$((${EPOCHREALTIME/[.,]/} - ${start/[.,]/}))
-printf 'make_assets: %d clips in %s (%d.%d s)\n' "${#paths[@]}" "$OUTDIR" $((elapsed / 1000000)) $((elapsed / 100000 % 10))
+voicebytes=$(cd "$OUTDIR" && find . -name '*.ogg' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+printf 'make_assets: %d clips in %s (%d.%d s; voices %d KB)\n' "${#files[@]}" "$OUTDIR" \
+  $((elapsed / 1000000)) $((elapsed / 100000 % 10)) $((voicebytes / 1024))

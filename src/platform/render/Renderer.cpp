@@ -642,10 +642,11 @@ void Renderer::AddText(const Text& t, const Rect& rect, const Mat4* toWorld, flo
     Color color = t.DrawColor();
     if (t.text.empty() || color.a <= 0 || t.fontSize <= 0) return;
     // Screen text is rasterised at its size on screen; world text at its own size (mipmaps shrink it).
-    float px = toWorld ? std::clamp(static_cast<float>(t.fontSize), 8.0f, 128.0f) : t.fontSize * ppu;
+    const float size = t.fontSize * t.scale;
+    float px = toWorld ? std::clamp(size, 8.0f, 128.0f) : size * ppu;
     GlyphAtlas* atlas = GlyphAtlas::For(t.bold, static_cast<int>(std::lround(px)));
     if (!atlas) return;
-    float s = t.fontSize / static_cast<float>(atlas->pixelSize());  // canvas units per atlas pixel
+    float s = size / static_cast<float>(atlas->pixelSize());  // canvas units per atlas pixel
     float boxW = rect.size().x / s;
     layout_.Layout(*atlas, t.text, boxW, t.align);
     float blockH = layout_.size().y * s;

@@ -42,6 +42,7 @@ class Text : public Behaviour<Text, Graphic> {
 public:
     std::string text;  // UTF-8; '\n' breaks lines, long lines wrap in the rectangle
     int fontSize = 40;
+    float scale = 1;  // drawn at fontSize × scale, as if its parent were scaled
     bool bold = false;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;

@@ -1,0 +1,363 @@
+// The caller, its panel and the sound settings in the game scene as its builder lays it out, with
+// the clips the build made, on the recording sound service.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ballset/PanelBolas.h"
+#include "caller/Audio.h"
+#include "caller/AudioBolas.h"
+#include "caller/CantaNumeros.h"
+#include "control/Tablero.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "scenes/Scenes.h"
+#include "state/Keys.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using testing_support::TestEngine;
+
+class Caller : public ::testing::Test {
+protected:
+    void SetUp() override { scenes::RegisterComponents(); }
+    // Opens the game scene and runs its first frame: every component has started.
+    void Open() {
+        scenes::RegisterScenes(t.engine());
+        t.engine().LoadScene("juego");
+        t.Frames(1);
+        caller = AudioBolas::instancia;
+        panel = t.scene().FindComponent<CantaNumeros>();
+        sonido = t.scene().FindComponent<Audio>();
+        ASSERT_TRUE(caller && panel && sonido);
+        t.audio().recording()->Clear();
+    }
+    std::vector<eng::PlayRecord> Voice() {
+        std::vector<eng::PlayRecord> out;
+        for (const eng::PlayRecord& p : t.audio().plays())
+            if (p.source == caller->audMi->object().name()) out.push_back(p);
+        return out;
+    }
+    std::vector<std::string> Clips() {
+        std::vector<std::string> out;
+        for (const eng::PlayRecord& p : Voice()) out.push_back(p.clip);
+        return out;
+    }
+    double Length(const std::string& path) { return t.audio().Load(path)->length(); }
+    double Now() { return t.engine().time().time; }
+
+    TestEngine t{5};
+    AudioBolas* caller = nullptr;
+    CantaNumeros* panel = nullptr;
+    Audio* sonido = nullptr;
+};
+
+TEST(CallerClips, PathsAndColumnLetters) {
+    EXPECT_EQ(idiomas::RutaNumero("esp", "e", "17", false), "esp/e17");
+    EXPECT_EQ(idiomas::RutaNumero("esp", "e", "17", true), "abc/esp/e17");
+    EXPECT_EQ(idiomas::RutaLetra("es", AudioBolas::SacarLetra(17)), "es/i");
+    EXPECT_EQ(idiomas::RutaLetra("po", AudioBolas::SacarLetra(76)), "");
+    struct {
+        int n;
+        const char* letra;
+    } cases[] = {{1, "b"},  {15, "b"}, {16, "i"}, {30, "i"}, {31, "n"}, {45, "n"},
+                 {46, "g"}, {60, "g"}, {61, "o"}, {75, "o"}, {76, ""},  {100, ""}};
+    for (auto c : cases) EXPECT_EQ(AudioBolas::SacarLetra(c.n), c.letra) << c.n;
+    for (int tipo = 0; tipo <= 4; ++tipo) EXPECT_EQ(idiomas::TipoConLetras(tipo), tipo == 1 || tipo == 4);
+}
+
+TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
+    Open();
+    eng::Store& s = t.store();
+    EXPECT_EQ(keys::GetText(s, keys::IdiomaCarpeta), "esp");
+    EXPECT_EQ(keys::GetText(s, keys::IdiomaAudio), "e");
+    EXPECT_EQ(keys::GetInt(s, keys::IdiomaSelec), 0);
+    EXPECT_EQ(keys::GetInt(s, keys::PrimeraCargaIdioma), 1);
+    EXPECT_EQ(keys::GetText(s, keys::IdiomaCarpLetras), "es");
+    caller->SelecIdioma(3);
+    t.Reopen();
+    Open();
+    EXPECT_EQ(caller->idiomaSelec, 3);
+    EXPECT_EQ(caller->idioma, "por");
+    EXPECT_EQ(keys::GetText(t.store(), keys::IdiomaCarpLetras), "po");
+    EXPECT_EQ(caller->banSelec->sprite, caller->bandera[3]);
+}
+
+// Letters on: the letter at full volume, then 1 s later the number at the voice volume. A number
+// above 75 has no letter: a silent second, then the number.
+TEST_F(Caller, TheColumnLetterComesASecondBeforeTheNumber) {
+    Open();
+    keys::SetInt(t.store(), keys::IdiomaLetras, 1);
+    keys::SetFloat(t.store(), keys::saveAudio, 0.6f);
+    struct {
+        const char* n;
+        std::vector<std::string> clips;
+    } cases[] = {{"15", {"es/b", "esp/e15"}},
+                 {"16", {"es/i", "esp/e16"}},
+                 {"75", {"es/o", "esp/e75"}},
+                 {"76", {"esp/e76"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        t.audio().recording()->Clear();
+        const double start = Now();
+        caller->CargarAudio(c.n);
+        t.RunFor(1.2);
+        ASSERT_EQ(Clips(), c.clips);
+        const auto plays = Voice();
+        EXPECT_NEAR(plays.back().time - start, 1.0, 0.02);
+        EXPECT_FLOAT_EQ(plays.back().volume, 0.6f);
+        if (plays.size() == 2) {
+            EXPECT_FLOAT_EQ(plays.front().volume, 1.0f);
+        }
+    }
+}
+
+// The second call on the stand follows the x1/x2 setting; picture cards are never spoken.
+TEST_F(Caller, CalledTwiceOnceOrNotAtAll) {
+    Open();
+    struct {
+        int xdos;
+        int tipo;
+        int plays;
+    } cases[] = {{0, 0, 2}, {1, 0, 1}, {0, 2, 0}, {0, 3, 2}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "SaveAusXdos " << c.xdos << ", TipoBolas " << c.tipo);
+        t.audio().recording()->Clear();
+        keys::SetInt(t.store(), keys::SaveAusXdos, c.xdos);
+        keys::SetInt(t.store(), keys::TipoBolas, c.tipo);
+        caller->CargarAudio("42");
+        t.RunFor(2);
+        caller->StartRoutine(caller->RepiteAudio());
+        t.RunFor(2);
+        EXPECT_EQ(Clips(), std::vector<std::string>(c.plays, "esp/e42"));
+    }
+}
+
+TEST_F(Caller, LetteredBallsAreCalledFromTheirOwnClips) {
+    Open();
+    keys::SetInt(t.store(), keys::TipoBolas, 4);
+    caller->SelecIdioma(1);
+    caller->CargarAudio("15");
+    t.Frames(1);
+    EXPECT_EQ(Clips(), std::vector<std::string>{"abc/ing/i15"});
+    // The replay takes its length from the plain clip whatever the ball type.
+    EXPECT_FLOAT_EQ(caller->RepetirAudio("15"), static_cast<float>(Length("ing/i15")));
+}
+
+TEST_F(Caller, MutedNothingIsSpokenAndAReplayWaitsOnePointTwoSeconds) {
+    Open();
+    sonido->AudioOnOff();
+    EXPECT_FLOAT_EQ(caller->RepetirAudio("7"), 1.2f);
+    caller->CargarAudio("7");
+    t.RunFor(1.5);
+    EXPECT_TRUE(Voice().empty());
+    sonido->AudioOnOff();
+    EXPECT_FLOAT_EQ(caller->RepetirAudio("7"), static_cast<float>(Length("esp/e7")));
+}
+
+// The panel calls the drawn numbers in ascending order, each after the last one's length, in its
+// flag's language, then restores the language chosen before and asks for an advert.
+TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
+    Open();
+    for (int n : {3, 12, 7}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
+    const double start = Now();
+    panel->BtnIdiomaCanta(2);
+    EXPECT_FALSE(panel->btnsOff);
+    EXPECT_TRUE(panel->btnStop->activeSelf());
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 2);
+    EXPECT_EQ(caller->nuevo->text, "NOUVEAU");
+    ASSERT_TRUE(t.RunUntil([&] { return panel->btnsOff; }, 10));
+    ASSERT_EQ(Clips(), (std::vector<std::string>{"fra/f3", "fra/f7", "fra/f12"}));
+    const auto plays = Voice();
+    EXPECT_NEAR(plays[0].time - start, 0, 0.02);
+    // Each wait ends on the first frame after the clip.
+    for (int i : {1, 2}) {
+        const double gap = plays[i].time - plays[i - 1].time, largo = Length(plays[i - 1].clip);
+        EXPECT_GE(gap, largo - 1e-6);
+        EXPECT_LT(gap, largo + 2 * TestEngine::kFrame);
+    }
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 0);
+    EXPECT_EQ(caller->idiomaSelec, 0);
+    EXPECT_EQ(caller->nuevo->text, "NUEVO");
+    EXPECT_EQ(panel->imgBanSelec->sprite, panel->imgBanderas[0]);
+    EXPECT_FALSE(panel->btnStop->activeSelf());
+    EXPECT_TRUE(panel->btnAudRepetir->interactable);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 1);
+}
+
+TEST_F(Caller, StopEndsTheRunAtOnceAndNoMoreNumbersAreCalled) {
+    Open();
+    caller->SelecIdioma(1);
+    for (int n : {5, 9, 20}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
+    panel->BtnIdiomaCanta(3);
+    t.RunFor(Length("por/p5") + 0.05);
+    panel->BtnStop();
+    EXPECT_TRUE(panel->btnsOff);
+    EXPECT_EQ(caller->idiomaSelec, 1);
+    EXPECT_EQ(keys::GetText(t.store(), keys::IdiomaCarpeta), "ing");
+    EXPECT_FALSE(panel->btnStop->activeSelf());
+    // A new run at once is not joined by the stopped one.
+    panel->BtnIdiomaCanta(0);
+    t.RunFor(6);
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"por/p5", "por/p9", "esp/e5", "esp/e9", "esp/e20"}));
+    EXPECT_EQ(caller->idiomaSelec, 1);
+}
+
+// The labels and their font sizes in each language.
+TEST_F(Caller, TheLabelsFollowTheLanguage) {
+    Open();
+    // The last-ten panel, whose labels these are, is not in the scene yet.
+    caller->ultimasDiez = &t.scene().Create("ultimasDiez").Add<eng::Text>();
+    caller->texBtnCartas = &t.scene().Create("texBtnCartas").Add<eng::Text>();
+    struct {
+        int idioma;
+        const char* nuevo;
+        int nuevoTam;
+        const char* recuperar;
+        int limiteTam;
+        int ultimasTam;
+        const char* texBtnCartas;
+    } cases[] = {{0, "NUEVO", 181, "RECUPERAR", 152, 100, "TEXTO\nFOTO"},
+                 {1, "NEW", 181, "RECOVER", 152, 123, "PHOTO\nTEXT"},
+                 {2, "NOUVEAU", 135, "RÉCUPÉRER", 140, 92, "TEXTE\nPHOTO"},
+                 {3, "NOVO", 181, "RECUPERAR", 152, 96, "TEXTO\nFOTO"}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.idioma);
+        caller->SelecIdioma(c.idioma);
+        EXPECT_EQ(caller->nuevo->text, c.nuevo);
+        EXPECT_EQ(caller->nuevo->fontSize, c.nuevoTam);
+        EXPECT_EQ(caller->recuperar->text, c.recuperar);
+        EXPECT_EQ(caller->texMenuRecu->text, c.recuperar);
+        EXPECT_EQ(caller->texMenuRepi->text, caller->repetir->text);
+        EXPECT_EQ(caller->limiteBolas->fontSize, c.limiteTam);
+        EXPECT_EQ(caller->limiteBolaSalir->text, caller->limiteBolas->text);
+        EXPECT_EQ(caller->banSelec->sprite, caller->bandera[c.idioma]);
+        EXPECT_EQ(caller->ultimasDiez->fontSize, c.ultimasTam);
+        EXPECT_EQ(caller->texBtnCartas->text, c.texBtnCartas);
+    }
+    EXPECT_EQ(caller->nuBolas->text, " Nº       VOLTAS\n      DE");
+    EXPECT_EQ(caller->ultimasDiez->text, "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nE\nS\nF\nE\nR\nA\nS");
+    // A row outside the table changes nothing.
+    caller->SelecIdioma(7);
+    EXPECT_EQ(caller->idiomaSelec, 3);
+}
+
+TEST_F(Caller, TheLettersSwitchRefusesWhereLettersCannotBeSaid) {
+    Open();
+    auto* board = Tablero::instancia;
+    auto* balls = t.scene().FindComponent<PanelBolas>();
+    struct {
+        int numeroBolas;
+        int tipo;
+        int textura;
+        int after;
+    } cases[] = {{75, 0, 0, 1}, {90, 0, 0, 0}, {75, 1, 0, 0}, {75, 0, 1, 0}, {75, 2, 0, 0}};
+    for (auto c : cases) {
+        caller->DesactibarBtnLetras();
+        balls->numeroBolas = c.numeroBolas;
+        board->tipoBola = c.tipo;
+        board->texturaBolas = c.textura;
+        caller->BtnLetras();
+        EXPECT_EQ(caller->IdiomaLetras, c.after) << c.numeroBolas << " " << c.tipo << " " << c.textura;
+        EXPECT_EQ(caller->imgBtnLetras->color, c.after ? eng::Color::Green() : eng::Color::Red());
+    }
+    // Only the start of a game stores the switch.
+    board->tipoBola = board->texturaBolas = 0;
+    caller->BtnLetras();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaLetras), 0);
+    caller->GuardarLetrasBolas();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaLetras), 1);
+}
+
+TEST_F(Caller, TheLetterFolderIsStoredFromTheClipPrefix) {
+    Open();
+    caller->audIdioma = "f";
+    caller->idiomaLetrasGuar = "es";
+    caller->GuardarAudio();
+    EXPECT_EQ(keys::GetText(t.store(), keys::IdiomaCarpLetras), "fr");
+}
+
+TEST_F(Caller, AHeldVolumeStopsAtFullAndIsStoredOnRelease) {
+    keys::SetInt(t.store(), keys::InicioAudio, 1);
+    keys::SetFloat(t.store(), keys::saveAudio, 0.5f);
+    Open();
+    EXPECT_FLOAT_EQ(sonido->audVolumen, 0.5f);
+    sonido->AudioMas();
+    t.RunFor(1);
+    EXPECT_NEAR(sonido->audVolumen, 0.7f, 0.01f);
+    t.RunFor(9);
+    EXPECT_FLOAT_EQ(sonido->audVolumen, 1.0f);
+    EXPECT_FLOAT_EQ(sonido->imgAudio->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(keys::GetFloat(t.store(), keys::saveAudio), 0.5f);
+    sonido->GuardarAudio();
+    EXPECT_FLOAT_EQ(keys::GetFloat(t.store(), keys::saveAudio), 1.0f);
+    t.RunFor(1);
+    EXPECT_FLOAT_EQ(sonido->audVolumen, 1.0f);
+    // Effects down to nothing, and no further.
+    sonido->AudioFxMenos();
+    t.RunFor(6);
+    sonido->GuardarFx();
+    EXPECT_FLOAT_EQ(keys::GetFloat(t.store(), keys::saveAudioFx), 0.0f);
+}
+
+TEST_F(Caller, MuteEmptiesTheBarsButKeepsTheStoredVolumes) {
+    keys::SetInt(t.store(), keys::InicioAudio, 1);
+    keys::SetFloat(t.store(), keys::saveAudio, 0.8f);
+    keys::SetFloat(t.store(), keys::saveAudioFx, 0.4f);
+    Open();
+    sonido->AudioOnOff();
+    EXPECT_EQ(t.audio().listenerVolume(), 0.0f);
+    EXPECT_EQ(sonido->imgAudio->fillAmount(), 0.0f);
+    EXPECT_EQ(sonido->imgAudioFx->fillAmount(), 0.0f);
+    EXPECT_EQ(sonido->imgAudioOn->color, eng::Color::Red());
+    EXPECT_FLOAT_EQ(keys::GetFloat(t.store(), keys::saveAudio), 0.8f);
+    EXPECT_FLOAT_EQ(keys::GetFloat(t.store(), keys::saveAudioFx), 0.4f);
+    // Muted, the x1/x2 switch does nothing.
+    sonido->AudioXdos();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::SaveAusXdos), 0);
+    sonido->AudioOnOff();
+    EXPECT_FLOAT_EQ(t.audio().listenerVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(sonido->imgAudio->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(sonido->imgAudioFx->fillAmount(), 0.4f);
+    EXPECT_EQ(sonido->imgAudioOn->color, eng::Color::Green());
+    // Muted again, a voice plus greens the switch and leaves the sound off.
+    sonido->AudioOnOff();
+    sonido->AudioMas();
+    sonido->GuardarAudio();
+    EXPECT_EQ(sonido->imgAudioOn->color, eng::Color::Green());
+    EXPECT_EQ(t.audio().listenerVolume(), 0.0f);
+}
+
+// x2 to x1 and back, each time letting the player hear the choice: the language's sample call
+// before anything was called, then the last number, twice in x2.
+TEST_F(Caller, TheTwiceSwitchPlaysTheChoice) {
+    Open();
+    EXPECT_TRUE(sonido->imgX2->activeSelf());
+    EXPECT_FALSE(sonido->imgX1->activeSelf());
+    sonido->AudioXdos();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::SaveAusXdos), 1);
+    EXPECT_TRUE(sonido->imgX1->activeSelf());
+    t.RunFor(3);
+    EXPECT_EQ(Clips(), std::vector<std::string>{"esp/muestra"});
+    t.audio().recording()->Clear();
+    caller->CargarAudio("33");
+    t.RunFor(2);
+    sonido->AudioXdos();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::SaveAusXdos), 0);
+    t.RunFor(3);
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"esp/e33", "esp/e33", "esp/e33"}));
+    // Picture cards: the switch does nothing.
+    keys::SetInt(t.store(), keys::TipoBolas, 2);
+    sonido->AudioXdos();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::SaveAusXdos), 0);
+}
+
+}  // namespace
