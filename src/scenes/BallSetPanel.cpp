@@ -59,7 +59,7 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
                        .at = {.anchor = kRight,
                               .pos = {-270, 360},
                               .size = {420, 140},
-                              .upright = Upright{.anchor = kTop, .pos = {300, -420}, .size = {300, 140}}},
+                              .upright = Upright{.anchor = kTop, .pos = {300, -490}, .size = {300, 140}}},
                        .fontSize = 120,
                        .color = {1, 0.85f, 0.2f, 1}});
     // The number presets, which a lettered set hides.
@@ -70,7 +70,7 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
         Lay(b, {.anchor = kRight,
                 .pos = {-430.0f + 160 * i, 180},
                 .size = {140, 110},
-                .upright = Upright{.anchor = kTop, .pos = {-330.0f + 160 * i, -420}}});
+                .upright = Upright{.anchor = kTop, .pos = {-330.0f + 160 * i, -490}}});
         Picture(b, {0.12f, 0.16f, 0.3f, 0.92f}, "button", false);
         m.texBtn[i] = &MakeLabel(
             s, {.name = "texto", .parent = &b, .fill = true, .text = kPresets[i][1], .fontSize = 60});
@@ -90,7 +90,7 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
         m.looks[i] = &Icono(s, kLookButtons[i][0], panel,
                             {.anchor = kLeft,
                              .pos = {110, 360 - 180.0f * i},
-                             .upright = Upright{.anchor = kTop, .pos = {-400 + 200.0f * i, -230}}},
+                             .upright = Upright{.anchor = kTop, .pos = {-400 + 200.0f * i, -320}}},
                             kLookButtons[i][1]);
     m.imgBtnCuston = m.looks[4]->Get<eng::Image>();
 
