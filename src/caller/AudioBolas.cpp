@@ -56,6 +56,14 @@ struct Textos {
     const char* ultimasDiez;
 };
 
+// Captions of the icon-only settings buttons: speed, endless spin, the other app, sound.
+constexpr const char* kLeyendas[idiomas::kIdiomas][4] = {
+    {"VELOCIDAD", "SIN PARAR", "OTRA APP", "SONIDO"},
+    {"SPEED", "NON-STOP", "OTHER APP", "SOUND"},
+    {"VITESSE", "SANS ARRÊT", "AUTRE APPLI", "SON"},
+    {"VELOCIDADE", "SEM PARAR", "OUTRO APP", "SOM"},
+};
+
 constexpr int kNuevoTam = 181;
 constexpr int kLimiteBolasTam = 152;
 
@@ -327,6 +335,11 @@ void AudioBolas::CargarTexto() {
         Escribir(texBtnCartas, t.texBtnCartas);
         Tam(ultimasDiez, t.ultimasDiezTam);
         Escribir(ultimasDiez, t.ultimasDiez);
+        const char* const* leyendas = kLeyendas[idiomaSelec];
+        Escribir(texVelocidad, leyendas[0]);
+        Escribir(texInfinito, leyendas[1]);
+        Escribir(texOtraApp, leyendas[2]);
+        Escribir(texSonido, leyendas[3]);
     }
     if (texMenuRecu) texMenuRecu->text = TextoDe(recuperar);
     if (texMenuRepi) texMenuRepi->text = TextoDe(repetir);

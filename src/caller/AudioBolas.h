@@ -83,6 +83,12 @@ public:
     eng::Text* limiteBolaSalir = nullptr;
     eng::Text* nuBolas = nullptr;
     eng::Text* texBtnCartas = nullptr;
+    // Captions of the settings buttons that are only icons: speed, endless spin, the other app,
+    // the sound page. Optional: a scene without one of these buttons has no caption for it.
+    eng::Text* texVelocidad = nullptr;
+    eng::Text* texInfinito = nullptr;
+    eng::Text* texOtraApp = nullptr;
+    eng::Text* texSonido = nullptr;
     eng::Text* texMenuRecu = nullptr;
     eng::Text* texMenuRepi = nullptr;
 

@@ -187,8 +187,8 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
                           .tam = 181,
                           .ancla = debajo,
                           .pos = {0, -40},
-                          .caja = {300, 60},
-                          .escala = 0.22f};
+                          .caja = {230, 60},
+                          .escala = 0.16f};
     };
     caller.nuevo = sobre("panelrepetir/btnNuevaPartida", bajo("nuevo"));
     caller.repetir = sobre("panelrepetir/btnRepetirPartida", bajo("repetir"));
@@ -200,11 +200,23 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
     caller.limiteBolaSalir = sobre(
         "btnLimiteSalir", {.nombre = "limiteBolaSalir", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
     caller.nuBolas = sobre("zonaAjustes/ajustes/btnNumeroVueltas", {.nombre = "nuBolas",
-                                                        .tam = 120,
-                                                        .ancla = debajo,
-                                                        .pos = {0, -45},
-                                                        .caja = {280, 70},
-                                                        .escala = 0.24f});
+                                                                    .tam = 120,
+                                                                    .ancla = debajo,
+                                                                    .pos = {0, -45},
+                                                                    .caja = {280, 70},
+                                                                    .escala = 0.24f});
+    // The settings buttons that are only icons get a caption under them.
+    auto pie = [&](const char* nombre) {
+        return LeyendaDef{.nombre = nombre,
+                          .tam = 120,
+                          .ancla = debajo,
+                          .pos = {0, -45},
+                          .caja = {280, 70},
+                          .escala = 0.24f};
+    };
+    caller.texVelocidad = sobre("zonaAjustes/ajustes/btnSpeed", pie("texVelocidad"));
+    caller.texInfinito = sobre("zonaAjustes/ajustes/btnInfinito", pie("texInfinito"));
+    caller.texOtraApp = sobre("zonaAjustes/ajustes/btnNewApp", pie("texOtraApp"));
     caller.texMenuRecu = l.texMenuRecu;
     caller.texMenuRepi = l.texMenuRepi;
     caller.ultimasDiez = l.ultimasDiez;
@@ -244,6 +256,14 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     // Made before the page, which covers it while open.
     eng::Object& abrir =
         Control(s, *l.ajustes, {.nombre = "btnSonido", .pos = kAbrir, .tam = {180, 180}, .icono = "voice"});
+    if (caller)
+        caller->texSonido = &Leyenda(s, abrir,
+                                     {.nombre = "texSonido",
+                                      .tam = 120,
+                                      .ancla = {0.5f, 0},
+                                      .pos = {0, -45},
+                                      .caja = {280, 70},
+                                      .escala = 0.24f});
     eng::Object& seccion = Fill(s, "sonido", *l.ajustes);
     Press(abrir, Con([&seccion] { seccion.SetActive(true); }, clic));
     parts.sonido = &seccion;

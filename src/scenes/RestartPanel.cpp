@@ -15,21 +15,21 @@ RestartPanel BuildRestartPanel(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
     RestartPanel out;
     // Over everything else of the HUD, left of where the settings open; centred held upright.
     eng::Object& repetir = s.Create("panelrepetir", &hud);
-    Lay(repetir, {.anchor = kCentre,
-                  .pos = {-420, 60},
-                  .size = {860, 400},
+    Lay(repetir, {.anchor = kLeft,
+                  .pos = {330, 60},
+                  .size = {620, 400},
                   .upright = Upright{.anchor = kCentre, .pos = {0, 60}}});
     Picture(repetir, kPanel, nullptr);
     auto boton = [&](const char* name, float x, const char* icon, std::function<void()> action) {
         return &MakeButton(s, {.name = name,
                                .parent = &repetir,
-                               .at = {.anchor = kCentre, .pos = {x, 0}, .size = {200, 200}},
+                               .at = {.anchor = kCentre, .pos = {x, 20}, .size = {170, 170}},
                                .icon = icon,
                                .action = std::move(action)});
     };
-    boton("btnNuevaPartida", -260, "restart", registry.Bind(ui, "ReinicioJuego1"));
+    boton("btnNuevaPartida", -230, "restart", registry.Bind(ui, "ReinicioJuego1"));
     out.btnRepetirPartida = boton("btnRepetirPartida", 0, "repeat", {});
-    boton("btnCerrar", 260, "close", registry.Bind(ui, "CerrarReinicioJuego"));
+    boton("btnCerrar", 230, "close", registry.Bind(ui, "CerrarReinicioJuego"));
     repetir.SetActive(false);
     ui.panelrepetir = &repetir;
     out.panelrepetir = &repetir;
