@@ -1,10 +1,9 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <random>
 
+#include "art/AdArt.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
@@ -12,9 +11,9 @@
 #include "platform/store/Store.h"
 #include "platform/system/Adverts.h"
 #include "platform/system/Opener.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/AdArt.h"
 
 namespace app {
 
@@ -34,13 +33,7 @@ App::~App() {
 
 std::string App::DefaultAssetsDir() {
     // The clips are made at build time into assets/ beside the executable.
-    std::string dir = ".";
-    if (char* base = SDL_GetBasePath()) {
-        dir = base;
-        SDL_free(base);
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    }
-    return dir + "/assets";
+    return eng::Paths::ExecutableDir() + "/assets";
 }
 
 bool App::OpenWindow(std::string* error) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "art/IconArt.h"
 #include "control/CanvasUI.h"
 #include "draw/Bombo.h"
 #include "draw/CamaraMove.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Drum.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/IconArt.h"
 #include "state/Registry.h"
 
 namespace scenes {

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
+#include "art/IconArt.h"
 #include "ballset/BotonesEdit.h"
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
@@ -53,9 +56,6 @@
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
-#include "scenes/pictures/IconArt.h"
 #include "state/Registry.h"
 
 namespace scenes {

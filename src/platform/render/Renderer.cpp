@@ -76,7 +76,7 @@ void main() {
     vec3 h = normalize(uLightDir + v);
     float power = exp2(2.0 + 9.0 * g);
     float shine = pow(max(dot(n, h), 0.0), power) * g * (0.4 + 0.2 * log2(power)) * step(0.0, ndl - 1e-4);
-    // A faint sky reflection at grazing angles gives glossy balls and glass their rim.
+    // A faint sky reflection at grazing angles gives glossy surfaces and glass their rim.
     float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
     vec3 r = reflect(-v, n);
     vec3 env = mix(uGround, uSky * 1.5, smoothstep(-0.3, 0.5, r.y));
@@ -536,7 +536,7 @@ void Renderer::VisitUi(const Object& o, const Mat4* toWorld, float ppu, bool roo
                 if (q == Quat::Identity()) {
                     AddImage(*img, r, toWorld);
                 } else {
-                    // A turned image (the speed needle) turns about its rectangle's centre.
+                    // A turned image (a gauge's needle) turns about its rectangle's centre.
                     Vec3 c{r.center().x, r.center().y, 0};
                     Mat4 turn = Mat4::TRS(c, q, Vec3::One()) * Mat4::TRS(-c, Quat::Identity(), Vec3::One());
                     Mat4 full = toWorld ? *toWorld * turn : turn;

@@ -1,4 +1,4 @@
-#include "scenes/pictures/CardArt.h"
+#include "art/CardArt.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "art/CardCaptions.h"
+#include "art/PictureKit.h"
 #include "platform/render/Painter.h"
-#include "scenes/pictures/CardCaptions.h"
-#include "scenes/pictures/PictureKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/IconArt.h"
+#include "art/IconArt.h"
 
 #include <cassert>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <functional>
 #include <map>
 
+#include "art/BallShade.h"
+#include "art/SpriteSheet.h"
+#include "art/WoodGrain.h"
 #include "platform/render/Painter.h"
-#include "scenes/pictures/BallShade.h"
-#include "scenes/pictures/SpriteSheet.h"
-#include "scenes/pictures/WoodGrain.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/ContactSheet.h"
+#include "art/ContactSheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
+#include "art/FlagArt.h"
+#include "art/IconArt.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngFile.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
-#include "scenes/pictures/FlagArt.h"
-#include "scenes/pictures/IconArt.h"
 
 namespace pictures {
 

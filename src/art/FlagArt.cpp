@@ -1,11 +1,11 @@
-#include "scenes/pictures/FlagArt.h"
+#include "art/FlagArt.h"
 
 #include <cassert>
 #include <cmath>
 #include <string>
 
+#include "art/SpriteSheet.h"
 #include "platform/render/Painter.h"
-#include "scenes/pictures/SpriteSheet.h"
 
 namespace pictures {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "art/AtlasGrid.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
-#include "scenes/pictures/AtlasGrid.h"
 
 namespace pictures {
 

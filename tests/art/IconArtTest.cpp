@@ -1,12 +1,12 @@
-#include "scenes/pictures/IconArt.h"
+#include "art/IconArt.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "scenes/pictures/FlagArt.h"
-#include "scenes/pictures/PictureKit.h"
+#include "art/FlagArt.h"
+#include "art/PictureKit.h"
 
 namespace {
 

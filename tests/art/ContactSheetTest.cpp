@@ -1,4 +1,4 @@
-#include "scenes/pictures/ContactSheet.h"
+#include "art/ContactSheet.h"
 
 #include <gtest/gtest.h>
 

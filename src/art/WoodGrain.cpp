@@ -1,4 +1,4 @@
-#include "scenes/pictures/WoodGrain.h"
+#include "art/WoodGrain.h"
 
 #include <cmath>
 #include <cstdint>

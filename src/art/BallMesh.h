@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "art/AtlasGrid.h"
 #include "platform/render/Mesh.h"
-#include "scenes/pictures/AtlasGrid.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/BallArt.h"
+#include "art/BallArt.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
+#include "art/BallMesh.h"
+#include "art/BallShade.h"
+#include "art/SpriteSheet.h"
+#include "art/WoodGrain.h"
 #include "platform/render/Painter.h"
-#include "scenes/pictures/BallMesh.h"
-#include "scenes/pictures/BallShade.h"
-#include "scenes/pictures/SpriteSheet.h"
-#include "scenes/pictures/WoodGrain.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/Emblem.h"
+#include "art/Emblem.h"
 
 #include <algorithm>
 #include <cmath>

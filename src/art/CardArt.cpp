@@ -1,4 +1,4 @@
-#include "scenes/pictures/CardArt.h"
+#include "art/CardArt.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,11 +6,11 @@
 #include <map>
 #include <sstream>
 
+#include "art/BallMesh.h"
+#include "art/CardCaptions.h"
+#include "art/Emblem.h"
+#include "art/SpriteSheet.h"
 #include "platform/render/Painter.h"
-#include "scenes/pictures/BallMesh.h"
-#include "scenes/pictures/CardCaptions.h"
-#include "scenes/pictures/Emblem.h"
-#include "scenes/pictures/SpriteSheet.h"
 
 namespace pictures {
 

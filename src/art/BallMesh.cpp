@@ -1,4 +1,4 @@
-#include "scenes/pictures/BallMesh.h"
+#include "art/BallMesh.h"
 
 #include <algorithm>
 #include <cassert>

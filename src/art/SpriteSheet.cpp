@@ -1,4 +1,4 @@
-#include "scenes/pictures/SpriteSheet.h"
+#include "art/SpriteSheet.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/BallShade.h"
+#include "art/BallShade.h"
 
 #include <algorithm>
 #include <cmath>

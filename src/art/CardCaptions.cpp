@@ -1,4 +1,4 @@
-#include "scenes/pictures/CardCaptions.h"
+#include "art/CardCaptions.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "scenes/pictures/AdArt.h"
+#include "art/AdArt.h"
 
 #include <algorithm>
 #include <cmath>

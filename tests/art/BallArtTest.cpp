@@ -1,4 +1,4 @@
-#include "scenes/pictures/BallArt.h"
+#include "art/BallArt.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/pictures/BallMesh.h"
-#include "scenes/pictures/PictureKit.h"
+#include "art/BallMesh.h"
+#include "art/PictureKit.h"
 
 namespace {
 
