@@ -1,5 +1,7 @@
 #include "art/AdArt.h"
 
+#include "art/PictureCache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -184,7 +186,7 @@ namespace {
 
 std::shared_ptr<eng::Sprite> Picture(int w, int h, const char* name, void (*paint)(eng::Texture&)) {
     auto tex = std::make_shared<eng::Texture>(w, h, name);
-    paint(*tex);
+    PictureCache::Fill(name, {tex.get()}, [&] { paint(*tex); });
     auto s = std::make_shared<eng::Sprite>();
     s->texture = tex;
     s->name = name;

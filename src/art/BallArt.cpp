@@ -12,6 +12,7 @@
 
 #include "art/BallMesh.h"
 #include "art/BallShade.h"
+#include "art/PictureCache.h"
 #include "art/SpriteSheet.h"
 #include "art/WoodGrain.h"
 #include "platform/render/Painter.h"
@@ -152,6 +153,29 @@ std::shared_ptr<eng::Mesh> BallArt::Mesh(int ball, float radius) const {
 
 void BallArt::Paint() {
     const char* setName = set_ == BallSet::Numbers ? "bolas" : "bolasABC";
+    std::vector<SpriteSheet> sheets;
+    std::vector<eng::Texture*> textures;
+    for (int l = 0; l < 3; ++l) {
+        std::string lookName = LookName(static_cast<Look>(l));
+        atlas_[l] = std::make_shared<eng::Texture>(grid_.width(), grid_.height(),
+                                                   std::string(setName) + "_" + lookName);
+        sheets.emplace_back(grid_.columns, grid_.rows, kPictureSize, kPictureSize,
+                            std::string("img_") + setName + "_" + lookName);
+        textures.push_back(atlas_[l].get());
+        textures.push_back(sheets.back().texture().get());
+    }
+    PictureCache::Fill(setName, textures, [&] { PaintFaces(sheets); });
+    for (int l = 0; l < 3; ++l) {
+        std::string lookName = LookName(static_cast<Look>(l));
+        pictures_[l].assign(count() + 1, nullptr);
+        for (int ball = 1; ball <= count(); ++ball)
+            pictures_[l][ball] =
+                sheets[l].MakeSprite(CellOf(ball), std::string(setName) + Label(set_, ball) + "_" + lookName);
+        sheets_[l] = sheets[l].texture();
+    }
+}
+
+void BallArt::PaintFaces(const std::vector<SpriteSheet>& sheets) {
     const int cell = grid_.cellSize;
     const float half = cell * 0.5f;
     const float printR = BallMesh::kPrintRadius * half;
@@ -198,14 +222,9 @@ void BallArt::Paint() {
 
     for (int l = 0; l < 3; ++l) {
         Look look = static_cast<Look>(l);
-        std::string lookName = LookName(look);
-        atlas_[l] = std::make_shared<eng::Texture>(grid_.width(), grid_.height(),
-                                                   std::string(setName) + "_" + lookName);
         eng::Texture& atlas = *atlas_[l];
-        SpriteSheet sheet(grid_.columns, grid_.rows, kPictureSize, kPictureSize,
-                          std::string("img_") + setName + "_" + lookName);
-        eng::Texture& pic = sheet.canvas();
-        pictures_[l].assign(n + 1, nullptr);
+        const SpriteSheet& sheet = sheets[l];
+        eng::Texture& pic = *sheet.texture();
         plain.clear();
         for (int ball = 1; ball <= n; ++ball) {
             std::string label = Label(set_, ball);
@@ -240,10 +259,7 @@ void BallArt::Paint() {
             PaintLabel(atlas, o + mid, printR, label, underline, look);
             PaintLabel(pic, po + mid, printR, label, underline, look);
             (look == Look::Wood ? woodShade : shade).Apply(pic, px, py);
-            pictures_[l][ball] =
-                sheet.MakeSprite(CellOf(ball), std::string(setName) + label + "_" + lookName);
         }
-        sheets_[l] = sheet.texture();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/AtlasGrid.h"
+#include "art/SpriteSheet.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
@@ -57,6 +58,8 @@ public:
 private:
     explicit BallArt(BallSet set);
     void Paint();
+    // The faces and board pictures of every look, into the atlases and these sheets.
+    void PaintFaces(const std::vector<SpriteSheet>& sheets);
 
     BallSet set_;
     AtlasGrid grid_;

@@ -9,6 +9,7 @@
 #include "art/BallMesh.h"
 #include "art/CardCaptions.h"
 #include "art/Emblem.h"
+#include "art/PictureCache.h"
 #include "art/SpriteSheet.h"
 #include "platform/render/Painter.h"
 
@@ -110,12 +111,22 @@ void CardArt::Paint() {
     const int n = count();
     SpriteSheet sheet(10, (n + 9) / 10, kPictureWidth, kPictureHeight,
                       gold_ ? "img_cartasOro" : "img_cartas");
-    pictures_.assign(n + 1, nullptr);
-    const AtlasGrid grids[2] = {BallGrid(0), BallGrid(1)};
     for (int atlas = 0; atlas < 2; ++atlas)
         atlas_[atlas] = std::make_shared<eng::Texture>(
-            grids[atlas].width(), grids[atlas].height(),
+            BallGrid(atlas).width(), BallGrid(atlas).height(),
             std::string(atlas == 0 ? "textu63" : "textu75") + (gold_ ? "Oro" : ""));
+    PictureCache::Fill(gold_ ? "cartasOro" : "cartas",
+                       {sheet.texture().get(), atlas_[0].get(), atlas_[1].get()}, [&] { PaintCards(sheet); });
+    pictures_.assign(n + 1, nullptr);
+    for (int card = 1; card <= n; ++card)
+        pictures_[card] = sheet.MakeSprite(card - 1, (gold_ ? "cartaOro" : "carta") + std::to_string(card));
+    sheet_ = sheet.texture();
+}
+
+void CardArt::PaintCards(const SpriteSheet& sheet) const {
+    const int n = count();
+    eng::Texture& pictures = *sheet.texture();
+    const AtlasGrid grids[2] = {BallGrid(0), BallGrid(1)};
     // Cards of one colour share everything but their figure, number and caption: painted once.
     const int cell = grids[0].cellSize;
     std::map<int, std::pair<std::unique_ptr<eng::Texture>, std::unique_ptr<eng::Texture>>> backs;
@@ -130,9 +141,8 @@ void CardArt::Paint() {
             it = backs.emplace(colour, std::make_pair(std::move(picture), std::move(ball))).first;
         }
         eng::Vec2 o = sheet.Origin(card - 1);
-        eng::CopyPixels(sheet.canvas(), *it->second.first, static_cast<int>(o.x), static_cast<int>(o.y));
-        PaintPictureFront(sheet.canvas(), o, card);
-        pictures_[card] = sheet.MakeSprite(card - 1, (gold_ ? "cartaOro" : "carta") + std::to_string(card));
+        eng::CopyPixels(pictures, *it->second.first, static_cast<int>(o.x), static_cast<int>(o.y));
+        PaintPictureFront(pictures, o, card);
 
         const AtlasGrid& g = grids[AtlasOf(card)];
         eng::Vec2 bo = g.Origin(CellOf(card));
@@ -140,7 +150,6 @@ void CardArt::Paint() {
         eng::CopyPixels(atlas, *it->second.second, static_cast<int>(bo.x), static_cast<int>(bo.y));
         PaintBallFront(atlas, g.Centre(CellOf(card)), cell * 0.5f, card);
     }
-    sheet_ = sheet.texture();
 }
 
 void CardArt::PaintPictureBack(eng::Texture& t, eng::Color colour) const {

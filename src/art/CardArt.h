@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/AtlasGrid.h"
+#include "art/SpriteSheet.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
@@ -40,6 +41,8 @@ public:
 private:
     explicit CardArt(bool gold) : gold_(gold) {}
     void Paint();
+    // Every card's board picture into the sheet and its ball face into the atlases.
+    void PaintCards(const SpriteSheet& sheet) const;
     // What cards of one colour share (painted at the texture's top-left), then what each has.
     void PaintPictureBack(eng::Texture& t, eng::Color colour) const;
     void PaintPictureFront(eng::Texture& t, eng::Vec2 origin, int card) const;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "art/BallShade.h"
+#include "art/PictureCache.h"
 #include "art/SpriteSheet.h"
 #include "art/WoodGrain.h"
 #include "platform/render/Painter.h"
@@ -439,19 +440,18 @@ struct IconArt::Painted {
     std::vector<std::string> names;
 };
 
-const IconArt::Painted& IconArt::Paint() {
-    static Painted p;
-    if (p.sheet) return p;
-    std::vector<Icon> icons = Icons();
-    int rows = (static_cast<int>(icons.size()) + kColumns - 1) / kColumns;
-    SpriteSheet sheet(kColumns, rows, kSize, kSize, "iconos");
+namespace {
+
+// The icons in the sheet's cells, each over a soft shadow where it has one.
+void PaintIcons(const std::vector<Icon>& icons, const SpriteSheet& sheet) {
+    constexpr int kSize = IconArt::kSize;
     eng::Texture scratch(kSize, kSize);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         scratch.Fill(Color::Clear());
         icons[i].paint(scratch, Pen{{kMargin, kMargin}, kSize - 2 * kMargin});
         eng::Vec2 o = sheet.Origin(static_cast<int>(i));
         int ox = static_cast<int>(o.x), oy = static_cast<int>(o.y);
-        eng::Texture& dst = sheet.canvas();
+        eng::Texture& dst = *sheet.texture();
         // The shadow: the icon's outline, dark and a little lower.
         const int drop = 3;
         const std::uint8_t* src = scratch.pixels();
@@ -466,11 +466,24 @@ const IconArt::Painted& IconArt::Paint() {
                     eng::BlendPixel(dst, ox + x, oy + y, {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1},
                                     c[3] / 255.0f);
             }
+    }
+    sheet.texture()->Touch();
+}
+
+}  // namespace
+
+const IconArt::Painted& IconArt::Paint() {
+    static Painted p;
+    if (p.sheet) return p;
+    std::vector<Icon> icons = Icons();
+    int rows = (static_cast<int>(icons.size()) + kColumns - 1) / kColumns;
+    SpriteSheet sheet(kColumns, rows, kSize, kSize, "iconos");
+    PictureCache::Fill("iconos", {sheet.texture().get()}, [&] { PaintIcons(icons, sheet); });
+    for (std::size_t i = 0; i < icons.size(); ++i) {
         p.icons.emplace(icons[i].name,
                         sheet.MakeSprite(static_cast<int>(i), std::string("icon_") + icons[i].name));
         p.names.push_back(icons[i].name);
     }
-    sheet.canvas().Touch();
     p.sheet = sheet.texture();
     return p;
 }
