@@ -15,7 +15,6 @@
 namespace eng {
 
 class Scene;
-class Object;
 class Camera;
 class Canvas;
 class MeshRenderer;
