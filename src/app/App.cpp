@@ -1,20 +1,20 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <random>
 
+#include "art/AdArt.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
 #include "platform/system/Adverts.h"
+#include "platform/system/Dialog.h"
 #include "platform/system/Opener.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/AdArt.h"
 
 namespace app {
 
@@ -34,13 +34,7 @@ App::~App() {
 
 std::string App::DefaultAssetsDir() {
     // The clips are made at build time into assets/ beside the executable.
-    std::string dir = ".";
-    if (char* base = SDL_GetBasePath()) {
-        dir = base;
-        SDL_free(base);
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    }
-    return dir + "/assets";
+    return eng::Paths::ExecutableDir() + "/assets";
 }
 
 bool App::OpenWindow(std::string* error) {
@@ -131,17 +125,10 @@ bool App::OpenStore(std::string* error) {
     // A window may have no terminal beside it: the player is told in a dialog.
     const bool dialog = window_ && !config_.headless;
     if (!store_ && dialog && refusal == eng::Store::Refusal::Damaged) {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Start on a fresh store"},
-        };
         std::string text =
             *error + "\n\nStart on a fresh store? The damaged file stays beside it under a dated name.";
-        const SDL_MessageBoxData box{
-            SDL_MESSAGEBOX_WARNING, nullptr, "Bombo", text.c_str(), 2, buttons, nullptr};
-        int chosen = 0;
         std::string kept;
-        if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen != 1) return false;
+        if (!eng::dialog::Ask("Bombo", text, "Quit", "Start on a fresh store")) return false;
         if (eng::Store::SetAside(storePath_, &kept, error))
             store_ = eng::Store::Open(storePath_, error, &refusal);
         if (store_) std::fprintf(stderr, "bombo: the damaged store was kept as %s\n", kept.c_str());
@@ -164,7 +151,7 @@ std::string App::storeFailure() const {
 }
 
 void App::Alert(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bombo", message.c_str(), nullptr);
+    eng::dialog::Tell("Bombo", message);
 }
 
 void App::Close() {

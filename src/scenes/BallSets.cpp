@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
 #include "draw/AudGolpeBolas.h"
 #include "draw/Cuenco.h"
 #include "platform/audio/Audio.h"
@@ -21,8 +23,6 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
 
 namespace scenes {
 

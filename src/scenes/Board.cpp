@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "art/IconArt.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/pictures/IconArt.h"
 
 namespace scenes {
 

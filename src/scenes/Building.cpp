@@ -1,5 +1,6 @@
 #include "scenes/Building.h"
 
+#include "art/IconArt.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/pictures/IconArt.h"
 
 namespace scenes::building {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "art/FlagArt.h"
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
-#include "scenes/pictures/FlagArt.h"
 #include "state/Registry.h"
 
 namespace scenes {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "art/BallArt.h"
+#include "art/WoodGrain.h"
 #include "draw/AudBolasInicio.h"
 #include "draw/AudGolpeBolas.h"
 #include "draw/CuencoIni.h"
@@ -28,8 +30,6 @@
 #include "scenes/Building.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/WoodGrain.h"
 #include "state/Registry.h"
 
 namespace scenes {

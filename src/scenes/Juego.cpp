@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
+#include "art/IconArt.h"
 #include "ballset/BotonesEdit.h"
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
@@ -43,8 +46,6 @@
 #include "scenes/Hud.h"
 #include "scenes/Scenes.h"
 #include "scenes/Viewpoints.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
 
 namespace scenes {
 

@@ -1,6 +1,7 @@
 #include "scenes/Building.h"
 #include "scenes/HudParts.h"
 
+#include "art/IconArt.h"
 #include "control/CanvasUI.h"
 #include "draw/Bombo.h"
 #include "draw/CuentaVueltas.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/pictures/IconArt.h"
 #include "state/Registry.h"
 
 namespace scenes::hud {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "art/BallArt.h"
 #include "caller/AudioBolas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
-#include "scenes/pictures/BallArt.h"
 
 namespace {
 

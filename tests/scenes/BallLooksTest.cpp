@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
 #include "control/Tablero.h"
 #include "draw/Cuenco.h"
 #include "platform/physics/Collider.h"
@@ -20,8 +22,6 @@
 #include "scenes/BallSets.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
 #include "support/TestEngine.h"
 
 namespace {

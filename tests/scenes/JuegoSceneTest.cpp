@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/BallArt.h"
+#include "art/CardArt.h"
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
@@ -36,8 +38,6 @@
 #include "scenes/Fixtures.h"
 #include "scenes/Juego.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/BallArt.h"
-#include "scenes/pictures/CardArt.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "support/TestEngine.h"

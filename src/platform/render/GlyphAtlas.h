@@ -14,7 +14,7 @@ class Font;
 // The glyphs of one font at one pixel size, packed into a texture (white, coverage in alpha) as
 // they are first needed. For text on screen, at text sizes the letters of Spanish, English, French
 // and Portuguese are packed at once, so the texture rarely changes during play. Pictures painted
-// at start-up (a ball's digits at a large size) take only the glyphs they use, and keep just their
+// at start-up (big digits, say) take only the glyphs they use, and keep just their
 // coverage until someone asks for the texture.
 class GlyphAtlas {
 public:

@@ -14,8 +14,8 @@ struct Material {
     Color color = Color::White();
     std::shared_ptr<Texture> mainTexture;
     bool emissive = false;     // unlit: drawn at its own colour
-    bool transparent = false;  // blended, drawn after opaque objects (the glass drum)
-    float glossiness = 0.5f;   // 0 matte wood, 1 polished ball
+    bool transparent = false;  // blended, drawn after opaque objects (glass)
+    float glossiness = 0.5f;   // 0 matte wood, 1 polished
     bool doubleSided = false;
 };
 

@@ -195,66 +195,6 @@ std::shared_ptr<Mesh> Shell(float radius, float openingDeg, int segments) {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> Paddle(Vec3 size) {
-    Builder b("Paddle");
-    float w = size.x * 0.5f, hh = size.y * 0.5f, t = size.z * 0.5f;
-    float r = w;
-    float yc = std::max(-hh, hh - r);  // centre of the rounded tip
-    const int arc = 12;
-    struct P {
-        float x, y;
-        Vec3 n;  // outward normal in the blade's plane (the tip's, where it is round)
-    };
-    std::vector<P> outline;
-    outline.push_back({-w, -hh, {0, -1, 0}});
-    outline.push_back({w, -hh, {1, 0, 0}});
-    for (int i = 0; i <= arc; ++i) {
-        float a = kPi * i / arc;
-        Vec3 n{std::cos(a), std::sin(a), 0};
-        outline.push_back({r * n.x, yc + r * n.y, n});
-    }
-    auto uvOf = [&](float x, float y) { return Vec2{(x + w) / (2 * w), (y + hh) / (2 * hh)}; };
-    // Both flat faces: a fan (the outline is convex).
-    for (float side : {1.0f, -1.0f}) {
-        Vec3 n{0, 0, side};
-        unsigned c = b.Vertex({0, (yc - hh) * 0.5f, side * t}, n, uvOf(0, (yc - hh) * 0.5f));
-        unsigned first = 0;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            unsigned v =
-                b.Vertex({outline[i].x, outline[i].y, side * t}, n, uvOf(outline[i].x, outline[i].y));
-            if (i == 0)
-                first = v;
-            else
-                b.Tri(c, v - 1, v);
-        }
-        b.Tri(c, first + static_cast<unsigned>(outline.size()) - 1, first);
-    }
-    // The rim: straight edges flat, the tip smooth.
-    float perimeter = 0, along = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const P& p = outline[i];
-        const P& q = outline[(i + 1) % outline.size()];
-        perimeter += std::hypot(q.x - p.x, q.y - p.y);
-    }
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const P& p = outline[i];
-        const P& q = outline[(i + 1) % outline.size()];
-        Vec3 np = p.n, nq = q.n;
-        if (i == 0) np = nq = Vec3{0, -1, 0};
-        if (i == 1) np = nq = Vec3{1, 0, 0};
-        if (i + 1 == outline.size()) np = nq = Vec3{-1, 0, 0};
-        float len = std::hypot(q.x - p.x, q.y - p.y);
-        float u0 = along / perimeter, u1 = (along + len) / perimeter;
-        along += len;
-        unsigned a = b.Vertex({p.x, p.y, -t}, np, {u0, 0});
-        unsigned c = b.Vertex({q.x, q.y, -t}, nq, {u1, 0});
-        unsigned d = b.Vertex({q.x, q.y, t}, nq, {u1, 1});
-        unsigned e = b.Vertex({p.x, p.y, t}, np, {u0, 1});
-        b.Quad(a, c, d, e);
-    }
-    return b.mesh;
-}
-
 std::shared_ptr<Mesh> Disc(float radius, int segments) {
     Builder b("Disc");
     b.Annulus(radius, 0, 0, 1, segments);

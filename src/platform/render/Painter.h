@@ -8,7 +8,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Math.h"
 
-// Painting into a CPU texture at start-up (ball faces, cards, icons). Positions are pixels from the
+// Painting into a CPU texture at start-up (faces, pictures, icons). Positions are pixels from the
 // texture's top-left; edges are antialiased; paint is laid over what is there (alpha "over").
 // Angles are degrees counter-clockwise from +x as the picture is seen (y up on screen).
 // Each call marks the texture for upload.
@@ -23,7 +23,7 @@ void PaintRect(Texture& tex, Vec2 min, Vec2 size, Color color);
 void PaintRoundedRect(Texture& tex, Vec2 min, Vec2 size, float radius, Color color);
 
 // Text placed by its ink rather than its line box, so a digit, an "Ñ" or a "?" sits in the middle
-// of a ball or a button whatever its ascent: lines break at '\n', each line's ink is centred across
+// of a disc or a button whatever its ascent: lines break at '\n', each line's ink is centred across
 // and the block's ink is centred on `centre`, in whole pixels. False (nothing painted) without the font.
 bool PaintTextInk(Texture& tex, std::string_view utf8, int pixelSize, Color color, Vec2 centre,
                   bool bold = false);

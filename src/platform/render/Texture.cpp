@@ -29,6 +29,7 @@ Texture::Texture(Texture&& o) noexcept
     : glHandle(o.glHandle),
       glVersion(o.glVersion),
       glContext(o.glContext),
+      glMipmaps(o.glMipmaps),
       width_(o.width_),
       height_(o.height_),
       name_(std::move(o.name_)),

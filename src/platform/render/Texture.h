@@ -33,6 +33,7 @@ public:
     unsigned glHandle = 0;
     unsigned glVersion = ~0u;
     unsigned glContext = 0;  // the GpuContext the handle belongs to
+    bool glMipmaps = false;  // whether the uploaded copy has its smaller levels
 
 private:
     int width_, height_;

@@ -14,7 +14,7 @@ LifeToken LifeOf(const Component& c);
 LifeToken LifeOf(const Transform& t);
 
 // A pointer that reads as null once its target is destroyed, for components that hold objects
-// other components may destroy (a restart destroys every ball).
+// other components may destroy (a restart may destroy many objects at once).
 template <class T>
 class Weak {
 public:

@@ -21,11 +21,6 @@ TEST(MeshBuilder, EveryShapeIsWellFormedAndFacesOutward) {
          },
          Outward},
         {"cylinder", [] { return meshes::Cylinder(1, 2); }, Outward},
-        {"paddle",
-         [] {
-             return meshes::Paddle({0.4f, 2, 0.1f});
-         },
-         Outward},
         {"torus", [] { return meshes::Torus(1, 0.2f); }, Outward},
         {"tube", [] { return meshes::Tube(1, 0.8f, 2); }, BothFaces},
         {"bowl", [] { return meshes::Bowl(1, 0.4f); }, BothFaces},

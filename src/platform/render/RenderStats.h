@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+
+// What one frame cost the GPU.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int meshes = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#include "platform/system/Paths.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+std::string Paths::ExecutableDir() {
+    std::string dir = ".";
+    if (char* base = SDL_GetBasePath()) {
+        dir = base;
+        SDL_free(base);
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    }
+    return dir;
+}
+
+std::string Paths::CacheDir(const std::string& app) {
+    // Per the XDG convention a relative $XDG_CACHE_HOME is ignored.
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + app;
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : ".") + "/.cache/" + app;
+}
+
+}  // namespace eng

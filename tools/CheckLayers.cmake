@@ -1,0 +1,31 @@
+# Compiles two one-line files against the engine's include root: one including an engine header
+# must build, one including a game header must not. Run by ctest (see CMakeLists.txt).
+foreach(var COMPILER INCLUDE_ROOT WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckLayers.cmake needs -D${var}=...")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(try_include header result_var output_var)
+  string(MAKE_C_IDENTIFIER ${header} name)
+  set(source ${WORK_DIR}/${name}.cpp)
+  file(WRITE ${source} "#include \"${header}\"\n")
+  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE_ROOT} ${source}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(${result_var} ${rc} PARENT_SCOPE)
+  set(${output_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+try_include(platform/scene/Math.h rc out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "an engine header does not build against the engine's include root:\n${out}")
+endif()
+try_include(state/Keys.h rc out)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the engine's include root reaches the game: state/Keys.h was found")
+endif()
+if(NOT out MATCHES "state/Keys.h")
+  message(FATAL_ERROR "a game header failed to build for another reason than being out of reach:\n${out}")
+endif()
+message(STATUS "the engine reaches no game header")
