@@ -25,6 +25,7 @@ void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     texBolas.fontSize = 72;
     texBolas.characterSize = 0.008f;
     texBolas.color = kCuenta;
+    texBolas.bothFaces = true;  // the holder turns: both its faces show the count
     ui.texBolas = &texBolas;
     ui.texBolas3d = &cuenta;
 

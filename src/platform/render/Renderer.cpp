@@ -146,7 +146,7 @@ void Renderer::DrawWorld() {
             }
             case BlendedKind::Text3D:
                 ui_.Clear();
-                AddText3D(ui_, *static_cast<const Text3D*>(b.item), textures_);
+                AddText3D(ui_, *static_cast<const Text3D*>(b.item), textures_, eye_);
                 break;
         }
         glDisable(GL_CULL_FACE);

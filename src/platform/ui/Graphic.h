@@ -56,6 +56,8 @@ public:
     int fontSize = 64;
     float characterSize = 0.01f;
     bool bold = true;
+    // Printed on both faces, as on a sign that turns: it reads right from behind too.
+    bool bothFaces = false;
     TextAlign align = TextAlign::Center;
 };
 
