@@ -193,8 +193,12 @@ bool App::Frame(double realDt) {
 
 bool App::InjectPointer(eng::Window::Pointing how, eng::Window::PointerPhase phase, eng::Vec2 pixel) {
     if (!window_ || !window_->InjectPointer(how, phase, pixel)) return false;
-    window_->PumpEvents(scene());
+    PumpInput();
     return true;
+}
+
+void App::PumpInput() {
+    if (window_) window_->PumpEvents(scene());
 }
 
 bool App::Screenshot(const std::string& pngPath, std::string* error) {

@@ -74,6 +74,8 @@ public:
     const std::string& firstScene() const { return firstScene_; }
     bool headless() const { return config_.headless; }
 
+    // Hands the window's pending events to the scene, which learns the frame's size first.
+    void PumpInput();
     // Pushes a pointer event into the window's queue and hands it on through the window's event
     // path, as the next frame would; false without a window.
     bool InjectPointer(eng::Window::Pointing how, eng::Window::PointerPhase phase, eng::Vec2 pixel);

@@ -341,6 +341,8 @@ ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
     // The same interface the window feeds; a scene without one gets it, as under a window.
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
     eng::Vec2 px;
+    // Through the window, the interface is placed on the window's present size.
+    if (input_ != Options::Input::Direct) app_->PumpInput();
     if (!ui->ScreenPoint(*o, &px)) return {kFailed, c.path + " is not on screen"};
     if (input_ != Options::Input::Direct) return PressByEvents(px, holdSeconds);
     ui->PointerDown(px);
@@ -364,6 +366,7 @@ ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
     if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
     eng::Vec2 px;
+    if (input_ != Options::Input::Direct) app_->PumpInput();
     if (!ui->ScreenPointOf3D(*o, &px)) return {kFailed, c.path + " is not in view"};
     if (input_ != Options::Input::Direct) return PressByEvents(px, -1);
     ui->PointerDown(px);

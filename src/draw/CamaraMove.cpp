@@ -123,7 +123,10 @@ void CamaraMove::CamaraCuenco() {
 }
 
 eng::Routine CamaraMove::RetardoCamaraCuenco() {
+    const int restarts = vueltasAlMenu_;
     co_await eng::Wait(0.3);
+    // A restart in the meantime sent the camera to the menu: that draw's bowl view is over.
+    if (vueltasAlMenu_ != restarts) co_return;
     mueveCamara = 3;
     if (CanvasUI::instancia) CanvasUI::instancia->DesActivarCanvas();
 }
@@ -133,6 +136,7 @@ void CamaraMove::CamaraDefaultRegresa() {
 }
 
 void CamaraMove::CamaraMenu() {
+    ++vueltasAlMenu_;
     mueveCamara = 5;
     MostrarBanner(true);
 }

@@ -46,4 +46,6 @@ public:
 private:
     void Llegada();
     void MostrarBanner(bool on);
+
+    int vueltasAlMenu_ = 0;  // trips to the menu so far: a restart ends the draw it interrupts
 };

@@ -99,7 +99,11 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
     m.btnRepiteUp = &Icono(s, "btnRepiteUp", panel, {.anchor = kBottomRight, .pos = {-180, 150}}, "repeat");
     m.texRepetir = &Pie(s, *m.btnRepiteUp, "texRepetir", "Repetir");
     m.btnRepiteArriba = &s.Create("btnRepiteArriba", &panel);
-    Rect(*m.btnRepiteArriba, {1, 1}, {-200, -150}, {240, 120});
+    // Clear of the count and the presets on a landscape screen; in the top corner held upright.
+    Lay(*m.btnRepiteArriba, {.anchor = kTopRight,
+                             .pos = {-620, -150},
+                             .size = {240, 120},
+                             .upright = Upright{.anchor = kTopRight, .pos = {-200, -150}}});
     Picture(*m.btnRepiteArriba, Color::Clear());
     m.teclado = &s.Create("teclado", &panel);
     Rect(*m.teclado, {0.5f, 0}, {0, -400}, {800, 700});

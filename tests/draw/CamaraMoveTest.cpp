@@ -127,5 +127,17 @@ TEST_F(CamaraMoveTest, ANewMoveTakesOverFromWhereTheCameraIs) {
     EXPECT_EQ(cam->position(), rig.views[4]->position());
 }
 
+// A restart while a drawn ball drops: the camera flies to the menu and stays there, where the
+// ball set panel is reset; the bowl view the draw had asked for does not take it away.
+TEST_F(CamaraMoveTest, ARestartWinsOverTheBowlViewOfTheDrawItEnded) {
+    rig.camara->CamaraCuenco();
+    te.RunFor(0.1);
+    rig.camara->CamaraMenu();
+    te.RunFor(0.3);
+    EXPECT_NE(rig.camara->mueveCamara, 3);
+    Until([&] { return rig.camara->mueveCamara == 0; }, 5);
+    EXPECT_EQ(cam->position(), rig.views[2]->position());
+}
+
 }  // namespace
 }  // namespace draw_test

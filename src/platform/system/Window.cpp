@@ -305,6 +305,15 @@ void Window::Pointer(Scene* scene, int kind, Vec2 pixel) {
 
 bool Window::PumpEvents(Scene* scene) {
     bool keepRunning = true;
+    // The interface knows the frame's size before any pointer is placed on it: a scene that has
+    // just loaded still has the size it was made with.
+    auto tellSize = [&] {
+        if (!scene) return;
+        UiSystem& ui = scene->System<UiSystem>();
+        Vec2 size{static_cast<float>(width_), static_cast<float>(height_)};
+        if (!(ui.screenSize() == size)) ui.SetScreenSize(size.x, size.y);
+    };
+    tellSize();
     // Headless on SDL's offscreen driver, events still come (pushed ones), in frame pixels.
     if (sdlWindow_) {
         int ww = width_, wh = height_;
@@ -328,6 +337,7 @@ bool Window::PumpEvents(Scene* scene) {
                         SDL_GL_GetDrawableSize(AsWindow(sdlWindow_), &width_, &height_);
                         SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
                         glViewport(0, 0, width_, height_);
+                        tellSize();
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -370,12 +380,7 @@ bool Window::PumpEvents(Scene* scene) {
             }
         }
     }
-    if (scene) {
-        UiSystem& ui = scene->System<UiSystem>();
-        Vec2 size{static_cast<float>(width_), static_cast<float>(height_)};
-        if (!(ui.screenSize() == size)) ui.SetScreenSize(size.x, size.y);
-        if (scene->engine().quitRequested()) keepRunning = false;
-    }
+    if (scene && scene->engine().quitRequested()) keepRunning = false;
     return keepRunning;
 }
 
