@@ -355,6 +355,7 @@ void Tablero::Register(reg::Registry& r) {
         .Ref("tableroABC", &Tablero::tableroABC)
         .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
         .Ref("instBolaCarta", &Tablero::instBolaCarta)
+        // The ...R templates are for the recovery of a saved game, which does not use them yet.
         .OptionalRef("instBolaCartaR", &Tablero::instBolaCartaR)
         .Ref("instBolaColor", &Tablero::instBolaColor)
         .OptionalRef("instBolaColorR", &Tablero::instBolaColorR)

@@ -165,7 +165,8 @@ public:
     ClassBuilder& Ref(const std::string& name, M T::*member) {
         return AddRef(name, member, true);
     }
-    // A reference the scene may leave empty; the code that uses it tests it first.
+    // A reference the scene may leave empty: one into a part of the game that this component does
+    // not build on (a scene may lack that part), or one that play fills later. Its users test it.
     template <class M>
     ClassBuilder& OptionalRef(const std::string& name, M T::*member) {
         return AddRef(name, member, false);
