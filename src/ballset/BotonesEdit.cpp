@@ -12,11 +12,6 @@ void BotonesEdit::Awake() {
     instancia = this;
 }
 
-void BotonesEdit::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-    m(btnRepiteArriba);
-}
-
 void BotonesEdit::ActualizarTexNuBolas() {}
 void BotonesEdit::BorradoTotal() {}
 void BotonesEdit::BtnRepetirPartidaAbajo() {}
@@ -25,6 +20,8 @@ void BotonesEdit::SacarBolas() {}
 
 void BotonesEdit::Register(reg::Registry& r) {
     r.Class<BotonesEdit>("BotonesEdit")
+        .Ref("btnRepiteArriba", &BotonesEdit::btnRepiteArriba)
+        .Ref("scrPanelBolas", &BotonesEdit::scrPanelBolas)
         .Op("ActualizarTexNuBolas", &BotonesEdit::ActualizarTexNuBolas)
         .Op("BorradoTotal", &BotonesEdit::BorradoTotal)
         .Op("BtnRepetirPartidaAbajo", &BotonesEdit::BtnRepetirPartidaAbajo)

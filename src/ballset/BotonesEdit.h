@@ -24,7 +24,6 @@ public:
 
     ~BotonesEdit() override;
     void Awake() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void ActualizarTexNuBolas();
     void BorradoTotal();

@@ -4,11 +4,8 @@
 #include "ballset/TodosBtnPanelLetras.h"
 #include "state/Registry.h"
 
-void BtnAbc::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-    m(scrPanelLetras);
-}
-
 void BtnAbc::Register(reg::Registry& r) {
-    r.Class<BtnAbc>("BtnAbc");
+    r.Class<BtnAbc>("BtnAbc")
+        .Ref("scrPanelBolas", &BtnAbc::scrPanelBolas)
+        .Ref("scrPanelLetras", &BtnAbc::scrPanelLetras);
 }

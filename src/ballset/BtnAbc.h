@@ -14,6 +14,5 @@ public:
     PanelBolas* scrPanelBolas = nullptr;
     TodosBtnPanelLetras* scrPanelLetras = nullptr;
 
-    void RemapRefs(const eng::RefMap& m) override;
     static void Register(reg::Registry& r);
 };

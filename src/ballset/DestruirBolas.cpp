@@ -19,16 +19,10 @@ void DestruirBolas::Start() {
     instancia = this;
 }
 
-void DestruirBolas::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-    m(aniTeclado);
-}
-
 void DestruirBolas::BtnSelecBolas(int numero) {
     if (Tablero::instancia && Tablero::instancia->tipoBola == 1) return;
     bolas = numero;
-    if (scrPanelBolas && scrPanelBolas->texTotalBolas)
-        scrPanelBolas->texTotalBolas->text = std::to_string(numero);
+    scrPanelBolas->texTotalBolas->text = std::to_string(numero);
     MostrarCorte();
 }
 
@@ -55,7 +49,7 @@ void DestruirBolas::DestruirBolasNoSelec() {
 }
 
 void DestruirBolas::OcultarTecladoNoIntro() {
-    if (!aniTeclado || !aniTeclado->GetBool("teclado")) return;
+    if (!aniTeclado->GetBool("teclado")) return;
     btnIntroOk = false;
     aniTeclado->SetBool("teclado", false);
 }
@@ -63,6 +57,8 @@ void DestruirBolas::SacarTeclado() {}
 
 void DestruirBolas::Register(reg::Registry& r) {
     r.Class<DestruirBolas>("DestruirBolas")
+        .Ref("scrPanelBolas", &DestruirBolas::scrPanelBolas)
+        .Ref("aniTeclado", &DestruirBolas::aniTeclado)
         .Op("BtnSelecBolas", &DestruirBolas::BtnSelecBolas)
         .Op("DestruirBolasNoSelec", &DestruirBolas::DestruirBolasNoSelec)
         .Op("OcultarTecladoNoIntro", &DestruirBolas::OcultarTecladoNoIntro)

@@ -22,7 +22,6 @@ public:
 
     ~DestruirBolas() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BtnSelecBolas(int valor);
     void DestruirBolasNoSelec();

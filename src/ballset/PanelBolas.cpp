@@ -47,8 +47,8 @@ void PanelBolas::Start() {
     numeroBolas = 0;
     cuentaCiclos = 0;
     tecladoOnOk = false;
-    if (cuentaVueltas) cuentaVueltas->SetEnabled(false);
-    if (canvasUI) canvasUI->SetEnabled(false);
+    cuentaVueltas->SetEnabled(false);
+    canvasUI->SetEnabled(false);
 }
 
 bool PanelBolas::Letras() const {
@@ -58,20 +58,19 @@ bool PanelBolas::Letras() const {
 
 void PanelBolas::Seleccionar(int p, bool on) {
     tapaTuboOn[p] = on ? 1 : 0;
-    if (tapaTuboSelec[p]) tapaTuboSelec[p]->SetActive(on);
+    tapaTuboSelec[p]->SetActive(on);
 }
 
 // Open: the lid's collider lets balls through and the lid is not drawn; closed, the other way.
 void PanelBolas::Tapa(int p, bool abierta) {
     tapaTuboOn[p] = 0;
-    if (!tapaTubo[p]) return;
     if (auto* c = tapaTubo[p]->Get<eng::Collider>()) c->SetTrigger(abierta);
     if (auto* r = tapaTubo[p]->Get<eng::MeshRenderer>()) r->SetEnabled(!abierta);
 }
 
 void PanelBolas::Widgets(bool on) {
-    if (canvasBolas) canvasBolas->SetActive(on);
-    if (canvasBolasUI) canvasBolasUI->SetActive(on);
+    canvasBolas->SetActive(on);
+    canvasBolasUI->SetActive(on);
 }
 
 void PanelBolas::Etiquetas(int verde) {
@@ -81,11 +80,11 @@ void PanelBolas::Etiquetas(int verde) {
 }
 
 void PanelBolas::BotonComenzar(bool verde) {
-    if (btnComenZar) btnComenZar->color = verde ? kVerde : kRojo;
+    btnComenZar->color = verde ? kVerde : kRojo;
 }
 
 void PanelBolas::MostrarTotal(int n) {
-    if (texTotalBolas) texTotalBolas->text = n < 0 ? std::string() : std::to_string(n);
+    texTotalBolas->text = n < 0 ? std::string() : std::to_string(n);
 }
 
 void PanelBolas::EditorFuera() {
@@ -211,7 +210,7 @@ void PanelBolas::ComenzarRepetirAndNormal() {
     if (Letras() && scrBtnPaLe) scrBtnPaLe->DestruirBolasABC();
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
-    if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
+    scrCamaraMove->CamaraBolaCae();
     Widgets(false);
     if (numeroBolas > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
         AudioBolas::instancia->BtnLetras();
@@ -229,7 +228,7 @@ void PanelBolas::ComenzarDeTeclado(int nBolas) {
     for (int& on : tapaTuboOn) on = 1;
     tecladoOnOk = true;
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
-    if (scrCamaraMove) scrCamaraMove->CamaraBolaCae();
+    scrCamaraMove->CamaraBolaCae();
     Widgets(false);
     MezcladorFuera();
 }
@@ -277,8 +276,8 @@ void PanelBolas::OnTriggerExit(eng::Collider& other) {
 void PanelBolas::CuentaLasBolasDeTuboOf() {
     ++numeroBolasSalen;
     if (numeroBolasSalen != numeroBolas) return;
-    if (scrBombo) scrBombo->DesActivarPalas();
-    if (scrCamaraMove) scrCamaraMove->CamaraDefault();
+    scrBombo->DesActivarPalas();
+    scrCamaraMove->CamaraDefault();
     StartRoutine(RetardoPuerta());
     if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(numeroBolas);
     keys::SetInt(store(), keys::GuaradarNumBolas, numeroBolasSalen);
@@ -286,18 +285,18 @@ void PanelBolas::CuentaLasBolasDeTuboOf() {
 
 eng::Routine PanelBolas::RetardoPuerta() {
     co_await eng::Wait(5);
-    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
-    if (tubos) tubos->SetActive(false);
-    if (canvasUI) canvasUI->SetEnabled(true);
+    tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
+    tubos->SetActive(false);
+    canvasUI->SetEnabled(true);
     // The balls that never left the tubes go with their set; those in the drum left it at the lids.
     if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
 }
 
 void PanelBolas::Reiniciar() {
     for (int p = 0; p < kTubos; ++p) Tapa(p, false);
-    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 180, 0));
-    if (cuentaVueltas) cuentaVueltas->SetEnabled(false);
-    if (tubos) tubos->SetActive(true);
+    tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 180, 0));
+    cuentaVueltas->SetEnabled(false);
+    tubos->SetActive(true);
     Widgets(true);
     Ninguna();
     if (Tablero::instancia) Tablero::instancia->InstaBolas();
@@ -311,10 +310,10 @@ void PanelBolas::Reiniciar() {
 }
 
 void PanelBolas::RecuperarPartida() {
-    if (scrCamaraMove) scrCamaraMove->CamaraDefault();
-    if (tapaBombo) tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
+    scrCamaraMove->CamaraDefault();
+    tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 0, 0));
     Widgets(false);
-    if (tubos) tubos->SetActive(false);
+    tubos->SetActive(false);
 }
 
 void PanelBolas::EditBolaOff() {
@@ -328,29 +327,26 @@ void PanelBolas::CuentaLasBolasDeTuboOn() {
     if (numeroBolas < 100) ++numeroBolas;
 }
 
-void PanelBolas::RemapRefs(const eng::RefMap& m) {
-    m(scrBombo);
-    m(scrCamaraMove);
-    m(scrBtnPaLe);
-    m(scrCantaNumeros);
-    m(tubos);
-    for (auto*& o : tapaTubo) m(o);
-    for (auto*& o : tapaTuboSelec) m(o);
-    m(cuentaVueltas);
-    m(tapaBombo);
-    m(canvasBolas);
-    m(canvasBolasUI);
-    m(canvasUI);
-    m(texBtn75);
-    m(texBtn90);
-    m(texBtn100);
-    m(texTotalBolas);
-    m(btnComenZar);
-    m(btnRepiteUp);
-}
-
 void PanelBolas::Register(reg::Registry& r) {
     r.Class<PanelBolas>("PanelBolas")
+        .Ref("scrBombo", &PanelBolas::scrBombo)
+        .Ref("scrCamaraMove", &PanelBolas::scrCamaraMove)
+        .OptionalRef("scrBtnPaLe", &PanelBolas::scrBtnPaLe)
+        .OptionalRef("scrCantaNumeros", &PanelBolas::scrCantaNumeros)
+        .Ref("tubos", &PanelBolas::tubos)
+        .Ref("tapaTubo", &PanelBolas::tapaTubo)
+        .Ref("tapaTuboSelec", &PanelBolas::tapaTuboSelec)
+        .Ref("cuentaVueltas", &PanelBolas::cuentaVueltas)
+        .Ref("tapaBombo", &PanelBolas::tapaBombo)
+        .Ref("canvasBolas", &PanelBolas::canvasBolas)
+        .Ref("canvasBolasUI", &PanelBolas::canvasBolasUI)
+        .Ref("canvasUI", &PanelBolas::canvasUI)
+        .Ref("texBtn75", &PanelBolas::texBtn75)
+        .Ref("texBtn90", &PanelBolas::texBtn90)
+        .Ref("texBtn100", &PanelBolas::texBtn100)
+        .Ref("texTotalBolas", &PanelBolas::texTotalBolas)
+        .Ref("btnComenZar", &PanelBolas::btnComenZar)
+        .Ref("btnRepiteUp", &PanelBolas::btnRepiteUp)
         .Op("Todas", &PanelBolas::Todas)
         .Op("Bolas75", &PanelBolas::Bolas75)
         .Op("Bolas90", &PanelBolas::Bolas90)

@@ -57,7 +57,6 @@ public:
 
     void Start() override;
     void OnTriggerExit(eng::Collider& other) override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void Todas();
     void Bolas75();

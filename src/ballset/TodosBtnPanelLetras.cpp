@@ -11,16 +11,13 @@ void TodosBtnPanelLetras::Start() {
     instancia = this;
 }
 
-void TodosBtnPanelLetras::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-}
-
 void TodosBtnPanelLetras::BtnAjusteAbc() {}
 void TodosBtnPanelLetras::DestruirBolasABC() {}
 void TodosBtnPanelLetras::InicioTableroABC() {}
 
 void TodosBtnPanelLetras::Register(reg::Registry& r) {
     r.Class<TodosBtnPanelLetras>("TodosBtnPanelLetras")
+        .Ref("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)
         .Op("BtnAjusteAbc", &TodosBtnPanelLetras::BtnAjusteAbc)
         .Op("DestruirBolasABC", &TodosBtnPanelLetras::DestruirBolasABC)
         .Op("InicioTableroABC", &TodosBtnPanelLetras::InicioTableroABC);

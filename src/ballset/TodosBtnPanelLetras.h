@@ -16,7 +16,6 @@ public:
 
     ~TodosBtnPanelLetras() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BtnAjusteAbc();
     void DestruirBolasABC();

@@ -71,7 +71,7 @@ void CanvasUI::Start() {
     for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
         if (i) i->color = kRojo;
 
-    if (luzUltima) luzUltima->object().SetActive(false);
+    luzUltima->object().SetActive(false);
     Mostrar(texFinJuego, false);
 
     cuentaBolas = 0;
@@ -81,7 +81,7 @@ void CanvasUI::Start() {
     cuentaBolaLimite = 0;
 
     TextoCuenta("0");
-    if (texBolasNombre) texBolasNombre->text.clear();
+    texBolasNombre->text.clear();
     btnAutoOn = false;
 
     MostrarCuentaObjetos(false);
@@ -90,41 +90,13 @@ void CanvasUI::Start() {
 }
 
 void CanvasUI::Update() {
-    if (texBolas3d) texBolas3d->transform().Rotate(eng::Vec3::Up(), kGiroCuenta * time().deltaTime * speed);
-}
-
-void CanvasUI::RemapRefs(const eng::RefMap& m) {
-    m(scrCamaraMove);
-    m(scrPanelBolas);
-    m(scrBombo);
-    m(scrCuenco);
-    m(btnGoo);
-    m(btnAuto);
-    m(btnAuto1);
-    m(texFinJuego);
-    m(canvaUI);
-    m(canvaUIbola);
-    m(scrCuentaVueltas);
-    m(texBolas);
-    m(texBolasNombre);
-    m(texBolas3d);
-    m(BtnReset);
-    m(luzUltima);
-    m(cantaNume);
-    m(panelAjuste);
-    m(btnRecupera);
-    m(btnRepetir);
-    m(texNuLimite);
-    m(texNuLimiteSalir);
-    m(panelrepetir);
-    m(imgBtnLimite);
-    m(imgBtnLimiteSalir);
+    texBolas3d->transform().Rotate(eng::Vec3::Up(), kGiroCuenta * time().deltaTime * speed);
 }
 
 // --- helpers -----------------------------------------------------------------------------------
 
 void CanvasUI::TextoCuenta(const std::string& texto) {
-    if (texBolas) texBolas->text = texto;
+    texBolas->text = texto;
 }
 
 void CanvasUI::MostrarCuenta(bool conLimite) {
@@ -135,7 +107,7 @@ void CanvasUI::MostrarCuenta(bool conLimite) {
 
 void CanvasUI::MostrarCuentaObjetos(bool on) {
     Mostrar(texBolas3d, on);
-    if (texBolas) texBolas->object().SetActive(on);
+    texBolas->object().SetActive(on);
 }
 
 void CanvasUI::TintarAuto(eng::Color c) {
@@ -156,7 +128,7 @@ void CanvasUI::Parametro(eng::Animator* a, const char* nombre, bool valor) {
 
 void CanvasUI::BtnComienza() {
     if (cuentaBolasFin > 0) {
-        if (scrCuentaVueltas) scrCuentaVueltas->BtnIniciaBombo();
+        scrCuentaVueltas->BtnIniciaBombo();
         DesActivarBtnGoo();
         if (Parametro(panelAjuste, "ajuste")) BtnAjustes();
         if (!btnAutoOn) {
@@ -180,14 +152,14 @@ void CanvasUI::DesActivarBtnGoo() {
 }
 
 void CanvasUI::ActivarCanvas() {
-    if (canvaUI) canvaUI->SetEnabled(true);
-    if (canvaUIbola) canvaUIbola->SetEnabled(false);
+    canvaUI->SetEnabled(true);
+    canvaUIbola->SetEnabled(false);
     MostrarCuentaObjetos(true);
 }
 
 void CanvasUI::DesActivarCanvas() {
-    if (canvaUI) canvaUI->SetEnabled(false);
-    if (canvaUIbola) canvaUIbola->SetEnabled(true);
+    canvaUI->SetEnabled(false);
+    canvaUIbola->SetEnabled(true);
     MostrarCuentaObjetos(false);
 }
 
@@ -233,7 +205,7 @@ void CanvasUI::FinJuego() {
 eng::Routine CanvasUI::RetardoFinJuego() {
     co_await eng::Wait(1);
     // The sign's source plays as the sign is shown, at the effects volume set here.
-    if (texFinJuego && fx::ListenerOn(*this))
+    if (fx::ListenerOn(*this))
         if (auto* s = texFinJuego->Get<eng::AudioSource>())
             s->SetVolume(keys::GetFloat(store(), keys::saveAudioFx));
     const int limite = keys::GetInt(store(), keys::SaveLimiteBolas);
@@ -243,11 +215,11 @@ eng::Routine CanvasUI::RetardoFinJuego() {
         cuentaBolaLimite = limite;
         MostrarCuenta(true);
     } else {
-        if (scrBombo) scrBombo->ParaBomboFin();
+        scrBombo->ParaBomboFin();
         Mostrar(texFinJuego, true);
     }
     if (btnAutoOn) BtnAutoOnOff();
-    if (scrCuenco) scrCuenco->btnToqueBola();
+    scrCuenco->btnToqueBola();
 }
 
 // --- automatic mode ----------------------------------------------------------------------------
@@ -286,9 +258,9 @@ void CanvasUI::BtnAjustes() {
             Parametro(BtnReset, "btnReset", false);
             Parametro(cantaNume, "cantaNumero", false);
             if (btnAutoOn) BtnComienza();
-            if (scrBombo) scrBombo->ActivaBomboDeMenu();
+            scrBombo->ActivaBomboDeMenu();
         } else {
-            if (scrBombo) scrBombo->ParaBomboDeMenu();
+            scrBombo->ParaBomboDeMenu();
             engine().SetTimeScale(1);
             Parametro(panelAjuste, "ajuste", true);
             StartRoutine(RetardoAjustesBtn());
@@ -317,7 +289,6 @@ void CanvasUI::BtnReinicio() {
 }
 
 void CanvasUI::ReinicioJuego() {
-    if (!panelrepetir) return;
     if (panelrepetir->activeSelf()) {
         panelrepetir->SetActive(false);
         repeTeclado = false;
@@ -337,14 +308,14 @@ void CanvasUI::ReinicioJuego1() {
     Colorear(btnRecupera, keys::GetInt(store(), keys::GuardarPartida) == 1 ? kVerde : kBlanco);
     Colorear(btnRepetir, keys::GetInt(store(), keys::GuardarRepetir) == 1 ? kVerde : kBlanco);
 
-    if (luzUltima) luzUltima->object().SetActive(false);
+    luzUltima->object().SetActive(false);
     Mostrar(texFinJuego, false);
     Parametro(BtnReset, "btnReset", false);
     Parametro(panelAjuste, "ajuste", false);
     Parametro(cantaNume, "cantaNumero", false);
 
-    if (scrCamaraMove) scrCamaraMove->CamaraMenu();
-    if (canvaUI) canvaUI->SetEnabled(false);
+    scrCamaraMove->CamaraMenu();
+    canvaUI->SetEnabled(false);
 
     cuentaBolas = 0;
     cuentaBolasFin = 1;
@@ -375,7 +346,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
     if (Tablero::instancia) Tablero::instancia->ActivarLuces();
     if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
         if (DestruirBolas* teclado = DestruirBolas::instancia) {
-            if (teclado->aniTeclado) teclado->aniTeclado->SetBool("teclado", true);
+            teclado->aniTeclado->SetBool("teclado", true);
             teclado->SacarTeclado();
         }
         repeTeclado = false;
@@ -401,11 +372,10 @@ void CanvasUI::Velocidad() {
         speed = v->factor;
         engine().SetTimeScale(v->escala);
     }
-    if (luzUltima) luzUltima->speed = speed;
+    luzUltima->speed = speed;
 }
 
 void CanvasUI::PosiAroLuz() {
-    if (!luzUltima) return;
     luzUltima->object().SetActive(true);
     if (eng::Object* ranura = scene().Find("T" + keys::GetText(store(), keys::UltimaPosi)))
         luzUltima->transform().SetPosition(ranura->transform().position());
@@ -463,8 +433,8 @@ void CanvasUI::BtnLimiteUni(int u) {
 
 void CanvasUI::LImiteDeBolas(int d, int u) {
     const std::string texto = std::to_string(d) + std::to_string(u);
-    if (texNuLimite) texNuLimite->text = texto;
-    if (texNuLimiteSalir) texNuLimiteSalir->text = texNuLimite ? texNuLimite->text : texto;
+    texNuLimite->text = texto;
+    texNuLimiteSalir->text = texto;
     const int valor = static_cast<int>(std::strtol(texto.c_str(), nullptr, 10));
     keys::SetInt(store(), keys::SaveLimiteBolas, valor);
     cuentaBolaLimite = valor;
@@ -474,6 +444,31 @@ void CanvasUI::LImiteDeBolas(int d, int u) {
 void CanvasUI::Register(reg::Registry& r) {
     auto texto = [](eng::Text* t) -> reg::Value { return t ? t->text : std::string(); };
     r.Class<CanvasUI>("CanvasUI")
+        .Ref("scrCamaraMove", &CanvasUI::scrCamaraMove)
+        .OptionalRef("scrPanelBolas", &CanvasUI::scrPanelBolas)
+        .Ref("scrBombo", &CanvasUI::scrBombo)
+        .Ref("scrCuenco", &CanvasUI::scrCuenco)
+        .Ref("btnGoo", &CanvasUI::btnGoo)
+        .Ref("btnAuto", &CanvasUI::btnAuto)
+        .Ref("btnAuto1", &CanvasUI::btnAuto1)
+        .Ref("texFinJuego", &CanvasUI::texFinJuego)
+        .Ref("canvaUI", &CanvasUI::canvaUI)
+        .Ref("canvaUIbola", &CanvasUI::canvaUIbola)
+        .Ref("scrCuentaVueltas", &CanvasUI::scrCuentaVueltas)
+        .Ref("texBolas", &CanvasUI::texBolas)
+        .Ref("texBolasNombre", &CanvasUI::texBolasNombre)
+        .Ref("texBolas3d", &CanvasUI::texBolas3d)
+        .Ref("BtnReset", &CanvasUI::BtnReset)
+        .Ref("luzUltima", &CanvasUI::luzUltima)
+        .OptionalRef("cantaNume", &CanvasUI::cantaNume)
+        .Ref("panelAjuste", &CanvasUI::panelAjuste)
+        .OptionalRef("btnRecupera", &CanvasUI::btnRecupera)
+        .OptionalRef("btnRepetir", &CanvasUI::btnRepetir)
+        .Ref("texNuLimite", &CanvasUI::texNuLimite)
+        .Ref("texNuLimiteSalir", &CanvasUI::texNuLimiteSalir)
+        .Ref("panelrepetir", &CanvasUI::panelrepetir)
+        .Ref("imgBtnLimite", &CanvasUI::imgBtnLimite)
+        .Ref("imgBtnLimiteSalir", &CanvasUI::imgBtnLimiteSalir)
         .Op("ActivarBtnGoo", &CanvasUI::ActivarBtnGoo)
         .Op("BolasFinJuego", &CanvasUI::BolasFinJuego)
         .Op("BtnAutoOnOff", &CanvasUI::BtnAutoOnOff)

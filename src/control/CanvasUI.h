@@ -65,7 +65,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     // Draw control.
     void BtnComienza();

@@ -54,30 +54,23 @@ void Tablero::Start() {
     InstaBolas();
 }
 
-void Tablero::RemapRefs(const eng::RefMap& m) {
-    m(scrCantaNumeros);
-    m(scrPanelBolas);
-    m(tableroABC);
-    m(panIzqNumBolas);
-}
-
 eng::Object* Tablero::Ranura(const std::string& numero) const {
     return object().Child("T" + numero);
 }
 
 void Tablero::PanelIzquierdo(bool on) {
-    if (panIzqNumBolas) panIzqNumBolas->SetActive(on);
+    panIzqNumBolas->SetActive(on);
 }
 
 eng::Color Tablero::ColorPropio() const {
     ColorCuston* mezcla = ColorCuston::instancia;
-    return mezcla && mezcla->imgBtnCuston ? mezcla->imgBtnCuston->color : eng::Color::White();
+    return mezcla ? mezcla->imgBtnCuston->color : eng::Color::White();
 }
 
 // --- building and dressing the ball set --------------------------------------------------------
 
 void Tablero::InstaBolas() {
-    if (tableroABC) tableroABC->SetActive(false);
+    tableroABC->SetActive(false);
     const eng::Object* plantilla = nullptr;
     switch (tipoBola) {
         case 0:
@@ -106,7 +99,7 @@ void Tablero::InstaBolas() {
             TexturaBolas();
             break;
         case 1:
-            if (tableroABC) tableroABC->SetActive(true);
+            tableroABC->SetActive(true);
             TexturaBolas();
             break;
         case 2:
@@ -357,6 +350,20 @@ void Tablero::BtnRepetirPartida() {}
 
 void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")
+        .OptionalRef("scrCantaNumeros", &Tablero::scrCantaNumeros)
+        .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas)
+        .Ref("tableroABC", &Tablero::tableroABC)
+        .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
+        .Ref("instBolaCarta", &Tablero::instBolaCarta)
+        // The ...R templates are for the recovery of a saved game, which does not use them yet.
+        .OptionalRef("instBolaCartaR", &Tablero::instBolaCartaR)
+        .Ref("instBolaColor", &Tablero::instBolaColor)
+        .OptionalRef("instBolaColorR", &Tablero::instBolaColorR)
+        .Ref("instBolaCus", &Tablero::instBolaCus)
+        .OptionalRef("instBolaCusR", &Tablero::instBolaCusR)
+        .Ref("instBolaABCcus", &Tablero::instBolaABCcus)
+        .Ref("instBolaABC", &Tablero::instBolaABC)
+        .OptionalRef("instBolaABCR", &Tablero::instBolaABCR)
         .Op("ActivarLuces", &Tablero::ActivarLuces)
         .Op("BorraPartida", &Tablero::BorraPartida)
         .Op("BtnRepetirPartida", &Tablero::BtnRepetirPartida)

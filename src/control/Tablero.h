@@ -62,7 +62,6 @@ public:
     ~Tablero() override;
     void Awake() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     // Building and dressing the ball set.
     void InstaBolas();

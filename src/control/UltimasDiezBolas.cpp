@@ -12,11 +12,6 @@ void UltimasDiezBolas::Start() {
     instancia = this;
 }
 
-void UltimasDiezBolas::RemapRefs(const eng::RefMap& m) {
-    m(scrTextoCartas);
-    m(scrCantaNumeros);
-}
-
 void UltimasDiezBolas::BorrarNumeros() {}
 void UltimasDiezBolas::BorrarTextos() {}
 void UltimasDiezBolas::BtnTexCartasOnOff() {}
@@ -25,6 +20,8 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite>, int, eng::Color) 
 
 void UltimasDiezBolas::Register(reg::Registry& r) {
     r.Class<UltimasDiezBolas>("UltimasDiezBolas")
+        .OptionalRef("scrTextoCartas", &UltimasDiezBolas::scrTextoCartas)
+        .Ref("scrCantaNumeros", &UltimasDiezBolas::scrCantaNumeros)
         .Op("BorrarNumeros", &UltimasDiezBolas::BorrarNumeros)
         .Op("BorrarTextos", &UltimasDiezBolas::BorrarTextos)
         .Op("BtnTexCartasOnOff", &UltimasDiezBolas::BtnTexCartasOnOff)

@@ -25,7 +25,6 @@ public:
 
     ~UltimasDiezBolas() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BorrarNumeros();
     void BorrarTextos();

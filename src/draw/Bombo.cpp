@@ -15,8 +15,8 @@ constexpr eng::Color kBtnOn{0, 1, 0, 1};
 }  // namespace
 
 void Bombo::Start() {
-    rPalas = palas ? palas->object().Get<eng::Rigidbody>() : nullptr;
-    rPalasInte = palasInte ? palasInte->object().Get<eng::Rigidbody>() : nullptr;
+    rPalas = palas->object().Get<eng::Rigidbody>();
+    rPalasInte = palasInte->object().Get<eng::Rigidbody>();
     NuevasVueltas();
 }
 
@@ -34,23 +34,14 @@ void Bombo::FixedUpdate() {
     }
 }
 
-void Bombo::RemapRefs(const eng::RefMap& m) {
-    m(palas);
-    m(palasInte);
-    m(sacaBolas);
-    m(btnInfinito);
-    m(rPalas);
-    m(rPalasInte);
-}
-
 void Bombo::NuevasVueltas() {
     rRotacion = {0, static_cast<float>(random().Range(100, 125)), 0};
     rRotacion1 = {0, static_cast<float>(random().Range(-125, -100)), 0};
 }
 
 void Bombo::PalasEnReposo() {
-    if (palas) palas->SetLocalRotation(eng::Quat::Identity());
-    if (palasInte) palasInte->SetLocalRotation(eng::Quat::Identity());
+    palas->SetLocalRotation(eng::Quat::Identity());
+    palasInte->SetLocalRotation(eng::Quat::Identity());
 }
 
 eng::AudioSource* Bombo::Sonido() const {
@@ -75,7 +66,7 @@ void Bombo::BomboDesActivo() {
 }
 
 void Bombo::AbreToberaTapa() {
-    if (sacaBolas) sacaBolas->SetEnabled(true);
+    sacaBolas->SetEnabled(true);
 }
 
 eng::Routine Bombo::RetardoEsperaBola() {
@@ -101,10 +92,10 @@ void Bombo::BomboInfinito() {
         bomboInfinito = false;
         preInfinito = false;
         if (auto* s = Sonido()) s->Stop();
-        if (btnInfinito) btnInfinito->color = kBtnOff;
+        btnInfinito->color = kBtnOff;
     } else {
         preInfinito = true;
-        if (btnInfinito) btnInfinito->color = kBtnOn;
+        btnInfinito->color = kBtnOn;
     }
 }
 
@@ -128,12 +119,16 @@ void Bombo::ParaBomboFin() {
     preInfinito = false;
     bomboOn = false;
     bomboInfinito = false;
-    if (btnInfinito) btnInfinito->color = kBtnOff;
+    btnInfinito->color = kBtnOff;
     if (auto* s = Sonido()) s->Stop();
 }
 
 void Bombo::Register(reg::Registry& r) {
     r.Class<Bombo>("Bombo")
+        .Ref("palas", &Bombo::palas)
+        .Ref("palasInte", &Bombo::palasInte)
+        .Ref("sacaBolas", &Bombo::sacaBolas)
+        .Ref("btnInfinito", &Bombo::btnInfinito)
         .Op("BomboActivo", &Bombo::BomboActivo)
         .Op("BomboDesActivo", &Bombo::BomboDesActivo)
         .Op("AbreToberaTapa", &Bombo::AbreToberaTapa)

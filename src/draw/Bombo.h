@@ -30,7 +30,6 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BomboActivo();
     void BomboDesActivo();

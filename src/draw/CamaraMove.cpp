@@ -35,12 +35,10 @@ const Movimiento kMovimientos[] = {
 void CamaraMove::Start() {
     mueveCamara = 0;
     camara = &transform();
-    if (targetMenu) {
-        camara->object().SetParent(&targetMenu->object());
-        camara->SetLocalPosition(eng::Vec3::Zero());
-        camara->SetLocalRotation(eng::Quat::Identity());
-        camara->object().Detach();
-    }
+    camara->object().SetParent(&targetMenu->object());
+    camara->SetLocalPosition(eng::Vec3::Zero());
+    camara->SetLocalRotation(eng::Quat::Identity());
+    camara->object().Detach();
     MostrarBanner(false);
 }
 
@@ -48,7 +46,6 @@ void CamaraMove::Update() {
     if (mueveCamara < 1 || mueveCamara > 5 || !camara) return;
     const Movimiento& m = kMovimientos[mueveCamara];
     eng::Transform* destino = this->*m.destino;
-    if (!destino) return;
     const float dt = time().deltaTime;
     const eng::Vec3 objetivo = destino->position();
     const eng::Vec3 p = eng::MoveTowards(camara->position(), objetivo, m.velocidad * dt);
@@ -69,7 +66,7 @@ void CamaraMove::Llegada() {
     switch (llegado) {
         case 1:
             if (scrPanelBolas) StartRoutine(scrPanelBolas->SacarBolas());
-            if (scrBombo) scrBombo->bomboOn = true;
+            scrBombo->bomboOn = true;
             break;
         case 2:
             MostrarBanner(false);
@@ -91,21 +88,7 @@ void CamaraMove::Llegada() {
 }
 
 void CamaraMove::MostrarBanner(bool on) {
-    if (canvasBanner) canvasBanner->SetEnabled(on);
-}
-
-void CamaraMove::RemapRefs(const eng::RefMap& m) {
-    m(scrBombo);
-    m(scrCuenco);
-    m(scrPanelBolas);
-    m(scrSpeed);
-    m(canvasBanner);
-    m(camara);
-    m(targetDefault);
-    m(targetDefaultRotar);
-    m(targetMenu);
-    m(targetBolaCae);
-    m(targetBolaCuenco);
+    canvasBanner->SetEnabled(on);
 }
 
 void CamaraMove::CamaraBolaCae() {
@@ -143,6 +126,16 @@ void CamaraMove::CamaraMenu() {
 
 void CamaraMove::Register(reg::Registry& r) {
     r.Class<CamaraMove>("CamaraMove")
+        .Ref("scrBombo", &CamaraMove::scrBombo)
+        .Ref("scrCuenco", &CamaraMove::scrCuenco)
+        .OptionalRef("scrPanelBolas", &CamaraMove::scrPanelBolas)
+        .OptionalRef("scrSpeed", &CamaraMove::scrSpeed)
+        .Ref("canvasBanner", &CamaraMove::canvasBanner)
+        .Ref("targetDefault", &CamaraMove::targetDefault)
+        .Ref("targetDefaultRotar", &CamaraMove::targetDefaultRotar)
+        .Ref("targetMenu", &CamaraMove::targetMenu)
+        .Ref("targetBolaCae", &CamaraMove::targetBolaCae)
+        .Ref("targetBolaCuenco", &CamaraMove::targetBolaCuenco)
         .Op("CamaraBolaCae", &CamaraMove::CamaraBolaCae)
         .Op("CamaraDefault", &CamaraMove::CamaraDefault)
         .Op("CamaraCuenco", &CamaraMove::CamaraCuenco)

@@ -32,7 +32,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void CamaraBolaCae();
     void CamaraDefault();

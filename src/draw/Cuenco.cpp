@@ -49,7 +49,7 @@ void Cuenco::Update() {
 }
 
 void Cuenco::Subida() {
-    if (!moveBola || !targetBola1 || !targetBola2) {
+    if (!moveBola) {
         moverOn = false;
         movePosi = 0;
         return;
@@ -111,8 +111,7 @@ void Cuenco::Vuelo() {
     // The step is per frame; a slow frame rate or a long way would otherwise turn the ball inside out.
     sumaScala = std::max(0.0f, sumaScala - paso);
     moveBola2->SetLocalScale(sumaScala);
-    if (CanvasUI::instancia && CanvasUI::instancia->texBolasNombre)
-        CanvasUI::instancia->texBolasNombre->text.clear();
+    if (CanvasUI::instancia) CanvasUI::instancia->texBolasNombre->text.clear();
     if (!eng::Reached(p, destino)) return;
 
     moverOn2 = false;
@@ -127,7 +126,7 @@ void Cuenco::Vuelo() {
 }
 
 void Cuenco::RotaTarget2() {
-    if (targetBola2) targetBola2->Rotate(eng::Vec3::Up(), kGiroSoporte * time().deltaTime * speed);
+    targetBola2->Rotate(eng::Vec3::Up(), kGiroSoporte * time().deltaTime * speed);
 }
 
 void Cuenco::OnCollisionEnter(const eng::Collision& c) {
@@ -171,7 +170,7 @@ void Cuenco::BolaATablero() {
         sumaScala = moveBola2->localScale().x;
         moverOn2 = true;
         rotaTarget2 = false;
-        if (targetBola2) targetBola2->SetLocalRotation(eng::Quat::Identity());
+        targetBola2->SetLocalRotation(eng::Quat::Identity());
     }
     if (scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
 }
@@ -190,7 +189,7 @@ void Cuenco::Velocidad() {
 }
 
 void Cuenco::Sonar(const std::shared_ptr<eng::AudioClip>& clip) {
-    if (!audMi || !fx::ListenerOn(*this)) return;
+    if (!fx::ListenerOn(*this)) return;
     audMi->SetClip(clip);
     fx::Play(*this, audMi);
 }
@@ -205,19 +204,16 @@ void Cuenco::AudioTablero() {
     Sonar(audTablero);
 }
 
-void Cuenco::RemapRefs(const eng::RefMap& m) {
-    m(scrCantaNumeros);
-    m(audMi);
-    m(scrCamaraMove);
-    m(targetBola1);
-    m(targetBola2);
-    m(targetTablero);
-    m(moveBola);
-    m(moveBola2);
-}
-
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
+        .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
+        .Ref("audMi", &Cuenco::audMi)
+        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)
+        .Ref("targetBola1", &Cuenco::targetBola1)
+        .Ref("targetBola2", &Cuenco::targetBola2)
+        .OptionalRef("targetTablero", &Cuenco::targetTablero)
+        .OptionalRef("moveBola", &Cuenco::moveBola)
+        .OptionalRef("moveBola2", &Cuenco::moveBola2)
         .Op("BolaATablero", &Cuenco::BolaATablero)
         .Op("btnToqueBola", &Cuenco::btnToqueBola)
         .Op("Velocidad", &Cuenco::Velocidad)

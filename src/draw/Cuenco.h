@@ -48,7 +48,6 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const eng::Collision& c) override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BolaATablero();
     void btnToqueBola();

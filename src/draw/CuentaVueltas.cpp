@@ -11,9 +11,9 @@
 #include "state/Registry.h"
 
 void CuentaVueltas::Start() {
-    if (tobera) tobera->SetEnabled(false);
+    tobera->SetEnabled(false);
     if (auto* t = Trigger()) t->SetEnabled(false);
-    if (cuenco) cuenco->SetEnabled(false);
+    cuenco->SetEnabled(false);
     if (keys::GetInt(store(), keys::numeroVueltas) == 0) keys::SetInt(store(), keys::numeroVueltas, 1);
     nVueltasPor = keys::GetInt(store(), keys::numeroVueltas);
     nVueltas = kPasesPorVuelta * nVueltasPor;
@@ -26,18 +26,9 @@ void CuentaVueltas::OnTriggerEnter(eng::Collider& other) {
     if (!t || !t->enabled() || other.object().tag() != "palas") return;
     if (nVueltas-- != 1) return;
     nVueltas = kPasesPorVuelta * nVueltasPor;
-    if (tobera) tobera->SetEnabled(true);
+    tobera->SetEnabled(true);
     StartRoutine(RetardoParar());
     t->SetEnabled(false);
-}
-
-void CuentaVueltas::RemapRefs(const eng::RefMap& m) {
-    m(scrBombo);
-    m(tobera);
-    m(cuenco);
-    m(texNvueltas);
-    m(imgNvueltas);
-    m(scrCamaraMove);
 }
 
 eng::BoxCollider* CuentaVueltas::Trigger() const {
@@ -45,8 +36,7 @@ eng::BoxCollider* CuentaVueltas::Trigger() const {
 }
 
 void CuentaVueltas::MostrarVueltas() {
-    if (texNvueltas) texNvueltas->text = std::to_string(nVueltasPor);
-    if (!imgNvueltas) return;
+    texNvueltas->text = std::to_string(nVueltasPor);
     if (nVueltasPor == 1)
         imgNvueltas->color = {1, 0, 1, 0.9f};
     else if (nVueltasPor >= 2 && nVueltasPor <= 5)
@@ -54,9 +44,9 @@ void CuentaVueltas::MostrarVueltas() {
 }
 
 void CuentaVueltas::BtnIniciaBombo() {
-    if (tobera) tobera->SetEnabled(false);
-    if (cuenco) cuenco->SetEnabled(false);
-    if (scrBombo) scrBombo->BomboActivo();
+    tobera->SetEnabled(false);
+    cuenco->SetEnabled(false);
+    scrBombo->BomboActivo();
     StartRoutine(RetardoTrigger());
 }
 
@@ -74,11 +64,17 @@ eng::Routine CuentaVueltas::RetardoTrigger() {
 
 eng::Routine CuentaVueltas::RetardoParar() {
     co_await eng::Wait(0.05);
-    if (scrBombo) scrBombo->BomboDesActivo();
+    scrBombo->BomboDesActivo();
 }
 
 void CuentaVueltas::Register(reg::Registry& r) {
     r.Class<CuentaVueltas>("CuentaVueltas")
+        .Ref("scrBombo", &CuentaVueltas::scrBombo)
+        .Ref("tobera", &CuentaVueltas::tobera)
+        .Ref("cuenco", &CuentaVueltas::cuenco)
+        .Ref("texNvueltas", &CuentaVueltas::texNvueltas)
+        .Ref("imgNvueltas", &CuentaVueltas::imgNvueltas)
+        .OptionalRef("scrCamaraMove", &CuentaVueltas::scrCamaraMove)
         .Op("BtnIniciaBombo", &CuentaVueltas::BtnIniciaBombo)
         .Op("BtnNumeroVueltas", &CuentaVueltas::BtnNumeroVueltas)
         .Op("RetardoTrigger", &CuentaVueltas::RetardoTrigger)

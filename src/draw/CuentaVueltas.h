@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void OnTriggerEnter(eng::Collider& other) override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void BtnIniciaBombo();
     void BtnNumeroVueltas();

@@ -10,16 +10,16 @@
 
 void Inicio::Start() {
     // The skip button only shows once the ball show has been seen to its end.
-    if (btnExit && keys::GetInt(store(), keys::btnExit) == 1) btnExit->SetActive(true);
+    if (keys::GetInt(store(), keys::btnExit) == 1) btnExit->SetActive(true);
     StartRoutine(ActivarBolas());
 }
 
 eng::Routine Inicio::ActivarBolas() {
     for (std::size_t i = 0; i < kBolas && i < bolas.size(); ++i) {
         co_await eng::Wait(kPaso);
-        if (bolas[i]) bolas[i]->SetActive(true);
+        bolas[i]->SetActive(true);
     }
-    if (canva) canva->SetEnabled(true);
+    canva->SetEnabled(true);
     if (keys::GetInt(store(), keys::btnExit) == 0) keys::SetInt(store(), keys::btnExit, 1);
 }
 
@@ -30,21 +30,18 @@ void Inicio::BtnInicio() {
 eng::Routine Inicio::ActivarTapas() {
     for (std::size_t i = 0; i < kTapas && i < tapas.size(); ++i) {
         co_await eng::Wait(kPaso);
-        if (tapas[i]) tapas[i]->SetActive(false);
+        tapas[i]->SetActive(false);
     }
-    if (camara) camara->SetBool("camaraInicio", true);
-}
-
-void Inicio::RemapRefs(const eng::RefMap& m) {
-    for (eng::Object*& b : bolas) m(b);
-    for (eng::Object*& t : tapas) m(t);
-    m(camara);
-    m(canva);
-    m(btnExit);
+    camara->SetBool("camaraInicio", true);
 }
 
 void Inicio::Register(reg::Registry& r) {
     r.Class<Inicio>("Inicio")
+        .Ref("bolas", &Inicio::bolas)
+        .Ref("tapas", &Inicio::tapas)
+        .Ref("camara", &Inicio::camara)
+        .Ref("canva", &Inicio::canva)
+        .Ref("btnExit", &Inicio::btnExit)
         .Op("ActivarBolas", &Inicio::ActivarBolas)
         .Op("BtnInicio", &Inicio::BtnInicio)
         .Op("ActivarTapas", &Inicio::ActivarTapas)

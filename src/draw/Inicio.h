@@ -27,7 +27,6 @@ public:
     static constexpr float kPaso = 0.2f;  // seconds between two balls or two lids
 
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     eng::Routine ActivarBolas();
     void BtnInicio();

@@ -16,7 +16,7 @@ void RecuperaBola::OnCollisionEnter(const eng::Collision& c) {
 }
 
 void RecuperaBola::PonerEnSuSitio(eng::Object& bola) {
-    if (bola.tag() != "bola" || !target) return;
+    if (bola.tag() != "bola") return;
     auto* body = bola.Get<eng::Rigidbody>();
     if (body) body->SetKinematic(true);
     bola.transform().SetPosition(target->position());
@@ -24,15 +24,11 @@ void RecuperaBola::PonerEnSuSitio(eng::Object& bola) {
         body->SetVelocity(eng::Vec3::Zero());
         body->SetKinematic(false);
     }
-    if (scrPanelBolas && scrPanelBolas->numeroBolasSalen < scrPanelBolas->numeroBolas)
-        scrPanelBolas->CuentaLasBolasDeTuboOf();
-}
-
-void RecuperaBola::RemapRefs(const eng::RefMap& m) {
-    m(target);
-    m(scrPanelBolas);
+    if (scrPanelBolas->numeroBolasSalen < scrPanelBolas->numeroBolas) scrPanelBolas->CuentaLasBolasDeTuboOf();
 }
 
 void RecuperaBola::Register(reg::Registry& r) {
-    r.Class<RecuperaBola>("RecuperaBola");
+    r.Class<RecuperaBola>("RecuperaBola")
+        .Ref("target", &RecuperaBola::target)
+        .Ref("scrPanelBolas", &RecuperaBola::scrPanelBolas);
 }

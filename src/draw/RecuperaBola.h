@@ -15,7 +15,6 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnCollisionEnter(const eng::Collision& c) override;
-    void RemapRefs(const eng::RefMap& m) override;
     static void Register(reg::Registry& r);
 
 private:

@@ -44,10 +44,6 @@ void SacaBola::OnTriggerEnter(eng::Collider& other) {
     bolaMueve = bola != nullptr;
 }
 
-void SacaBola::RemapRefs(const eng::RefMap& m) {
-    m(bola);
-}
-
 eng::BoxCollider* SacaBola::Trigger() const {
     return object().Get<eng::BoxCollider>();
 }
@@ -58,6 +54,7 @@ void SacaBola::TiraBola() {
 
 void SacaBola::Register(reg::Registry& r) {
     r.Class<SacaBola>("SacaBola")
+        .OptionalRef("bola", &SacaBola::bola)
         .Op("TiraBola", &SacaBola::TiraBola)
         .Field("bolaMueve", &SacaBola::bolaMueve);
 }

@@ -19,7 +19,6 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void TiraBola();
 

@@ -33,12 +33,6 @@ void Speed::Start() {
     IniSpeed();
 }
 
-void Speed::RemapRefs(const eng::RefMap& m) {
-    m(imgAro);
-    m(aguja);
-    m(scrCuenco);
-}
-
 void Speed::IniSpeed() {
     posiToque = keys::GetInt(store(), keys::SaveSpeed);
     Aplicar();
@@ -56,18 +50,21 @@ void Speed::Aplicar() {
     const velocidades::Velocidad* v = velocidades::Para(posiToque);
     if (!v) return;
     const Dial& d = kDiales[posiToque];
-    if (aguja) aguja->SetLocalEulerAngles({0, 0, d.aguja});
-    if (imgAro) imgAro->color = d.aro;
+    aguja->SetLocalEulerAngles({0, 0, d.aguja});
+    imgAro->color = d.aro;
     engine().SetTimeScale(v->escala);
 }
 
 void Speed::Avisar() {
     if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
-    if (scrCuenco) scrCuenco->Velocidad();
+    scrCuenco->Velocidad();
 }
 
 void Speed::Register(reg::Registry& r) {
     r.Class<Speed>("Speed")
+        .Ref("imgAro", &Speed::imgAro)
+        .Ref("aguja", &Speed::aguja)
+        .Ref("scrCuenco", &Speed::scrCuenco)
         .Op("IniSpeed", &Speed::IniSpeed)
         .Op("BtnSpeed", &Speed::BtnSpeed)
         .Field("posiToque", &Speed::posiToque);

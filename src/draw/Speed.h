@@ -19,7 +19,6 @@ public:
     int posiToque = 0;
 
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void IniSpeed();
     void BtnSpeed();

@@ -20,10 +20,6 @@ void TapasTubos::OnTriggerEnter(eng::Collider& other) {
         keys::SetInt(store(), keys::NumerosBombo, bola.name(), 1);
 }
 
-void TapasTubos::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-}
-
 void TapasTubos::Register(reg::Registry& r) {
-    r.Class<TapasTubos>("TapasTubos");
+    r.Class<TapasTubos>("TapasTubos").Ref("scrPanelBolas", &TapasTubos::scrPanelBolas);
 }

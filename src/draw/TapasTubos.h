@@ -13,6 +13,5 @@ public:
     PanelBolas* scrPanelBolas = nullptr;
 
     void OnTriggerEnter(eng::Collider& other) override;
-    void RemapRefs(const eng::RefMap& m) override;
     static void Register(reg::Registry& r);
 };

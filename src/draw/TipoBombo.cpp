@@ -51,34 +51,20 @@ void TipoBombo::BtnCambioBombo() {
 void TipoBombo::Aplicar() {
     if (counBombo < 0 || counBombo > 2) return;
     const Modelo& m = kModelos[counBombo];
-    if (btnImg) btnImg->sprite = this->*m.boton;
+    btnImg->sprite = this->*m.boton;
     for (eng::Object* TipoBombo::*parte : {&TipoBombo::reja, &TipoBombo::cristal, &TipoBombo::brasil})
         Mostrar(this->*parte, parte == m.visible);
     for (eng::Object* o : {toberaMadera, bordeMadera, adornoMaderaTras, adorMadeCuenUp, adorMadeCuen})
         Mostrar(o, m.madera);
     for (eng::MeshRenderer* r : {cristalTras, toberaTapa, cristalTapaTras})
         if (r) r->SetEnabled(m.cristales);
-    if (texColorNuBolas) texColorNuBolas->color = {1, 0, 0.948657f, m.alfa};
-}
-
-void TipoBombo::RemapRefs(const eng::RefMap& m) {
-    m(reja);
-    m(cristal);
-    m(brasil);
-    m(toberaMadera);
-    m(bordeMadera);
-    m(adornoMaderaTras);
-    m(adorMadeCuenUp);
-    m(adorMadeCuen);
-    m(cristalTras);
-    m(toberaTapa);
-    m(cristalTapaTras);
-    m(btnImg);
-    m(texColorNuBolas);
+    texColorNuBolas->color = {1, 0, 0.948657f, m.alfa};
 }
 
 void TipoBombo::Register(reg::Registry& r) {
     r.Class<TipoBombo>("TipoBombo")
+        .Ref("btnImg", &TipoBombo::btnImg)
+        .Ref("texColorNuBolas", &TipoBombo::texColorNuBolas)
         .Op("RetradoBombos", &TipoBombo::RetradoBombos)
         .Op("BtnCambioBombo", &TipoBombo::BtnCambioBombo)
         .Field("counBombo", &TipoBombo::counBombo);

@@ -35,7 +35,6 @@ public:
     int counBombo = 0;
 
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     eng::Routine RetradoBombos();
     void BtnCambioBombo();

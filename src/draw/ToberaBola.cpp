@@ -15,20 +15,17 @@ void ToberaBola::OnTriggerEnter(eng::Collider& other) {
     if (!trigger || !trigger->enabled() || other.object().tag() != "bola") return;
     fx::Play(*this, audMi);
     trigger->SetEnabled(false);
-    if (cuenco) cuenco->SetEnabled(true);
+    cuenco->SetEnabled(true);
     if (scrCuenco) scrCuenco->BolaATablero();
-    if (scrBombo) scrBombo->CierraToberaTapa();
+    scrBombo->CierraToberaTapa();
     if (keys::GetInt(store(), keys::GuardarPartida) == 0) keys::SetInt(store(), keys::GuardarPartida, 1);
 }
 
-void ToberaBola::RemapRefs(const eng::RefMap& m) {
-    m(scrBombo);
-    m(scrCuenco);
-    m(cuenco);
-    m(audMi);
-    m(scrCamaraMove);
-}
-
 void ToberaBola::Register(reg::Registry& r) {
-    r.Class<ToberaBola>("ToberaBola");
+    r.Class<ToberaBola>("ToberaBola")
+        .Ref("scrBombo", &ToberaBola::scrBombo)
+        .OptionalRef("scrCuenco", &ToberaBola::scrCuenco)
+        .Ref("cuenco", &ToberaBola::cuenco)
+        .Ref("audMi", &ToberaBola::audMi)
+        .OptionalRef("scrCamaraMove", &ToberaBola::scrCamaraMove);
 }

@@ -25,7 +25,6 @@ public:
     CamaraMove* scrCamaraMove = nullptr;
 
     void OnTriggerEnter(eng::Collider& other) override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     static void Register(reg::Registry& r);
 };

@@ -12,17 +12,14 @@ void CambioCartas::Awake() {
     instancia = this;
 }
 
-void CambioCartas::RemapRefs(const eng::RefMap& m) {
-    m(scrPanelBolas);
-    m(scrTexCartas);
-}
-
 eng::Routine CambioCartas::RetardoRecuperaMaterialOro() {
     co_return;
 }
 
 void CambioCartas::Register(reg::Registry& r) {
     r.Class<CambioCartas>("CambioCartas")
+        .OptionalRef("scrPanelBolas", &CambioCartas::scrPanelBolas)
+        .Ref("scrTexCartas", &CambioCartas::scrTexCartas)
         .Op("RetardoRecuperaMaterialOro", &CambioCartas::RetardoRecuperaMaterialOro)
         .Field("btnOroOn", &CambioCartas::btnOroOn)
         .Field("btnOroToque", &CambioCartas::btnOroToque)

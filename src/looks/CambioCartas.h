@@ -21,7 +21,6 @@ public:
 
     ~CambioCartas() override;
     void Awake() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     eng::Routine RetardoRecuperaMaterialOro();
 

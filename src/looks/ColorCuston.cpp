@@ -11,10 +11,6 @@ void ColorCuston::Start() {
     instancia = this;
 }
 
-void ColorCuston::RemapRefs(const eng::RefMap& m) {
-    m(imgBtnCuston);
-}
-
 void ColorCuston::AnimaOnOff() {}
 void ColorCuston::EsconderColores() {}
 void ColorCuston::Mezcla() {}
@@ -22,6 +18,7 @@ void ColorCuston::ResetColor() {}
 
 void ColorCuston::Register(reg::Registry& r) {
     r.Class<ColorCuston>("ColorCuston")
+        .Ref("imgBtnCuston", &ColorCuston::imgBtnCuston)
         .Op("AnimaOnOff", &ColorCuston::AnimaOnOff)
         .Op("EsconderColores", &ColorCuston::EsconderColores)
         .Op("Mezcla", &ColorCuston::Mezcla)

@@ -17,7 +17,6 @@ public:
 
     ~ColorCuston() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void AnimaOnOff();
     void EsconderColores();

@@ -3,10 +3,6 @@
 #include "platform/ui/Graphic.h"
 #include "state/Registry.h"
 
-void TextoCartas::RemapRefs(const eng::RefMap& m) {
-    m(texCartas);
-}
-
 void TextoCartas::CambioDeTextos(int) {}
 std::string TextoCartas::SacarTextoCarta(std::string) {
     return {};
@@ -14,6 +10,7 @@ std::string TextoCartas::SacarTextoCarta(std::string) {
 
 void TextoCartas::Register(reg::Registry& r) {
     r.Class<TextoCartas>("TextoCartas")
+        .Ref("texCartas", &TextoCartas::texCartas)
         .Op("CambioDeTextos", &TextoCartas::CambioDeTextos)
         .Field("texCartas", [](const TextoCartas& c) -> reg::Value {
             return c.texCartas ? c.texCartas->text : std::string();

@@ -15,8 +15,6 @@ class TextoCartas : public eng::Behaviour<TextoCartas> {
 public:
     eng::Text* texCartas = nullptr;
 
-    void RemapRefs(const eng::RefMap& m) override;
-
     void CambioDeTextos(int valor);
     // The caption of card `valor` (its number as text).
     std::string SacarTextoCarta(std::string valor);

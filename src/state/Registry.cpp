@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
 namespace reg {
@@ -50,6 +51,41 @@ const Field* ClassInfo::FieldNamed(std::string_view n) const {
 Registry& Registry::Instance() {
     static Registry r;
     return r;
+}
+
+Registry::Registry() {
+    eng::SetComponentCatalogue(this);
+}
+
+Registry::~Registry() {
+    if (eng::GetComponentCatalogue() == this) eng::SetComponentCatalogue(nullptr);
+}
+
+const ClassInfo* Registry::ExactClassOf(const eng::Component& c) const {
+    auto it = byType_.find(typeid(c));
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::UnsetRefs(const eng::Component& c) const {
+    std::vector<std::string> names;
+    const ClassInfo* cls = ExactClassOf(c);
+    if (!cls) return names;
+    for (const Ref& r : cls->refs)
+        if (r.required) r.unset(c, names);
+    for (std::string& n : names) n = cls->name + "." + n;
+    return names;
+}
+
+void Registry::RemapRefs(eng::Component& c, const eng::RefMap& m) const {
+    if (const ClassInfo* cls = ExactClassOf(c))
+        for (const Ref& r : cls->refs) r.remap(c, m);
+}
+
+void Registry::CheckRefs(const eng::Component& c) const {
+    const std::vector<std::string> unset = UnsetRefs(c);
+    for (const std::string& n : unset)
+        std::fprintf(stderr, "bombo: %s is not set (object %s)\n", n.c_str(), c.object().name().c_str());
+    assert(unset.empty() && "a component starts without a reference it needs");
 }
 
 const ClassInfo* Registry::Find(std::string_view name) const {

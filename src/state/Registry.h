@@ -1,12 +1,15 @@
 #pragma once
 // The operations and fields each component class offers by its game name, so the scene's
 // controls and the script driver can call and read them.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -37,11 +40,22 @@ struct Field {
     std::function<Value(const eng::Component&)> get;
 };
 
+// A reference field the scene sets: a pointer, a weak pointer, or an array or vector of pointers.
+// A required one must be set (every slot of it) when its component starts.
+struct Ref {
+    std::string name;
+    bool required = true;
+    std::function<void(eng::Component&, const eng::RefMap&)> remap;
+    // Appends the unset slots: the name, or name[i] for a slot of an array or vector.
+    std::function<void(const eng::Component&, std::vector<std::string>&)> unset;
+};
+
 struct ClassInfo {
     std::string name;
     std::function<bool(const eng::Component&)> is;
     std::map<std::string, Operation, std::less<>> ops;
     std::map<std::string, Field, std::less<>> fields;
+    std::vector<Ref> refs;  // in declaration order
     const Operation* Op(std::string_view n) const;
     const Field* FieldNamed(std::string_view n) const;
 };
@@ -58,6 +72,30 @@ constexpr ArgType TypeOf() {
     else
         return ArgType::Text;
 }
+template <class M>
+struct Slots {
+    static constexpr bool kMany = false;
+};
+template <class P, std::size_t N>
+struct Slots<std::array<P, N>> {
+    static constexpr bool kMany = true;
+};
+template <class P>
+struct Slots<std::vector<P>> {
+    static constexpr bool kMany = true;
+};
+template <class P>
+struct IsRefSlot : std::is_pointer<P> {};
+template <class P>
+struct IsRefSlot<eng::Weak<P>> : std::true_type {};
+template <class P>
+bool IsSet(const P& p) {
+    if constexpr (std::is_pointer_v<P>)
+        return p != nullptr;
+    else
+        return p.get() != nullptr;
+}
+
 template <class A>
 A As(const Value& v) {
     if constexpr (std::is_same_v<A, bool>) {
@@ -122,6 +160,17 @@ public:
                                          }};
         return *this;
     }
+    // A reference the component's behaviour needs: checked set when the component starts.
+    template <class M>
+    ClassBuilder& Ref(const std::string& name, M T::*member) {
+        return AddRef(name, member, true);
+    }
+    // A reference the scene may leave empty: one into a part of the game that this component does
+    // not build on (a scene may lack that part), or one that play fills later. Its users test it.
+    template <class M>
+    ClassBuilder& OptionalRef(const std::string& name, M T::*member) {
+        return AddRef(name, member, false);
+    }
     ClassBuilder& Field(const std::string& name, std::function<Value(const T&)> get) {
         info_->fields[name] =
             reg::Field{name, [get](const eng::Component& c) { return get(static_cast<const T&>(c)); }};
@@ -129,6 +178,30 @@ public:
     }
 
 private:
+    template <class M>
+    ClassBuilder& AddRef(const std::string& name, M T::*member, bool required) {
+        reg::Ref ref{name, required, {}, {}};
+        if constexpr (detail::Slots<M>::kMany) {
+            static_assert(detail::IsRefSlot<typename M::value_type>::value, "a reference holds pointers");
+            ref.remap = [member](eng::Component& c, const eng::RefMap& m) {
+                for (auto& p : static_cast<T&>(c).*member) m(p);
+            };
+            ref.unset = [member, name](const eng::Component& c, std::vector<std::string>& out) {
+                const M& all = static_cast<const T&>(c).*member;
+                if (all.empty()) out.push_back(name);
+                for (std::size_t i = 0; i < all.size(); ++i)
+                    if (!detail::IsSet(all[i])) out.push_back(name + "[" + std::to_string(i) + "]");
+            };
+        } else {
+            static_assert(detail::IsRefSlot<M>::value, "a reference is a pointer");
+            ref.remap = [member](eng::Component& c, const eng::RefMap& m) { m(static_cast<T&>(c).*member); };
+            ref.unset = [member, name](const eng::Component& c, std::vector<std::string>& out) {
+                if (!detail::IsSet(static_cast<const T&>(c).*member)) out.push_back(name);
+            };
+        }
+        info_->refs.push_back(std::move(ref));
+        return *this;
+    }
     template <class R, class... A, std::size_t... I>
     static R Call(T& t, R (T::*fn)(A...), const std::vector<Value>& v, std::index_sequence<I...>) {
         return (t.*fn)(detail::As<std::decay_t<A>>(I < v.size() ? v[I] : Value{})...);
@@ -136,19 +209,29 @@ private:
     ClassInfo* info_;
 };
 
-class Registry {
+// The one registry is the engine's component catalogue: it remaps the declared references of a
+// template copy and checks the required ones when a component starts.
+class Registry : public eng::ComponentCatalogue {
 public:
     static Registry& Instance();
+    ~Registry() override;
 
     template <class T>
     ClassBuilder<T> Class(const std::string& name) {
         auto& info = classes_[name];
         info.name = name;
         info.is = [](const eng::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        info.refs.clear();  // registering again declares the references again
+        byType_[typeid(T)] = &info;
         return ClassBuilder<T>(info);
     }
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* ClassOf(const eng::Component& c) const;
+
+    // The required references of `c` that are not set, as "Class.field" or "Class.field[i]".
+    std::vector<std::string> UnsetRefs(const eng::Component& c) const;
+    void RemapRefs(eng::Component& c, const eng::RefMap& m) const override;
+    void CheckRefs(const eng::Component& c) const override;
     std::vector<eng::Component*> Instances(const eng::Scene& scene, const ClassInfo& cls) const;
 
     // A control's action: calls `op` on `target` with fixed arguments. Asserts on an unknown name,
@@ -157,7 +240,12 @@ public:
                                std::vector<Value> args = {}) const;
 
 private:
+    Registry();
+    // The class registered for exactly c's type; none for engine components.
+    const ClassInfo* ExactClassOf(const eng::Component& c) const;
+
     std::map<std::string, ClassInfo, std::less<>> classes_;
+    std::unordered_map<std::type_index, const ClassInfo*> byType_;
 };
 
 }  // namespace reg

@@ -25,23 +25,17 @@ protected:
     }
 
     void Build(eng::Scene& s) {
-        rig.Build(s);
-        eng::Object& board = rig.tablero->object();
-        for (int n = 1; n <= kSlots; ++n) {
-            eng::Object& slot = s.Create("T" + std::to_string(n), &board);
-            slot.transform().SetLocalPosition(Rig::kSlot + eng::Vec3{0.05f * n, 0, 0});
-            s.Create("luces", &slot);
-            eng::Object& frame = s.Create("imgF", &slot);
-            frame.Add<eng::Image>();
-            s.Create("foto", &frame).Add<eng::Image>().SetEnabled(false);
-        }
-        links.canvasUI = rig.hud;
-        links.bombo = rig.bombo;
-        links.cuenco = rig.cuenco;
-        links.cuentaVueltas = rig.vueltas;
-        links.camara = rig.camara;
-        links.tablero = &board;
-        scenes::BuildHud(s, links);
+        rig.onBoard = [&s](eng::Object& board) {
+            for (int n = 1; n <= kSlots; ++n) {
+                eng::Object& slot = s.Create("T" + std::to_string(n), &board);
+                slot.transform().SetLocalPosition(Rig::kSlot + eng::Vec3{0.05f * n, 0, 0});
+                s.Create("luces", &slot);
+                eng::Object& frame = s.Create("imgF", &slot);
+                frame.Add<eng::Image>();
+                s.Create("foto", &frame).Add<eng::Image>().SetEnabled(false);
+            }
+        };
+        rig.Build(s, true);
     }
     // Loads and runs the first frame: every component has started.
     void Start() {
@@ -83,7 +77,7 @@ protected:
         return true;
     }
 
-    scenes::HudLinks links;
+    scenes::HudLinks& links = rig.links;
     CanvasUI* hud = nullptr;
 };
 

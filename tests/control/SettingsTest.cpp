@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/CanvasUI.h"
+#include "control/HudRig.h"
 #include "draw/Cuenco.h"
 #include "draw/Speed.h"
 #include "draw/TipoBombo.h"
@@ -118,24 +119,16 @@ TEST_F(TipoBomboTest, TheButtonCyclesTheModelsAndStoresEach) {
     EXPECT_TRUE(t->cristal->activeSelf());
 }
 
-class SpeedTest : public ::testing::Test {
+// The speed button as the HUD builder makes it, with the bowl and the HUD it tells.
+class SpeedTest : public control_test::HudTest {
 protected:
     void Start() {
-        te.Load([this](eng::Scene& s) {
-            eng::Object& o = s.Create("btnSpeed");
-            speed = &o.Add<Speed>();
-            speed->imgAro = &s.Create("aro", &o).Add<eng::Image>();
-            speed->aguja = &s.Create("aguja", &o).transform();
-            cuenco = &s.Create("Cuenco").Add<Cuenco>();
-            speed->scrCuenco = cuenco;
-            hud = &s.Create("CanvasUI").Add<CanvasUI>();
-        });
-        te.Frames(1);
+        HudTest::Start();
+        speed = links.speed;
+        cuenco = rig.cuenco;
     }
-    testing_support::TestEngine te;
     Speed* speed = nullptr;
     Cuenco* cuenco = nullptr;
-    CanvasUI* hud = nullptr;
 };
 
 TEST_F(SpeedTest, AFreshInstallationStartsAtSpeedOne) {

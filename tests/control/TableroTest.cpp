@@ -9,6 +9,7 @@
 
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
+#include "looks/TextoCartas.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -94,6 +95,10 @@ protected:
         mezcla.Add<ColorCuston>().imgBtnCuston = &mezcla.Add<eng::Image>();
         mezcla.Get<eng::Image>()->color = kCuston;
         cartas = &s.Create("cambioCartas").Add<CambioCartas>();
+        eng::Object& captions = s.Create("textoCartas");
+        auto& texto = captions.Add<TextoCartas>();
+        texto.texCartas = &captions.Add<eng::Text>();
+        cartas->scrTexCartas = &texto;
     }
     // Starts a board whose stored game has this type and look.
     void Start(int tipo, int textura) {

@@ -7,7 +7,11 @@ namespace {
 
 class CuencoTest : public DrawTest {
 protected:
-    void SetUp() override { DrawTest::SetUp(); }
+    void SetUp() override {
+        DrawTest::SetUp();
+        // Not a first start, so the HUD's speed control keeps the stored speed (absent: normal).
+        keys::SetInt(te.store(), keys::SaveSpeedInicio, 1);
+    }
     void Start(bool withHud = true) {
         Load(withHud);
         te.Frames(1);

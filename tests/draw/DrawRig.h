@@ -1,6 +1,7 @@
 #pragma once
 // A small draw scene built by hand: two paddle sets, the lap trigger, the pull-out point, the
-// nozzle, the bowl, the lift's waypoint and stand, one board slot and the camera with its views.
+// nozzle, the bowl, the lift's waypoint and stand, one board slot and the camera with its views;
+// on request the game's own HUD and a board with empty ball set templates.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "scenes/Hud.h"
 #include "state/Keys.h"
 #include "support/TestEngine.h"
 
@@ -107,9 +109,12 @@ struct Rig {
     eng::Transform* views[5] = {};  // default, default look-at, menu, tubes, bowl
     // Called with the lap trigger's object before the lap counter is added to it.
     std::function<void(eng::Object&)> onLap;
+    // Called with the board before the HUD is built over it.
+    std::function<void(eng::Object&)> onBoard;
+    scenes::HudLinks links;  // the HUD's, when there is one
 
-    // Builds into `s`; with `hud` false no HUD, board, caller or editor exists.
-    void Build(eng::Scene& s, bool withHud = true) {
+    // Builds into `s`; with `withHud` false no HUD, board, caller or editor exists.
+    void Build(eng::Scene& s, bool withHud = false) {
         s.System<eng::PhysicsWorld>().SetSubsteps(2);
         auto clip = [&](const char* path) { return s.engine().Service<eng::Audio>()->Load(path); };
 
@@ -197,16 +202,6 @@ struct Rig {
         bolas = &s.Create("Bolas");
         bolas->SetTag("bolaPadre");
 
-        if (withHud) {
-            eng::Object& hudObj = s.Create("CanvasUI");
-            hud = &hudObj.Add<CanvasUI>();
-            texNombre = &s.Create("texBolasNombre", &hudObj).Add<eng::Text>();
-            hud->texBolasNombre = texNombre;
-            hud->cuentaBolasFin = 10;
-            hud->cuentaBolaLimite = 10;
-            tablero = &s.Create("Tablero").Add<Tablero>();
-        }
-
         // Wiring.
         bombo->palas = &palas->transform();
         bombo->palasInte = &palasInte->transform();
@@ -233,6 +228,37 @@ struct Rig {
         camara->targetMenu = views[2];
         camara->targetBolaCae = views[3];
         camara->targetBolaCuenco = views[4];
+
+        if (withHud) BuildHud(s);
+    }
+
+    // The game's HUD over a board whose ball set templates are empty, so the board's start adds no
+    // balls to the ones a test makes.
+    void BuildHud(eng::Scene& s) {
+        hud = &s.Create("CanvasUI").Add<CanvasUI>();
+        hud->cuentaBolasFin = 10;
+        hud->cuentaBolaLimite = 10;
+        eng::Object& board = s.Create("Tablero");
+        tablero = &board.Add<Tablero>();
+        tablero->tableroABC = &s.Create("tableroABC", &board);
+        tablero->panIzqNumBolas = &s.Create("panIzqNumBolas", &board);
+        const eng::Object& vacia = s.CreateTemplate("sinBolas");
+        for (const eng::Object** t : {&tablero->instBolaColor, &tablero->instBolaABC, &tablero->instBolaCarta,
+                                      &tablero->instBolaCus, &tablero->instBolaABCcus})
+            *t = &vacia;
+        if (onBoard) onBoard(board);
+        links.canvasUI = hud;
+        links.bombo = bombo;
+        links.cuenco = cuenco;
+        links.cuentaVueltas = vueltas;
+        links.camara = camara;
+        links.tablero = &board;
+        scenes::BuildHud(s, links);
+        // The HUD brings its own turns and endless-mode controls and the ball's name.
+        texNombre = links.texBolasNombre;
+        imgInfinito = bombo->btnInfinito;
+        texVueltas = vueltas->texNvueltas;
+        imgVueltas = vueltas->imgNvueltas;
     }
 
     // Ball `name` of the ball set, at `at`, with its rigid body, sphere and click source.
@@ -267,7 +293,7 @@ protected:
             if (p.clip == clip) out.push_back(p);
         return out;
     }
-    eng::Scene& Load(bool withHud = true) {
+    eng::Scene& Load(bool withHud = false) {
         return te.Load([this, withHud](eng::Scene& s) { rig.Build(s, withHud); });
     }
     // Runs frames until `cond`, failing the test if it does not hold within `seconds`.

@@ -1,5 +1,5 @@
-// The game scene as its builder lays it out: named parts, references, the drum's physics and the
-// fixture that fills it.
+// The game scene as its builder lays it out: named parts, components that start, the drum's
+// physics and the fixture that fills it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,17 +14,10 @@
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/Bombo.h"
-#include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
-#include "draw/RecuperaBola.h"
 #include "draw/SacaBola.h"
-#include "draw/Speed.h"
-#include "draw/TapasTubos.h"
-#include "draw/TipoBombo.h"
 #include "draw/ToberaBola.h"
-#include "looks/ColorCuston.h"
-#include "looks/TextoCartas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -129,108 +122,13 @@ TEST_F(JuegoScene, NumberedSetTemplateHoldsBallsOneToAHundred) {
     }
 }
 
-TEST_F(JuegoScene, ComponentsHaveTheirReferencesAndStart) {
+TEST_F(JuegoScene, EveryComponentStartsAndTheDrawHoldsItsOwnColliders) {
     t.Frames(1);  // Start takes the bodies and the camera
     auto& bombo = Only<Bombo>();
     auto& vueltas = Only<CuentaVueltas>();
     auto& tobera = Only<ToberaBola>();
     auto& cuenco = Only<Cuenco>();
-    auto& camara = Only<CamaraMove>();
     auto& saca = Only<SacaBola>();
-    auto& ui = Only<CanvasUI>();
-    struct Ref {
-        const char* name;
-        const void* ptr;
-    };
-    const Ref refs[] = {
-        {"Bombo.palas", bombo.palas},
-        {"Bombo.palasInte", bombo.palasInte},
-        {"Bombo.sacaBolas", bombo.sacaBolas},
-        {"Bombo.btnInfinito", bombo.btnInfinito},
-        {"Bombo.rPalas", bombo.rPalas},
-        {"Bombo.rPalasInte", bombo.rPalasInte},
-        {"CuentaVueltas.scrBombo", vueltas.scrBombo},
-        {"CuentaVueltas.tobera", vueltas.tobera},
-        {"CuentaVueltas.cuenco", vueltas.cuenco},
-        {"CuentaVueltas.texNvueltas", vueltas.texNvueltas},
-        {"CuentaVueltas.imgNvueltas", vueltas.imgNvueltas},
-        {"CuentaVueltas.scrCamaraMove", vueltas.scrCamaraMove},
-        {"ToberaBola.scrBombo", tobera.scrBombo},
-        {"ToberaBola.scrCuenco", tobera.scrCuenco},
-        {"ToberaBola.cuenco", tobera.cuenco},
-        {"ToberaBola.audMi", tobera.audMi},
-        {"ToberaBola.scrCamaraMove", tobera.scrCamaraMove},
-        {"Cuenco.scrCantaNumeros", cuenco.scrCantaNumeros},
-        {"Cuenco.audMi", cuenco.audMi},
-        {"Cuenco.bolaCuenco", cuenco.bolaCuenco.get()},
-        {"Cuenco.scrCamaraMove", cuenco.scrCamaraMove},
-        {"Cuenco.targetBola1", cuenco.targetBola1},
-        {"Cuenco.targetBola2", cuenco.targetBola2},
-        {"CamaraMove.scrBombo", camara.scrBombo},
-        {"CamaraMove.scrCuenco", camara.scrCuenco},
-        {"CamaraMove.scrPanelBolas", camara.scrPanelBolas},
-        {"CamaraMove.scrSpeed", camara.scrSpeed},
-        {"CamaraMove.canvasBanner", camara.canvasBanner},
-        {"CamaraMove.camara", camara.camara},
-        {"CamaraMove.targetDefault", camara.targetDefault},
-        {"CamaraMove.targetDefaultRotar", camara.targetDefaultRotar},
-        {"CamaraMove.targetMenu", camara.targetMenu},
-        {"CamaraMove.targetBolaCae", camara.targetBolaCae},
-        {"CamaraMove.targetBolaCuenco", camara.targetBolaCuenco},
-        {"Speed.scrCuenco", Only<Speed>().scrCuenco},
-        {"TapasTubos.scrPanelBolas", Only<TapasTubos>().scrPanelBolas},
-        {"RecuperaBola.scrPanelBolas", Only<RecuperaBola>().scrPanelBolas},
-        {"CanvasUI.scrCuentaVueltas", ui.scrCuentaVueltas},
-        {"CanvasUI.scrCamaraMove", ui.scrCamaraMove},
-        {"CanvasUI.scrPanelBolas", ui.scrPanelBolas},
-        {"CanvasUI.scrBombo", ui.scrBombo},
-        {"CanvasUI.scrCuenco", ui.scrCuenco},
-        {"CanvasUI.btnGoo", ui.btnGoo},
-        {"CanvasUI.btnAuto", ui.btnAuto},
-        {"CanvasUI.btnAuto1", ui.btnAuto1},
-        {"CanvasUI.texFinJuego", ui.texFinJuego},
-        {"CanvasUI.canvaUI", ui.canvaUI},
-        {"CanvasUI.canvaUIbola", ui.canvaUIbola},
-        {"CanvasUI.texBolas", ui.texBolas},
-        {"CanvasUI.texBolasNombre", ui.texBolasNombre},
-        {"CanvasUI.texBolas3d", ui.texBolas3d},
-        {"CanvasUI.BtnReset", ui.BtnReset},
-        {"CanvasUI.luzUltima", ui.luzUltima},
-        {"CanvasUI.cantaNume", ui.cantaNume},
-        {"CanvasUI.panelAjuste", ui.panelAjuste},
-        {"CanvasUI.btnRecupera", ui.btnRecupera},
-        {"CanvasUI.btnRepetir", ui.btnRepetir},
-        {"CanvasUI.texNuLimite", ui.texNuLimite},
-        {"CanvasUI.texNuLimiteSalir", ui.texNuLimiteSalir},
-        {"CanvasUI.panelrepetir", ui.panelrepetir},
-        {"CanvasUI.imgBtnLimite", ui.imgBtnLimite},
-        {"CanvasUI.imgBtnLimiteSalir", ui.imgBtnLimiteSalir},
-        {"Speed.imgAro", Only<Speed>().imgAro},
-        {"Speed.aguja", Only<Speed>().aguja},
-        {"TipoBombo.cristal", Only<TipoBombo>().cristal},
-        {"TipoBombo.btnImg", Only<TipoBombo>().btnImg},
-        {"Tablero.scrCantaNumeros", Only<Tablero>().scrCantaNumeros},
-        {"Tablero.scrPanelBolas", Only<Tablero>().scrPanelBolas},
-        {"Tablero.tableroABC", Only<Tablero>().tableroABC},
-        {"Tablero.panIzqNumBolas", Only<Tablero>().panIzqNumBolas},
-        {"ColorCuston.imgBtnCuston", Only<ColorCuston>().imgBtnCuston},
-        {"TextoCartas.texCartas", Only<TextoCartas>().texCartas},
-        {"PanelBolas.scrBombo", Only<PanelBolas>().scrBombo},
-        {"PanelBolas.texTotalBolas", Only<PanelBolas>().texTotalBolas},
-        {"PanelBolas.scrCantaNumeros", Only<PanelBolas>().scrCantaNumeros},
-        {"PanelBolas.tubos", Only<PanelBolas>().tubos},
-        {"PanelBolas.tapaTubo[9]", Only<PanelBolas>().tapaTubo[9]},
-        {"PanelBolas.tapaTuboSelec[9]", Only<PanelBolas>().tapaTuboSelec[9]},
-        {"PanelBolas.cuentaVueltas", Only<PanelBolas>().cuentaVueltas},
-        {"PanelBolas.tapaBombo", Only<PanelBolas>().tapaBombo},
-        {"PanelBolas.canvasBolas", Only<PanelBolas>().canvasBolas},
-        {"PanelBolas.canvasBolasUI", Only<PanelBolas>().canvasBolasUI},
-        {"PanelBolas.canvasUI", Only<PanelBolas>().canvasUI},
-        {"PanelBolas.texBtn75", Only<PanelBolas>().texBtn75},
-        {"PanelBolas.btnComenZar", Only<PanelBolas>().btnComenZar},
-        {"RecuperaBola.target", Only<RecuperaBola>().target},
-    };
-    for (const Ref& r : refs) EXPECT_NE(r.ptr, nullptr) << r.name;
 
     // A component on a hidden object would never wake or start (nor publish its instancia). The
     // balls the board laid out in the first frame start in the next.

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/system/Adverts.h"
 #include "platform/system/Opener.h"
+#include "scenes/Scenes.h"
 
 namespace testing_support {
 
@@ -21,6 +22,8 @@ TempDir::~TempDir() {
 }
 
 TestEngine::TestEngine(std::uint64_t seed) : storePath_(dir_.File("store.db")), seed_(seed) {
+    // With the game's classes known, every scene a test builds is checked for its references.
+    scenes::RegisterComponents();
     Reopen();
 }
 

@@ -6,6 +6,17 @@
 
 namespace eng {
 
+namespace {
+const ComponentCatalogue* gCatalogue = nullptr;
+}
+
+void SetComponentCatalogue(const ComponentCatalogue* catalogue) {
+    gCatalogue = catalogue;
+}
+const ComponentCatalogue* GetComponentCatalogue() {
+    return gCatalogue;
+}
+
 Transform& Component::transform() const {
     return object_->transform();
 }

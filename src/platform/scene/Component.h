@@ -118,6 +118,21 @@ private:
     bool destroyed_ = false;
 };
 
+// What the game knows of its own component classes, so the engine can handle their references
+// without knowing the classes: a template copy remaps them, and a start finds them set.
+class ComponentCatalogue {
+public:
+    virtual ~ComponentCatalogue() = default;
+    // Points the declared references of `c` that lead into a copied template at the copies.
+    virtual void RemapRefs(Component& c, const RefMap& m) const = 0;
+    // Runs before `c` starts; a reference it needs and lacks stops the program there.
+    virtual void CheckRefs(const Component& c) const = 0;
+};
+
+// The catalogue every scene consults; none by default.
+void SetComponentCatalogue(const ComponentCatalogue* catalogue);
+const ComponentCatalogue* GetComponentCatalogue();
+
 // Gives a component class its Clone from its copy constructor.
 template <class T, class Base = Component>
 class Behaviour : public Base {

@@ -108,9 +108,13 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     std::vector<Object*> made;
     Object& root = CopyTree(original, parent, map, made);
     if (parent) root.template_ = parent->template_;
+    const ComponentCatalogue* catalogue = GetComponentCatalogue();
     for (Object* o : made) {
         o->template_ = root.template_;
-        for (auto& c : o->components_) c->RemapRefs(map);
+        for (auto& c : o->components_) {
+            c->RemapRefs(map);
+            if (catalogue) catalogue->RemapRefs(*c, map);
+        }
     }
     root.Touch();
     if (!building_ && !root.template_)
@@ -249,6 +253,9 @@ void Scene::Frame(double gameDt, double /*realDt*/) {
         for (auto& c : o->components_)
             if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) fresh.push_back(c.get());
     }
+    // All are checked before any starts: one component's start may call into another.
+    if (const ComponentCatalogue* catalogue = GetComponentCatalogue())
+        for (Component* c : fresh) catalogue->CheckRefs(*c);
     for (Component* c : fresh)
         if (!c->started_ && c->isLive()) {
             c->started_ = true;
