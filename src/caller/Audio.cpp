@@ -31,15 +31,6 @@ void Mostrar(eng::Object* o, bool on) {
 
 }  // namespace
 
-void Audio::RemapRefs(const eng::RefMap& m) {
-    m(imgAudio);
-    m(imgAudioFx);
-    m(imgAudioOn);
-    m(imgFondo);
-    m(imgX1);
-    m(imgX2);
-}
-
 void Audio::Start() {
     audMas = audMenos = audfxMas = audFxMenos = false;
     Inicio();
@@ -159,6 +150,12 @@ void Audio::AudioBotonesUI() {
 
 void Audio::Register(reg::Registry& r) {
     r.Class<Audio>("Audio")
+        .Ref("imgAudio", &Audio::imgAudio)
+        .Ref("imgAudioFx", &Audio::imgAudioFx)
+        .Ref("imgAudioOn", &Audio::imgAudioOn)
+        .Ref("imgFondo", &Audio::imgFondo)
+        .Ref("imgX1", &Audio::imgX1)
+        .Ref("imgX2", &Audio::imgX2)
         .Op("Inicio", &Audio::Inicio)
         .Op("AudioMas", &Audio::AudioMas)
         .Op("AudioMenos", &Audio::AudioMenos)

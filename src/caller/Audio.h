@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void Inicio();
     void AudioMas();

@@ -99,20 +99,6 @@ AudioBolas::~AudioBolas() {
     if (instancia == this) instancia = nullptr;
 }
 
-void AudioBolas::RemapRefs(const eng::RefMap& m) {
-    m(audMi);
-    m(banSelec);
-    m(banFondo);
-    m(banCantaNum);
-    m(imgBtnLetras);
-    m(aniBtnBandera);
-    m(scrPanelBolas);
-    m(scrTextoCartas);
-    for (eng::Text** t : {&repetirNew, &repetir, &recuperar, &nuevo, &ultimasDiez, &limiteBolas,
-                          &limiteBolaSalir, &nuBolas, &texBtnCartas, &texMenuRecu, &texMenuRepi})
-        m(*t);
-}
-
 void AudioBolas::Start() {
     eng::Store& s = store();
     if (keys::GetInt(s, keys::PrimeraCargaIdioma) == 0 && keys::GetInt(s, keys::IdiomaSelec) == 0) {
@@ -349,6 +335,31 @@ void AudioBolas::CargarTexto() {
 
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
+        .Ref("audMi", &AudioBolas::audMi)
+        .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
+        .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)
+        // The menu's language and letters buttons and the labels the language rewrites: a scene
+        // may lack the menu or a labelled button.
+        .OptionalRef("banSelec", &AudioBolas::banSelec)
+        .OptionalRef("banFondo", &AudioBolas::banFondo)
+        .OptionalRef("banCantaNum", &AudioBolas::banCantaNum)
+        .OptionalRef("imgBtnLetras", &AudioBolas::imgBtnLetras)
+        .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera)
+        .OptionalRef("repetirNew", &AudioBolas::repetirNew)
+        .OptionalRef("repetir", &AudioBolas::repetir)
+        .OptionalRef("recuperar", &AudioBolas::recuperar)
+        .OptionalRef("nuevo", &AudioBolas::nuevo)
+        .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez)
+        .OptionalRef("limiteBolas", &AudioBolas::limiteBolas)
+        .OptionalRef("limiteBolaSalir", &AudioBolas::limiteBolaSalir)
+        .OptionalRef("nuBolas", &AudioBolas::nuBolas)
+        .OptionalRef("texBtnCartas", &AudioBolas::texBtnCartas)
+        .OptionalRef("texMenuRecu", &AudioBolas::texMenuRecu)
+        .OptionalRef("texMenuRepi", &AudioBolas::texMenuRepi)
+        .OptionalRef("texVelocidad", &AudioBolas::texVelocidad)
+        .OptionalRef("texInfinito", &AudioBolas::texInfinito)
+        .OptionalRef("texOtraApp", &AudioBolas::texOtraApp)
+        .OptionalRef("texSonido", &AudioBolas::texSonido)
         .Op("BtnLetras", &AudioBolas::BtnLetras)
         .Op("CargarAudio", &AudioBolas::CargarAudio)
         .Op("CargarAudioDeBtnXdos", &AudioBolas::CargarAudioDeBtnXdos)

@@ -94,7 +94,6 @@ public:
 
     ~AudioBolas() override;
     void Start() override;
-    void RemapRefs(const eng::RefMap& m) override;
 
     void CargarAudio(std::string valor);
     eng::Routine CargaAudioLetras();

@@ -35,17 +35,6 @@ void Encender(eng::Image* img, bool on) {
 
 }  // namespace
 
-void CantaNumeros::RemapRefs(const eng::RefMap& m) {
-    m(scrTextoCartas);
-    m(texNombreCarta);
-    m(btnStop);
-    m(btnAudRepetir);
-    m(btnCanta);
-    m(imgBanSelec);
-    m(panelOn);
-    m(aniFoto);
-}
-
 void CantaNumeros::Bandera(int idioma) {
     if (imgBanSelec && idioma >= 0 && idioma < idiomas::kIdiomas) imgBanSelec->sprite = imgBanderas[idioma];
 }
@@ -161,6 +150,14 @@ void CantaNumeros::RecuperraPartida(int idioma) {
 
 void CantaNumeros::Register(reg::Registry& r) {
     r.Class<CantaNumeros>("CantaNumeros")
+        .Ref("scrTextoCartas", &CantaNumeros::scrTextoCartas)
+        .Ref("btnStop", &CantaNumeros::btnStop)
+        .Ref("btnAudRepetir", &CantaNumeros::btnAudRepetir)
+        .Ref("btnCanta", &CantaNumeros::btnCanta)
+        .Ref("imgBanSelec", &CantaNumeros::imgBanSelec)
+        .Ref("panelOn", &CantaNumeros::panelOn)
+        .OptionalRef("texNombreCarta", &CantaNumeros::texNombreCarta)
+        .OptionalRef("aniFoto", &CantaNumeros::aniFoto)
         .Op("BtnIdiomaCanta", &CantaNumeros::BtnIdiomaCanta)
         .Op("BtnStop", &CantaNumeros::BtnStop)
         .Op("RecuperaTexto", &CantaNumeros::RecuperaTexto)

@@ -43,8 +43,6 @@ public:
     eng::Image* panelOn = nullptr;
     eng::Animator* aniFoto = nullptr;  // the highlight of the slot being called
 
-    void RemapRefs(const eng::RefMap& m) override;
-
     void BtnIdiomaCanta(int idioma);
     void RecojeNumeros();
     eng::Routine CargaElAudio();
