@@ -60,7 +60,7 @@ void PhysicsWorld::Impl::PutIn(Collider::State& c) {
     o.setWorldTransform(c.owner ? ObjectPose(*c.owner) * c.local : c.local);
     o.setFriction(c.friction);
     o.setRestitution(c.bounciness);
-    world.addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world.addCollisionObject(&o, GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
     if (c.owner) c.owner->triggers.push_back(&c);
 }
 
@@ -125,8 +125,7 @@ void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan) {
         }
         if (!BuildShape(c)) {
             if (wasIn && ownObject) {
-                world.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                                         btBroadphaseProxy::AllFilter);
+                world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
             }
             TakeOut(c);
             Retire(c);
@@ -134,8 +133,7 @@ void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan) {
         }
         if (wasIn && ownObject) {
             c.object->setCollisionShape(c.shape.get());
-            world.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                                     btBroadphaseProxy::AllFilter);
+            world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
         } else if (wasIn) {
             c.owner->dirty = true;
         }
@@ -255,7 +253,7 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     b.motion->setWorldTransform(pose);
-    world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world.addRigidBody(&body, GroupOf(b.proxy.kind), MaskOf(b.proxy.kind));
     body.setGravity(b.gravity && !kinematic ? Bt(gravity) : btVector3(0, 0, 0));
     body.setLinearVelocity(lin);
     body.setAngularVelocity(ang);

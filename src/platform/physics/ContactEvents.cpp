@@ -11,14 +11,44 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
     return !a->hasContactResponse() || !b->hasContactResponse();
 }
 
+int physics::GroupOf(Kind kind) {
+    switch (kind) {
+        case Kind::Dynamic:
+            return kDynamicGroup;
+        case Kind::Static:
+            return kStaticGroup;
+        case Kind::Kinematic:
+            return kKinematicGroup;
+        case Kind::Trigger:
+            return kTriggerGroup;
+        case Kind::None:
+            break;
+    }
+    return 0;
+}
+
+int physics::MaskOf(Kind kind) {
+    switch (kind) {
+        case Kind::Dynamic:
+            return kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup;
+        case Kind::Static:
+        case Kind::Kinematic:
+            return kDynamicGroup | kTriggerGroup;
+        case Kind::Trigger:
+            return kDynamicGroup | kStaticGroup | kKinematicGroup;
+        case Kind::None:
+            break;
+    }
+    return 0;
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
     const PhysicsProxy* a = ProxyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const PhysicsProxy* b = ProxyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b || a->kind == Kind::None || b->kind == Kind::None) return false;
-    if (a->owner == b->owner) return false;
-    if (a->kind == Kind::Trigger) return b->kind != Kind::Trigger;
-    if (b->kind == Kind::Trigger) return true;
-    return a->kind == Kind::Dynamic || b->kind == Kind::Dynamic;
+    return a && b && a->owner != b->owner;
 }
 
 void PhysicsWorld::Impl::ForgetPairs(std::uint32_t id) {

@@ -8,6 +8,17 @@ using namespace physics;
 
 // Bullet shapes made from colliders, in the object's scale.
 
+CollisionConfiguration::CollisionConfiguration() {
+    boxSphere_.m_swapped = true;
+}
+
+btCollisionAlgorithmCreateFunc* CollisionConfiguration::getCollisionAlgorithmCreateFunc(int proxyType0,
+                                                                                        int proxyType1) {
+    if (proxyType0 == SPHERE_SHAPE_PROXYTYPE && proxyType1 == BOX_SHAPE_PROXYTYPE) return &sphereBox_;
+    if (proxyType0 == BOX_SHAPE_PROXYTYPE && proxyType1 == SPHERE_SHAPE_PROXYTYPE) return &boxSphere_;
+    return btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(proxyType0, proxyType1);
+}
+
 bool PhysicsWorld::Impl::BuildShape(Collider::State& c) {
     Collider& col = *c.collider;
     Vec3 s = c.scale;

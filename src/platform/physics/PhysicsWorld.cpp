@@ -174,6 +174,10 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
 };
 }  // namespace
 
+const btDiscreteDynamicsWorld& PhysicsWorld::bullet() const {
+    return impl_->world;
+}
+
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) const {
     Vec3 dir = direction.Normalized();
     float len = std::min(maxDistance, kMaxRay);

@@ -4,6 +4,8 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneSystem.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace eng {
 
 class Scene;
@@ -40,6 +42,9 @@ public:
     // Internal substeps per fixed step; more keep fast balls from passing through thin walls.
     void SetSubsteps(int n);
     int substeps() const;
+
+    // The Bullet world as it stands, for benchmarks that rebuild it as raw Bullet.
+    const btDiscreteDynamicsWorld& bullet() const;
 
     // The nearest solid (non-trigger) collider along the ray, as the objects stand now.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit) const;

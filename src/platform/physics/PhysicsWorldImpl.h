@@ -1,6 +1,7 @@
 #pragma once
 // Inside the physics world: what its modules (shapes, body sync, contact events, the step) share.
 // Not for game code.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -96,6 +97,30 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+// Bullet's routines per pair of shapes, with its dedicated sphere-box routine switched on: half the
+// cost of its general convex one for a ball against a wall, and exact for a sphere.
+class CollisionConfiguration : public btDefaultCollisionConfiguration {
+public:
+    CollisionConfiguration();
+    btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int proxyType0, int proxyType1) override;
+
+private:
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
+};
+
+// Collision groups: a solid pairs with a solid only when one of the two moves freely; a trigger
+// pairs with any solid; two triggers never pair.
+enum Group : int {
+    kDynamicGroup = 1,
+    kStaticGroup = 2,
+    kKinematicGroup = 4,
+    kTriggerGroup = 8,
+};
+int GroupOf(Kind kind);
+int MaskOf(Kind kind);
+
+// The groups' test, and colliders of one owner never pair with each other.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
