@@ -60,7 +60,7 @@ void PhysicsWorld::Impl::PutIn(Collider::State& c) {
     o.setWorldTransform(c.owner ? ObjectPose(*c.owner) * c.local : c.local);
     o.setFriction(c.friction);
     o.setRestitution(c.bounciness);
-    world.addCollisionObject(&o, GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
+    world.addCollisionObject(&o, GroupOf(c.proxy.kind, c.owner), MaskOf(c.proxy.kind, c.owner));
     if (c.owner) c.owner->triggers.push_back(&c);
 }
 
@@ -125,7 +125,8 @@ void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan) {
         }
         if (!BuildShape(c)) {
             if (wasIn && ownObject) {
-                world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
+                world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind, c.owner),
+                                         MaskOf(c.proxy.kind, c.owner));
             }
             TakeOut(c);
             Retire(c);
@@ -133,7 +134,8 @@ void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan) {
         }
         if (wasIn && ownObject) {
             c.object->setCollisionShape(c.shape.get());
-            world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind), MaskOf(c.proxy.kind));
+            world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind, c.owner),
+                                     MaskOf(c.proxy.kind, c.owner));
         } else if (wasIn) {
             c.owner->dirty = true;
         }
@@ -177,7 +179,7 @@ void PhysicsWorld::Impl::Teleport(Rigidbody::State& b, const btTransform& t) {
     body.setWorldTransform(t);
     body.setInterpolationWorldTransform(t);
     b.motion->setWorldTransform(t);
-    if (!b.kinematic) body.activate(true);
+    body.activate(true);  // a kinematic one too: what rests on it must notice
     if (b.inWorld) world.updateSingleAabb(&body);
 }
 
@@ -213,7 +215,7 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
         btRigidBody::btRigidBodyConstructionInfo info(1, b.motion.get(), shape);
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b.proxy);
-        b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+        b.body->setSleepingThresholds(sleepLinear, sleepAngular);
     }
     btRigidBody& body = *b.body;
     body.setCollisionShape(shape);
@@ -226,7 +228,9 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
     if (kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));  // this sets the static flag, cleared below
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        body.forceActivationState(DISABLE_DEACTIVATION);
+        // Left unmoved it falls asleep like any body, and what rests on it can sleep then.
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0);
     } else {
         btVector3 inertia(0, 0, 0);
         shape->calculateLocalInertia(b.mass, inertia);
@@ -330,6 +334,7 @@ void PhysicsWorld::Impl::TakeMoves(Rigidbody::State& b) {
             b.moving = true;
             b.from = from;
             b.to = to;
+            body.activate(true);
         } else {
             Teleport(b, to);
         }

@@ -11,7 +11,7 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
     return !a->hasContactResponse() || !b->hasContactResponse();
 }
 
-int physics::GroupOf(Kind kind) {
+int physics::GroupOf(Kind kind, bool onBody) {
     switch (kind) {
         case Kind::Dynamic:
             return kDynamicGroup;
@@ -20,22 +20,23 @@ int physics::GroupOf(Kind kind) {
         case Kind::Kinematic:
             return kKinematicGroup;
         case Kind::Trigger:
-            return kTriggerGroup;
+            return onBody ? kRidingTriggerGroup : kTriggerGroup;
         case Kind::None:
             break;
     }
     return 0;
 }
 
-int physics::MaskOf(Kind kind) {
+int physics::MaskOf(Kind kind, bool onBody) {
     switch (kind) {
         case Kind::Dynamic:
-            return kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup;
+            return kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kRidingTriggerGroup;
         case Kind::Static:
+            return kDynamicGroup | kRidingTriggerGroup;
         case Kind::Kinematic:
-            return kDynamicGroup | kTriggerGroup;
+            return kDynamicGroup | kTriggerGroup | kRidingTriggerGroup;
         case Kind::Trigger:
-            return kDynamicGroup | kStaticGroup | kKinematicGroup;
+            return kDynamicGroup | kKinematicGroup | (onBody ? kStaticGroup : 0);
         case Kind::None:
             break;
     }

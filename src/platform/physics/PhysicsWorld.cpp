@@ -152,6 +152,48 @@ int PhysicsWorld::substeps() const {
     return impl_->substeps;
 }
 
+void PhysicsWorld::SetBounds(Vec3 min, Vec3 max) {
+    Impl& m = *impl_;
+    auto next = std::make_unique<btAxisSweep3>(Bt(min), Bt(max));
+    // What is in the world already moves over, with its groups.
+    struct Entry {
+        btCollisionObject* object;
+        int group, mask;
+    };
+    std::vector<Entry> in;
+    btCollisionObjectArray& all = m.world.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i) {
+        const btBroadphaseProxy* h = all[i]->getBroadphaseHandle();
+        in.push_back({all[i], h->m_collisionFilterGroup, h->m_collisionFilterMask});
+    }
+    for (const Entry& e : in) {
+        if (auto* body = btRigidBody::upcast(e.object))
+            m.world.removeRigidBody(body);
+        else
+            m.world.removeCollisionObject(e.object);
+    }
+    m.world.setBroadphase(next.get());
+    m.world.getPairCache()->setOverlapFilterCallback(&m.filter);
+    for (const Entry& e : in) {
+        if (auto* body = btRigidBody::upcast(e.object))
+            m.world.addRigidBody(body, e.group, e.mask);
+        else
+            m.world.addCollisionObject(e.object, e.group, e.mask);
+    }
+    m.broadphase = std::move(next);
+}
+
+void PhysicsWorld::SetSleepThresholds(float linear, float angular) {
+    impl_->sleepLinear = linear;
+    impl_->sleepAngular = angular;
+    for (auto& b : impl_->bodies)
+        if (b->body) b->body->setSleepingThresholds(linear, angular);
+}
+
+void PhysicsWorld::SetSolverIterations(int n) {
+    impl_->world.getSolverInfo().m_numIterations = std::max(1, n);
+}
+
 namespace {
 struct NearestSolid : btCollisionWorld::RayResultCallback {
     Collider* hit = nullptr;

@@ -26,7 +26,7 @@ using Kind = PhysicsProxy::Kind;
 
 inline constexpr float kMinSize = 1e-4f;      // shapes never shrink to nothing
 inline constexpr float kHullMargin = 0.005f;  // Bullet's 0.04 would fatten a hull by 40% of a ball's radius
-inline constexpr float kSleepLinear = 0.05f;  // Bullet's 0.8 would put a slowly rolling ball to sleep
+inline constexpr float kSleepLinear = 0.05f;  // unless set: a slowly rolling ball stays awake
 inline constexpr float kSleepAngular = 0.1f;
 inline constexpr float kMaxRay = 1e6f;
 // A touch begins at distance <= 0 and lasts while within this: a resting ball hovers around zero.
@@ -110,15 +110,17 @@ private:
 };
 
 // Collision groups: a solid pairs with a solid only when one of the two moves freely; a trigger
-// pairs with any solid; two triggers never pair.
+// pairs with what moves, and with static solids only while it rides on a body; two triggers never
+// pair.
 enum Group : int {
     kDynamicGroup = 1,
     kStaticGroup = 2,
     kKinematicGroup = 4,
-    kTriggerGroup = 8,
+    kTriggerGroup = 8,        // a static trigger
+    kRidingTriggerGroup = 16  // a trigger on a body
 };
-int GroupOf(Kind kind);
-int MaskOf(Kind kind);
+int GroupOf(Kind kind, bool onBody = false);
+int MaskOf(Kind kind, bool onBody = false);
 
 // The groups' test, and colliders of one owner never pair with each other.
 class PairFilter : public btOverlapFilterCallback {
@@ -189,16 +191,18 @@ struct PhysicsWorld::Impl {
     Vec3 VelocityOf(const Collider::State& c) const;
 
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    physics::CollisionConfiguration config;
     physics::Dispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    std::unique_ptr<btBroadphaseInterface> broadphase = std::make_unique<btDbvtBroadphase>();
     btSequentialImpulseConstraintSolver solver;
     physics::PairFilter filter;
     btSphereShape placeholder{0.01f};  // the shape of a body without solid colliders; it pairs with nothing
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btDiscreteDynamicsWorld world{&dispatcher, broadphase.get(), &solver, &config};
 
     Vec3 gravity{0, -9.81f, 0};
     int substeps = 2;
+    float sleepLinear = physics::kSleepLinear;
+    float sleepAngular = physics::kSleepAngular;
     std::uint32_t nextId = 1;
     bool attachDirty = false;
     std::vector<std::unique_ptr<Rigidbody::State>> bodies;

@@ -66,6 +66,10 @@ void Rigidbody::SetAngularVelocity(Vec3 v) {
     }
 }
 
+bool Rigidbody::IsSleeping() const {
+    return state_ && state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING;
+}
+
 void Rigidbody::AddForce(Vec3 f) {
     force_ += f;
 }
