@@ -91,9 +91,9 @@ void PhysicsWorld::Impl::TakeOut(Rigidbody::State& b) {
     b.inWorld = false;
 }
 
-void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan) {
+void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan, bool recheck) {
     Collider& col = *c.collider;
-    if (!IsLive(col)) {
+    if ((recheck || !c.id) && !IsLive(col)) {
         TakeOut(c);
         return;
     }
@@ -361,7 +361,9 @@ void PhysicsWorld::Impl::Sync() {
     }
     bool rescan = attachDirty;
     attachDirty = false;
-    for (std::size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i], rescan);
+    const bool recheck = liveChanged || rescan;
+    liveChanged = false;
+    for (std::size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i], rescan, recheck);
     for (auto& bp : bodies)
         if (bp->live) SyncBody(*bp);
     retired.clear();

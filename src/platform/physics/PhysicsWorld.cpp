@@ -35,6 +35,7 @@ void PhysicsWorld::Impl::Add(Collider& c) {
     auto s = std::make_unique<Collider::State>();
     s->collider = &c;
     s->index = colliders.size();
+    s->liveChanged = &liveChanged;
     c.SetState(s.get());
     colliders.push_back(std::move(s));
 }

@@ -167,7 +167,7 @@ struct PhysicsWorld::Impl {
     void Step(float dt);
 
     void Sync();
-    void SyncCollider(Collider::State& c, bool rescan);
+    void SyncCollider(Collider::State& c, bool rescan, bool recheck);
     void SyncBody(Rigidbody::State& b);
     void TakeMoves(Rigidbody::State& b);
     bool BuildShape(Collider::State& c);
@@ -205,6 +205,9 @@ struct PhysicsWorld::Impl {
     float sleepAngular = physics::kSleepAngular;
     std::uint32_t nextId = 1;
     bool attachDirty = false;
+    // Some collider was switched on or off, shown or hidden since the last sync; until then those
+    // in the world need no walk up their hierarchy.
+    bool liveChanged = true;
     std::vector<std::unique_ptr<Rigidbody::State>> bodies;
     std::vector<std::unique_ptr<Collider::State>> colliders;
     // Shapes replaced or orphaned since the last sync: Bullet may still point at them until then.
