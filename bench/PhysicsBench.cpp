@@ -1,104 +1,293 @@
+// The game's physics frame against raw Bullet doing the same work, and the drum against the setup
+// it had before it was made cheaper.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "platform/physics/Collider.h"
+#include "draw/Bombo.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "scenes/Fixtures.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
-using namespace eng;
+using Clock = std::chrono::steady_clock;
 
-// Turns the paddle set as the drum does: a rotation move handed to physics every step.
-class Spin : public Behaviour<Spin> {
-public:
-    void FixedUpdate() override {
-        Rigidbody& rb = *object().Get<Rigidbody>();
-        rb.MoveRotation(rb.rotation() * Quat::AngleAxis(112 * time().deltaTime, Vec3::Up()));
-    }
-};
-
-// Counts contacts the way the game's click sounds listen to them.
-class Listener : public Behaviour<Listener> {
-public:
-    int heard = 0;
-    void OnCollisionEnter(const Collision&) override { ++heard; }
-};
-
-void BuildDrum(Scene& s, int substeps) {
-    s.System<PhysicsWorld>().SetSubsteps(substeps);
-    // A closed box two units across, walls a tenth thick.
-    struct Wall {
-        Vec3 pos, size;
-    } walls[] = {{{0, -0.05f, 0}, {2.2f, 0.1f, 2.2f}}, {{0, 2.05f, 0}, {2.2f, 0.1f, 2.2f}},
-                 {{-1.05f, 1, 0}, {0.1f, 2, 2.2f}},    {{1.05f, 1, 0}, {0.1f, 2, 2.2f}},
-                 {{0, 1, -1.05f}, {2.2f, 2, 0.1f}},    {{0, 1, 1.05f}, {2.2f, 2, 0.1f}}};
-    for (const Wall& w : walls) {
-        Object& o = s.Create("wall");
-        o.SetTag("bombo");
-        o.transform().SetLocalPosition(w.pos);
-        o.Add<BoxCollider>().SetSize(w.size);
-    }
-    Object& set = s.Create("palas");
-    set.Add<Rigidbody>().SetKinematic(true);
-    set.Add<Spin>();
-    for (int i = 0; i < 3; ++i) {
-        Object& blade = s.Create("pala", &set);
-        blade.SetTag("palas");
-        blade.transform().SetLocalRotation(Quat::AngleAxis(120.0f * i, Vec3::Up()));
-        Object& piece = s.Create("hoja", &blade);
-        piece.SetTag("palas");
-        piece.transform().SetLocalPosition({0.45f, 0.2f, 0});
-        piece.Add<BoxCollider>().SetSize({0.9f, 0.35f, 0.05f});
-    }
-    Random rnd(7);
-    for (int i = 0; i < 100; ++i) {
-        Object& ball = s.Create(std::to_string(i + 1));
-        ball.SetTag("bola");
-        ball.transform().SetLocalPosition(
-            {-0.8f + 0.4f * (i % 5), 0.6f + 0.25f * (i / 25), -0.8f + 0.4f * (i / 5 % 5)});
-        ball.Add<SphereCollider>().SetRadius(0.1f);
-        ball.Add<Rigidbody>().SetMass(rnd.Range(1.0f, 3.0f));
-        ball.Add<Listener>();
-    }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// One physics step (one engine frame of 0.02 s) of 100 balls tumbled by a turning paddle set.
-void BM_DrumStep(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
-        state.SkipWithError("cannot create a temporary folder");
-        return;
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Contact points at or below zero distance after the last internal step.
+int Contacts(const btCollisionWorld& w) {
+    auto& d = const_cast<btDispatcher&>(*w.getDispatcher());
+    int n = 0;
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) n += m->getContactPoint(j).getDistance() <= 0;
     }
+    return n;
+}
+
+// The "juego" scene with 100 balls laid in the drum and the paddles turning as in a draw (the lap
+// counter is not armed, so they never stop).
+struct GameRig {
+    std::string dir;
+    std::unique_ptr<eng::Store> store;
+    std::unique_ptr<eng::Engine> engine;
+    Bombo* bombo = nullptr;
     std::string error;
-    auto store = Store::Open(dir + "/store.db", &error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
+
+    bool Open() {
+        dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
+        if (!mkdtemp(dir.data())) {
+            error = "cannot create a temporary folder";
+            dir.clear();
+            return false;
+        }
+        store = eng::Store::Open(dir + "/store.db", &error);
+        if (!store) return false;
+        engine = std::make_unique<eng::Engine>(*store, 1);
+        scenes::RegisterComponents();
+        scenes::RegisterScenes(*engine);
+        engine->LoadScene("juego");
+        scenes::LayBallsInDrum(*engine->scene(), 100);
+        for (int i = 0; i < 50; ++i) Frame();  // the balls settle
+        bombo = engine->scene()->FindComponent<Bombo>();
+        if (!bombo) {
+            error = "the game scene has no drum";
+            return false;
+        }
+        bombo->BomboActivo();
+        for (int i = 0; i < 150; ++i) Frame();  // the pile tumbles
+        return true;
+    }
+    ~GameRig() {
+        engine.reset();
+        store.reset();
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+    eng::PhysicsWorld& physics() { return engine->scene()->System<eng::PhysicsWorld>(); }
+    // One frame of one physics step, at the game's speed setting.
+    void Frame() { engine->Frame(engine->time().fixedDeltaTime / engine->timeScale()); }
+};
+
+// Raw Bullet rebuilt from the game's own Bullet world: the same shapes (shared), poses, velocities,
+// masses, inertia, damping, friction, restitution, sleep thresholds, collision groups, broadphase,
+// collision routines, pair checks, solver settings, fixed step and substeps, and the paddles turned
+// at the drum's rates, spread over the substeps as the engine spreads a kinematic move.
+// `today` keeps the setup the drum had before it was made cheaper: the tree broadphase, Bullet's
+// default collision routines, static triggers pairing with static solids, 10 solver iterations,
+// balls asleep only under 0.05 and 0.1, paddles never asleep.
+class RawDrum {
+public:
+    RawDrum(GameRig& rig, bool today) {
+        const btDiscreteDynamicsWorld& src = rig.physics().bullet();
+        auto& srcDispatcher = const_cast<btCollisionDispatcher&>(
+            static_cast<const btCollisionDispatcher&>(*src.getDispatcher()));
+        if (!today &&
+            dynamic_cast<eng::physics::CollisionConfiguration*>(srcDispatcher.getCollisionConfiguration()))
+            config_ = std::make_unique<eng::physics::CollisionConfiguration>();
+        else
+            config_ = std::make_unique<btDefaultCollisionConfiguration>();
+        dispatcher_ = std::make_unique<eng::physics::Dispatcher>(config_.get());
+        btVector3 lo, hi;
+        src.getBroadphase()->getBroadphaseAabb(lo, hi);
+        if (!today && dynamic_cast<const btAxisSweep3*>(src.getBroadphase()))
+            broadphase_ = std::make_unique<btAxisSweep3>(lo, hi);
+        else
+            broadphase_ = std::make_unique<btDbvtBroadphase>();
+        world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), &solver_,
+                                                           config_.get());
+        world_->getSolverInfo() = src.getSolverInfo();
+        if (today) world_->getSolverInfo().m_numIterations = 10;
+        world_->setGravity(src.getGravity());
+        world_->setForceUpdateAllAabbs(src.getForceUpdateAllAabbs());
+        substeps_ = rig.physics().substeps();
+        dt_ = rig.engine->time().fixedDeltaTime;
+
+        std::unordered_map<const btCollisionObject*, btRigidBody*> copies;
+        const btCollisionObjectArray& all = src.getCollisionObjectArray();
+        for (int i = 0; i < all.size(); ++i) {
+            const btCollisionObject& o = *all[i];
+            const int group = o.getBroadphaseHandle()->m_collisionFilterGroup;
+            int mask = o.getBroadphaseHandle()->m_collisionFilterMask;
+            if (today) mask = TodaysMask(group, mask);
+            auto* shape = const_cast<btCollisionShape*>(o.getCollisionShape());
+            if (const btRigidBody* rb = btRigidBody::upcast(&o)) {
+                motions_.push_back(std::make_unique<btDefaultMotionState>(rb->getWorldTransform()));
+                btRigidBody::btRigidBodyConstructionInfo info(rb->getMass(), motions_.back().get(), shape,
+                                                              rb->getLocalInertia());
+                info.m_linearDamping = rb->getLinearDamping();
+                info.m_angularDamping = rb->getAngularDamping();
+                info.m_friction = rb->getFriction();
+                info.m_restitution = rb->getRestitution();
+                info.m_linearSleepingThreshold = today ? 0.05f : rb->getLinearSleepingThreshold();
+                info.m_angularSleepingThreshold = today ? 0.1f : rb->getAngularSleepingThreshold();
+                auto body = std::make_unique<btRigidBody>(info);
+                body->setCollisionFlags(rb->getCollisionFlags());
+                body->setFlags(rb->getFlags());
+                body->setLinearVelocity(rb->getLinearVelocity());
+                body->setAngularVelocity(rb->getAngularVelocity());
+                world_->addRigidBody(body.get(), group, mask);
+                body->setGravity(rb->getGravity());
+                const bool kinematic = rb->isKinematicObject();
+                body->forceActivationState(today && kinematic ? DISABLE_DEACTIVATION
+                                                              : rb->getActivationState());
+                body->setDeactivationTime(rb->getDeactivationTime());
+                copies[&o] = body.get();
+                objects_.push_back(std::move(body));
+            } else {
+                auto copy = std::make_unique<btCollisionObject>();
+                copy->setCollisionShape(shape);
+                copy->setWorldTransform(o.getWorldTransform());
+                copy->setCollisionFlags(o.getCollisionFlags());
+                copy->setFriction(o.getFriction());
+                copy->setRestitution(o.getRestitution());
+                copy->forceActivationState(o.getActivationState());
+                world_->addCollisionObject(copy.get(), group, mask);
+                objects_.push_back(std::move(copy));
+            }
+        }
+        // The paddles turn at the drum's own rates, as its physics step turns them.
+        auto spin = [&](eng::Rigidbody* rb, eng::Vec3 rate) {
+            if (!rb || !rb->state() || !copies.count(rb->state()->body.get())) return;
+            spins_.push_back(
+                {copies[rb->state()->body.get()], eng::physics::Bt(eng::Quat::Euler(rate * dt_))});
+        };
+        spin(rig.bombo->rPalas, rig.bombo->rRotacion);
+        spin(rig.bombo->rPalasInte, rig.bombo->rRotacion1);
+    }
+
+    void Step() {
+        for (Spin& s : spins_) {
+            s.from = s.body->getWorldTransform();
+            s.to = s.from;
+            s.to.setRotation(s.from.getRotation() * s.step);
+            s.body->activate(true);
+        }
+        const float h = dt_ / static_cast<float>(substeps_);
+        for (int i = 0; i < substeps_; ++i) {
+            const float f = static_cast<float>(i + 1) / static_cast<float>(substeps_);
+            for (Spin& s : spins_) {
+                btTransform now(s.from.getRotation().slerp(s.to.getRotation(), f), s.from.getOrigin());
+                s.body->getMotionState()->setWorldTransform(now);
+            }
+            world_->stepSimulation(h, 0, h);
+        }
+    }
+
+    const btDiscreteDynamicsWorld& world() const { return *world_; }
+
+private:
+    // Before, a static trigger also paired with static solids.
+    static int TodaysMask(int group, int mask) {
+        using namespace eng::physics;
+        if (group == kTriggerGroup) return mask | kStaticGroup;
+        if (group == kStaticGroup) return mask | kTriggerGroup;
+        return mask;
+    }
+
+    struct Spin {
+        btRigidBody* body;
+        btQuaternion step;
+        btTransform from = btTransform::getIdentity();
+        btTransform to = btTransform::getIdentity();
+    };
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<btMotionState>> motions_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    std::vector<Spin> spins_;
+    int substeps_ = 2;
+    float dt_ = 0.02f;
+};
+
+// A game frame of one physics step with every component running, interleaved with a step of raw
+// Bullet rebuilt from it and one of the earlier setup, so that load on the machine falls on all three.
+void BM_GameFrame(benchmark::State& state) {
+    GameRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
         return;
     }
-    {
-        Engine engine(*store);
-        int substeps = static_cast<int>(state.range(0));
-        engine.RegisterScene("drum", [substeps](Scene& s) { BuildDrum(s, substeps); });
-        engine.LoadScene("drum");
-        for (int i = 0; i < 150; ++i) engine.Frame(0.02);  // let the pile form and start tumbling
-        for (auto _ : state) engine.Frame(0.02);
-        int contacts = 0;
-        for (Listener* l : engine.scene()->FindComponents<Listener>()) contacts += l->heard;
-        state.counters["contacts_per_step"] =
-            static_cast<double>(contacts) / static_cast<double>(state.iterations() + 150);
+    RawDrum raw(rig, false);
+    RawDrum today(rig, true);
+    std::vector<double> game, bare, old;
+    double contactsGame = 0, contactsRaw = 0, contactsToday = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        rig.Frame();
+        const auto t1 = Clock::now();
+        raw.Step();
+        const auto t2 = Clock::now();
+        today.Step();
+        const auto t3 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        game.push_back(Ms(t1 - t0));
+        bare.push_back(Ms(t2 - t1));
+        old.push_back(Ms(t3 - t2));
+        contactsGame += Contacts(rig.physics().bullet());
+        contactsRaw += Contacts(raw.world());
+        contactsToday += Contacts(today.world());
     }
-    store.reset();
-    std::filesystem::remove_all(dir);
+    const double n = static_cast<double>(std::max<std::size_t>(1, game.size()));
+    state.counters["game_ms"] = Median(game);
+    state.counters["raw_ms"] = Median(bare);
+    state.counters["before_raw_ms"] = Median(old);
+    state.counters["game_vs_raw"] = Median(game) / Median(bare);
+    state.counters["game_vs_before"] = Median(game) / Median(old);
+    state.counters["contacts"] = contactsGame / n;
+    state.counters["contacts_raw"] = contactsRaw / n;
+    state.counters["contacts_before"] = contactsToday / n;
+    state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.45");
 }
-BENCHMARK(BM_DrumStep)->Arg(1)->Arg(2)->ArgName("substeps")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Raw Bullet alone, rebuilt from the game's world as it is (before:0) or with the earlier setup.
+void BM_RawBulletDrum(benchmark::State& state) {
+    GameRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    RawDrum raw(rig, state.range(0) != 0);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        raw.Step();
+        const double t = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(t);
+        ms.push_back(t * 1000);
+    }
+    state.counters["median_ms"] = Median(ms);
+    state.counters["contacts"] = Contacts(raw.world());
+}
+BENCHMARK(BM_RawBulletDrum)
+    ->ArgName("before")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -183,23 +184,42 @@ void OutletSpot(Vec3* point, Vec3* normal) {
     *normal = n;
 }
 
-// One blade: boxes along the wall in the vertical plane at `azimuth`, `width` deep.
+// One blade: boxes along the wall in the vertical plane at `azimuth`, `width` deep. With
+// `oneHull` the blade collides as the single convex hull of its boxes instead of box by box: it has
+// no faces inside it then, so a ball that the blade lands on when the paddles snap back to rest is
+// pushed aside, never along the blade into the wall.
 void Blade(eng::Scene& s, eng::Object& set, const std::string& name, float azimuth, float from, float to,
            int segments, float width, float thickness, const std::shared_ptr<eng::PhysicMaterial>& surface,
-           const std::shared_ptr<eng::Material>& look) {
+           const std::shared_ptr<eng::Material>& look, bool oneHull = false) {
     const float step = (to - from) / segments;
     const float rout = kRadius - kGap, rin = rout - width;
     const Vec3 size{thickness, width, 2 * rout * std::tan(step * 0.5f * eng::kDeg2Rad) + 0.02f};
     auto mesh = eng::meshes::Box(size);
+    auto hull = std::make_shared<eng::TriangleMesh>();
     for (int i = 0; i < segments; ++i) {
         const float pm = from + (i + 0.5f) * step;
         const Vec3 n = Direction(pm, azimuth);
-        eng::Object& o = Piece(s, name + "_" + std::to_string(i), &set, n * ((rin + rout) * 0.5f),
-                               Quat::LookRotation(Meridian(pm, azimuth), n));
+        const Vec3 at = n * ((rin + rout) * 0.5f);
+        const Quat rot = Quat::LookRotation(Meridian(pm, azimuth), n);
+        eng::Object& o = Piece(s, name + "_" + std::to_string(i), &set, at, rot);
         o.SetTag("palas");
-        Solid(o, size, surface);
         Show(o, mesh, look);
+        if (!oneHull) {
+            Solid(o, size, surface);
+            continue;
+        }
+        const auto box = mesh->ToTriangleMesh();
+        const unsigned base = static_cast<unsigned>(hull->vertices.size());
+        for (Vec3 v : box->vertices) hull->vertices.push_back(at + rot * v);
+        for (unsigned k : box->indices) hull->indices.push_back(base + k);
     }
+    if (!oneHull) return;
+    eng::Object& o = Piece(s, name, &set, {});
+    o.SetTag("palas");
+    auto& c = o.Add<eng::MeshCollider>();
+    c.SetMesh(hull);
+    c.SetConvex(true);
+    c.SetMaterial(surface);
 }
 
 eng::Object& PaddleSet(eng::Scene& s, eng::Object& root, const char* name) {
@@ -239,7 +259,7 @@ void BuildPaddles(eng::Scene& s, DrumParts& d, eng::Object& root, const Looks& l
 
     for (int k = 0; k < 3; ++k)
         Blade(s, inte, "palaInte" + std::to_string(k), kInnerAzimuth[k], kInnerFrom, kInnerTo, kInnerSegments,
-              kInnerWidth, kInnerBladeThickness, surface, looks.wood);
+              kInnerWidth, kInnerBladeThickness, surface, looks.wood, true);
     // A hub keeps balls off the axis: a ball the blades push slides in along a blade to the hub
     // and rides round on the ring the pull-out trigger lies on.
     const float floorAtHub = -std::sqrt(kRadius * kRadius - kHubRadius * kHubRadius) + kGap;
@@ -375,6 +395,9 @@ void BuildLooks(eng::Scene& s, DrumParts& d, eng::Object& root, const Looks& loo
 }  // namespace
 
 DrumParts BuildDrum(eng::Scene& scene) {
+    eng::PhysicsWorld& physics = scene.System<eng::PhysicsWorld>();
+    physics.SetBounds(kWorldMin, kWorldMax);
+    physics.SetSleepThresholds(kSleepLinear, kSleepAngular);
     DrumParts d;
     Looks looks;
     // The root stays at the origin, so the pieces' local places are world places.

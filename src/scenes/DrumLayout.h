@@ -18,6 +18,14 @@ inline constexpr float kBallRadius = 0.15f;  // a ball is a tenth of the drum ac
 // 0.74 out at twice 125 deg/s while the nozzle waits in endless mode: 0.032).
 inline constexpr int kSubsteps = 2;
 
+// Where the balls move: the drum, the tubes above it, the nozzle, the bowl and the stray-ball
+// catcher below. The physics world's broadphase covers this.
+inline constexpr eng::Vec3 kWorldMin{-4, -9.5f, -4};
+inline constexpr eng::Vec3 kWorldMax{4, 6.5f, 4};
+// Bullet's own sleep thresholds: balls left still by the stopped paddles sleep after two seconds.
+inline constexpr float kSleepLinear = 0.8f;
+inline constexpr float kSleepAngular = 1.0f;
+
 // The outer paddle set hangs its three blades (azimuths 0, 120, 240 at rest) from arms at this
 // height, above the balls; only the arms pass the lap trigger.
 inline constexpr float kArmHeight = 0.4f;

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/physics/ColliderState.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Object.h"
@@ -14,6 +15,14 @@ Collider::Collider(const Collider& o)
       center_(o.center_),
       material_(o.material_),
       shapeVersion_(o.shapeVersion_) {}
+
+void Collider::OnEnable() {
+    if (state_ && state_->liveChanged) *state_->liveChanged = true;
+}
+
+void Collider::OnDisable() {
+    if (state_ && state_->liveChanged) *state_->liveChanged = true;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Object* o = &object(); o; o = o->parent())

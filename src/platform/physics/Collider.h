@@ -30,6 +30,10 @@ public:
     // Bumped when the shape's size changes, so the world rebuilds it.
     unsigned shapeVersion() const { return shapeVersion_; }
 
+    // Switched on or off, shown or hidden: the world checks its colliders again at its next step.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Used by the physics world.
     struct State;
     State* state() const { return state_; }

@@ -17,6 +17,7 @@ struct Collider::State {
     // Nonzero while in the world, and new each time it enters: pairs are keyed by it.
     std::uint32_t id = 0;
     bool trigger = false;               // as it entered
+    bool* liveChanged = nullptr;        // the world's flag, raised when it is switched on or off
     Rigidbody::State* owner = nullptr;  // its body, or nullptr for a static collider
     int child = -1;                     // index in the owner's shape while part of it
 

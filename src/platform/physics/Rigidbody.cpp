@@ -1,19 +1,15 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/physics/BodyState.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 
 namespace eng {
 
+using physics::Bt;
+using physics::ToVec;
+
 namespace {
-Vec3 ToVec(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btVector3 Bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
 // Simulated as dynamic right now, so velocities go straight to Bullet.
 bool Dynamic(const Rigidbody::State* s, bool kinematic) {
     return s && s->inWorld && !s->kinematic && !kinematic;
@@ -68,6 +64,10 @@ void Rigidbody::SetAngularVelocity(Vec3 v) {
         state_->body->setAngularVelocity(Bt(v));
         state_->body->activate(true);
     }
+}
+
+bool Rigidbody::IsSleeping() const {
+    return state_ && state_->inWorld && state_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::AddForce(Vec3 f) {

@@ -32,6 +32,8 @@ public:
     Vec3 angularVelocity() const;  // radians per second
     void SetAngularVelocity(Vec3 v);
     void AddForce(Vec3 f);  // a force over the next step
+    // Asleep in the physics world: at rest until something touches, moves or pushes it.
+    bool IsSleeping() const;
 
     // The body's pose as the physics world sees it, a pending move included.
     Vec3 position() const;

@@ -117,7 +117,7 @@ TEST(PhysicsTriggers, WhichPairsReport) {
         Side a, b;
         const char* heard;  // what `a` hears, or "" for nothing
     } cases[] = {
-        {Side::StaticTrigger, Side::StaticSolid, "trigger-enter"},
+        {Side::StaticTrigger, Side::StaticSolid, ""},
         {Side::StaticTrigger, Side::StaticTrigger, ""},
         {Side::StaticTrigger, Side::KinematicSolid, "trigger-enter"},
         {Side::KinematicTrigger, Side::StaticSolid, "trigger-enter"},
@@ -448,6 +448,45 @@ TEST(PhysicsRaycast, HitsTheNearestSolidColliderAndIgnoresTriggers) {
     // A ray into a compound body names the child it hits.
     ASSERT_TRUE(w.Raycast({3, 0, 5}, {0, 0, -1}, 100, &hit));
     EXPECT_EQ(hit.collider, s.Find("set/blade2")->Get<Collider>());
+}
+
+// The broadphase's bounds, set after bodies are in, keep every pair: inside and outside them.
+TEST(PhysicsWorldSettings, BoundsSetLateKeepWhatCollidesInsideAndOutside) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        Box(s, "floor", {0, -0.05f, 0}, {2, 0.1f, 2});
+        Box(s, "farFloor", {20, -0.05f, 0}, {2, 0.1f, 2});
+        Ball(s, "ball", {0, 1, 0});
+        Ball(s, "farBall", {20, 1, 0});
+    });
+    t.Frames(2);
+    s.System<eng::PhysicsWorld>().SetBounds({-5, -5, -5}, {5, 5, 5});
+    t.RunFor(1.5);
+    for (const char* name : {"ball", "farBall"}) {
+        EXPECT_NEAR(Pos(s, name).y, 0.1f, 0.01f) << name;
+        EXPECT_EQ(Heard(s, name).Count("enter"), 1) << name;
+    }
+}
+
+// A ball resting on a kinematic platform that is left still falls asleep with it; moving the
+// platform wakes both and carries the ball.
+TEST(PhysicsWorldSettings, BallOnAStillKinematicBodySleepsAndWakesWhenItMoves) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        s.System<eng::PhysicsWorld>().SetSleepThresholds(0.8f, 1.0f);
+        Box(s, "platform", {0, -0.05f, 0}, {2, 0.1f, 2}).Add<Rigidbody>().SetKinematic(true);
+        Ball(s, "ball", {0, 0.3f, 0});
+    });
+    t.RunFor(5);
+    ASSERT_TRUE(Body(s, "ball").IsSleeping());
+    EXPECT_TRUE(Body(s, "platform").IsSleeping());
+    EXPECT_NEAR(Pos(s, "ball").y, 0.1f, 0.01f);
+    for (int i = 1; i <= 30; ++i) {
+        Body(s, "platform").MovePosition({0, -0.05f + 0.01f * static_cast<float>(i), 0});
+        t.Frames(1);
+    }
+    EXPECT_FALSE(Body(s, "ball").IsSleeping());
+    EXPECT_GT(Pos(s, "ball").y, 0.3f) << "carried up with the platform";
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "platform/physics/PhysicsWorldImpl.h"
+
+#include <cstdio>
+
+namespace eng {
+
+using namespace physics;
+
+// Bullet shapes made from colliders, in the object's scale.
+
+CollisionConfiguration::CollisionConfiguration() {
+    boxSphere_.m_swapped = true;
+}
+
+btCollisionAlgorithmCreateFunc* CollisionConfiguration::getCollisionAlgorithmCreateFunc(int proxyType0,
+                                                                                        int proxyType1) {
+    if (proxyType0 == SPHERE_SHAPE_PROXYTYPE && proxyType1 == BOX_SHAPE_PROXYTYPE) return &sphereBox_;
+    if (proxyType0 == BOX_SHAPE_PROXYTYPE && proxyType1 == SPHERE_SHAPE_PROXYTYPE) return &boxSphere_;
+    return btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(proxyType0, proxyType1);
+}
+
+bool PhysicsWorld::Impl::BuildShape(Collider::State& c) {
+    Collider& col = *c.collider;
+    Vec3 s = c.scale;
+    auto clamp = [](float v) { return std::max(v, kMinSize); };
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::shared_ptr<const TriangleMesh> keep;
+    bool hull = false;
+    if (auto* sphere = dynamic_cast<SphereCollider*>(&col)) {
+        float r = std::fabs(sphere->radius()) * std::max({s.x, s.y, s.z});
+        shape = std::make_unique<btSphereShape>(clamp(r));
+    } else if (auto* box = dynamic_cast<BoxCollider*>(&col)) {
+        Vec3 h = Abs(Scale(box->size(), s)) * 0.5f;
+        shape = std::make_unique<btBoxShape>(btVector3(clamp(h.x), clamp(h.y), clamp(h.z)));
+    } else if (auto* mc = dynamic_cast<MeshCollider*>(&col)) {
+        const auto& mesh = mc->mesh();
+        if (!mesh || mesh->vertices.empty() || mesh->indices.size() < 3) return false;
+        for (unsigned i : mesh->indices)
+            if (i >= mesh->vertices.size()) {
+                std::fprintf(stderr, "bombo: mesh collider on \"%s\": index %u past its %zu vertices\n",
+                             col.object().name().c_str(), i, mesh->vertices.size());
+                return false;
+            }
+        // Bullet moves no concave shape, so one on a body turns into its hull.
+        hull = mc->convex() || c.owner;
+        if (hull) {
+            auto h = std::make_unique<btConvexHullShape>();
+            for (Vec3 v : mesh->vertices) h->addPoint(Bt(Scale(v, s)), false);
+            h->recalcLocalAabb();
+            h->setMargin(kHullMargin);
+            shape = std::move(h);
+        } else {
+            keep = mesh;
+            array = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(mesh->indices.size() / 3),
+                reinterpret_cast<int*>(const_cast<unsigned*>(mesh->indices.data())), 3 * sizeof(unsigned),
+                static_cast<int>(mesh->vertices.size()), const_cast<btScalar*>(&mesh->vertices[0].x),
+                sizeof(Vec3));
+            array->setScaling(Bt(s));
+            shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
+        }
+    } else {
+        return false;
+    }
+    Retire(c);
+    c.shape = std::move(shape);
+    c.meshArray = std::move(array);
+    c.mesh = std::move(keep);
+    c.hull = hull;
+    return true;
+}
+
+void PhysicsWorld::Impl::Retire(Collider::State& c) {
+    if (c.shape || c.meshArray)
+        retired.push_back({std::move(c.shape), std::move(c.meshArray), std::move(c.mesh)});
+}
+
+}  // namespace eng
