@@ -11,7 +11,7 @@ namespace {
 
 struct Modelo {
     std::shared_ptr<eng::Sprite> TipoBombo::*boton;
-    eng::Object* TipoBombo::*visible;
+    eng::Object* DrumLooks::*visible;
     bool madera;     // the glass model's wooden nozzle, rim and trim
     bool cristales;  // the back glass, nozzle lid and back lid renderers
     float alfa;      // of texColorNuBolas
@@ -21,9 +21,9 @@ constexpr float kAlfaTenue = 0.3568628f;
 
 // Indexed by counBombo.
 const Modelo kModelos[] = {
-    {&TipoBombo::imgBtnNormal, &TipoBombo::cristal, true, true, kAlfaTenue},
-    {&TipoBombo::imgBtnReja, &TipoBombo::reja, false, false, 1},
-    {&TipoBombo::imgBtnBrasil, &TipoBombo::brasil, false, false, kAlfaTenue},
+    {&TipoBombo::imgBtnNormal, &DrumLooks::cristal, true, true, kAlfaTenue},
+    {&TipoBombo::imgBtnReja, &DrumLooks::reja, false, false, 1},
+    {&TipoBombo::imgBtnBrasil, &DrumLooks::brasil, false, false, kAlfaTenue},
 };
 
 void Mostrar(eng::Object* o, bool on) {
@@ -52,11 +52,12 @@ void TipoBombo::Aplicar() {
     if (counBombo < 0 || counBombo > 2) return;
     const Modelo& m = kModelos[counBombo];
     btnImg->sprite = this->*m.boton;
-    for (eng::Object* TipoBombo::*parte : {&TipoBombo::reja, &TipoBombo::cristal, &TipoBombo::brasil})
-        Mostrar(this->*parte, parte == m.visible);
-    for (eng::Object* o : {toberaMadera, bordeMadera, adornoMaderaTras, adorMadeCuenUp, adorMadeCuen})
+    for (eng::Object* DrumLooks::*parte : {&DrumLooks::reja, &DrumLooks::cristal, &DrumLooks::brasil})
+        Mostrar(looks.*parte, parte == m.visible);
+    for (eng::Object* o : {looks.toberaMadera, looks.bordeMadera, looks.adornoMaderaTras,
+                           looks.adorMadeCuenUp, looks.adorMadeCuen})
         Mostrar(o, m.madera);
-    for (eng::MeshRenderer* r : {cristalTras, toberaTapa, cristalTapaTras})
+    for (eng::MeshRenderer* r : {looks.cristalTras, looks.toberaTapa, looks.cristalTapaTras})
         if (r) r->SetEnabled(m.cristales);
     texColorNuBolas->color = {1, 0, 0.948657f, m.alfa};
 }

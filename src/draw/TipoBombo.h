@@ -14,8 +14,8 @@ struct Sprite;
 }  // namespace eng
 
 // The drum model switch: glass with wooden trim, grille, or the third model.
-class TipoBombo : public eng::Behaviour<TipoBombo> {
-public:
+// The pieces of the drum that the models show and hide; the drum's builder makes them.
+struct DrumLooks {
     eng::Object* reja = nullptr;
     eng::Object* cristal = nullptr;
     eng::Object* brasil = nullptr;
@@ -27,6 +27,11 @@ public:
     eng::MeshRenderer* cristalTras = nullptr;
     eng::MeshRenderer* toberaTapa = nullptr;
     eng::MeshRenderer* cristalTapaTras = nullptr;
+};
+
+class TipoBombo : public eng::Behaviour<TipoBombo> {
+public:
+    DrumLooks looks;
     std::shared_ptr<eng::Sprite> imgBtnReja;
     std::shared_ptr<eng::Sprite> imgBtnNormal;
     std::shared_ptr<eng::Sprite> imgBtnBrasil;

@@ -329,63 +329,64 @@ void BuildLooks(eng::Scene& s, DrumParts& d, eng::Object& root, const Looks& loo
     const Vec3 n = OutletDirection();
     const Vec3 p = PullOutPoint();
     // The glass's opening (around its -y) faces the outlet.
-    d.cristal = &Piece(s, "cristal", &root, kCentre, Quat::LookRotation({1, 0, 0}, -n));
-    Show(*d.cristal, eng::meshes::Shell(kRadius + 0.01f, 2 * kOutletOpeningDeg, 48), looks.glass);
+    d.looks.cristal = &Piece(s, "cristal", &root, kCentre, Quat::LookRotation({1, 0, 0}, -n));
+    Show(*d.looks.cristal, eng::meshes::Shell(kRadius + 0.01f, 2 * kOutletOpeningDeg, 48), looks.glass);
     // The back half, a shade darker, so the drum reads as round.
     eng::Object& tras = Piece(s, "cristalTras", &root, kCentre, Quat::LookRotation({1, 0, 0}, {0, 0, 1}));
-    d.cristalTras = &Show(tras, eng::meshes::Shell(kRadius + 0.04f, 180, 48), looks.glassBack);
+    d.looks.cristalTras = &Show(tras, eng::meshes::Shell(kRadius + 0.04f, 180, 48), looks.glassBack);
     const float lidY = -kRadius * std::cos(kLidFromPolar * eng::kDeg2Rad);
     eng::Object& tapaTras = Piece(s, "cristalTapaTras", &root, kCentre + Vec3{0, lidY, 0});
-    d.cristalTapaTras = &Show(
+    d.looks.cristalTapaTras = &Show(
         tapaTras, eng::meshes::Disc(kRadius * std::sin(kLidFromPolar * eng::kDeg2Rad), 48), looks.glassBack);
     eng::Object& tapa =
         Piece(s, "toberaTapa", &root, kCentre + n * (kRadius + 0.02f), Quat::LookRotation({1, 0, 0}, n));
-    d.toberaTapa =
+    d.looks.toberaTapa =
         &Show(tapa, eng::meshes::Disc(kRadius * std::tan(kOutletOpeningDeg * eng::kDeg2Rad)), looks.wood);
 
-    d.bordeMadera = &Piece(s, "bordeMadera", &root, kCentre);
-    Show(*d.bordeMadera, eng::meshes::Torus(kRadius + kWall * 0.5f, 0.06f, 64), looks.wood);
+    d.looks.bordeMadera = &Piece(s, "bordeMadera", &root, kCentre);
+    Show(*d.looks.bordeMadera, eng::meshes::Torus(kRadius + kWall * 0.5f, 0.06f, 64), looks.wood);
     const float backZ = 1.2f;
-    d.adornoMaderaTras =
+    d.looks.adornoMaderaTras =
         &Piece(s, "adornoMaderaTras", &root, kCentre + Vec3{0, 0, backZ + 0.05f}, Quat::Euler(90, 0, 0));
-    Show(*d.adornoMaderaTras,
+    Show(*d.looks.adornoMaderaTras,
          eng::meshes::Torus(std::sqrt(kRadius * kRadius - backZ * backZ) + 0.06f, 0.045f, 48), looks.wood);
-    d.toberaMadera = &Piece(s, "toberaMadera", &root, {p.x, (kNozzleTop + kNozzleBottom) * 0.5f, p.z});
-    Show(*d.toberaMadera, eng::meshes::Tube(kNozzleInner + 0.06f, kNozzleInner, kNozzleTop - kNozzleBottom),
-         looks.wood);
+    d.looks.toberaMadera = &Piece(s, "toberaMadera", &root, {p.x, (kNozzleTop + kNozzleBottom) * 0.5f, p.z});
+    Show(*d.looks.toberaMadera,
+         eng::meshes::Tube(kNozzleInner + 0.06f, kNozzleInner, kNozzleTop - kNozzleBottom), looks.wood);
     // The neck from the outlet to the top of the nozzle.
     const Vec3 from = kCentre + n * (kRadius + kWall - 0.05f);
     const Vec3 to{p.x, kNozzleTop, p.z};
-    eng::Object& cuello = Piece(s, "cuello", d.toberaMadera, {}, {});
+    eng::Object& cuello = Piece(s, "cuello", d.looks.toberaMadera, {}, {});
     cuello.transform().SetPosition((from + to) * 0.5f);
     cuello.transform().SetRotation(Quat::LookRotation({1, 0, 0}, (to - from).Normalized()));
     Show(cuello, eng::meshes::Tube(kNozzleInner + 0.06f, kNozzleInner, eng::Distance(from, to)), looks.wood);
-    d.adorMadeCuenUp = &Piece(s, "adorMadeCuenUp", &root, {p.x, kNozzleBottom, p.z});
-    Show(*d.adorMadeCuenUp, eng::meshes::Torus(kNozzleInner + 0.07f, 0.035f), looks.wood);
-    d.adorMadeCuen = &Piece(s, "adorMadeCuen", &root, {p.x, kBowlY + kBowlDepth * 0.5f, p.z});
-    Show(*d.adorMadeCuen, eng::meshes::Torus(kBowlRim + 0.02f, 0.035f), looks.wood);
+    d.looks.adorMadeCuenUp = &Piece(s, "adorMadeCuenUp", &root, {p.x, kNozzleBottom, p.z});
+    Show(*d.looks.adorMadeCuenUp, eng::meshes::Torus(kNozzleInner + 0.07f, 0.035f), looks.wood);
+    d.looks.adorMadeCuen = &Piece(s, "adorMadeCuen", &root, {p.x, kBowlY + kBowlDepth * 0.5f, p.z});
+    Show(*d.looks.adorMadeCuen, eng::meshes::Torus(kBowlRim + 0.02f, 0.035f), looks.wood);
 
     // The grille model: rings of latitude and meridians.
-    d.reja = &Piece(s, "reja", &root, kCentre);
+    d.looks.reja = &Piece(s, "reja", &root, kCentre);
     for (int i = 1; i < 6; ++i) {
         const float polar = 30.0f * i;
-        eng::Object& ring = Piece(s, "aro" + std::to_string(i), d.reja,
+        eng::Object& ring = Piece(s, "aro" + std::to_string(i), d.looks.reja,
                                   {0, -(kRadius + 0.02f) * std::cos(polar * eng::kDeg2Rad), 0});
         Show(ring, eng::meshes::Torus((kRadius + 0.02f) * std::sin(polar * eng::kDeg2Rad), 0.02f, 48),
              looks.grille);
     }
     for (int i = 0; i < 6; ++i) {
-        eng::Object& m = Piece(s, "meridiano" + std::to_string(i), d.reja, {}, Quat::Euler(90, 30.0f * i, 0));
+        eng::Object& m =
+            Piece(s, "meridiano" + std::to_string(i), d.looks.reja, {}, Quat::Euler(90, 30.0f * i, 0));
         Show(m, eng::meshes::Torus(kRadius + 0.02f, 0.02f, 48), looks.grille);
     }
-    d.reja->SetActive(false);
+    d.looks.reja->SetActive(false);
 
-    d.brasil = &Piece(s, "brasil", &root, kCentre, Quat::LookRotation({1, 0, 0}, -n));
-    Show(*d.brasil, eng::meshes::Shell(kRadius + 0.01f, 2 * kOutletOpeningDeg, 48), looks.green);
-    eng::Object& aro = Piece(s, "aroBrasil", d.brasil, {});
+    d.looks.brasil = &Piece(s, "brasil", &root, kCentre, Quat::LookRotation({1, 0, 0}, -n));
+    Show(*d.looks.brasil, eng::meshes::Shell(kRadius + 0.01f, 2 * kOutletOpeningDeg, 48), looks.green);
+    eng::Object& aro = Piece(s, "aroBrasil", d.looks.brasil, {});
     aro.transform().SetRotation(Quat::Identity());
     Show(aro, eng::meshes::Torus(kRadius + kWall * 0.5f, 0.07f, 64), looks.yellow);
-    d.brasil->SetActive(false);
+    d.looks.brasil->SetActive(false);
 
     // The stand the drum sits on, behind the nozzle.
     eng::Object& pie = Piece(s, "pie", &root, kCentre + Vec3{0, -2.6f, 0.6f});

@@ -1,6 +1,7 @@
 #pragma once
 // The drum of the game scene: cage, paddles, triggers, nozzle and bowl, with their colliders and
 // looks. The game components are added and wired by the scene builder.
+#include "draw/TipoBombo.h"
 
 namespace eng {
 class Scene;
@@ -19,18 +20,7 @@ struct DrumParts {
     eng::Object* toberaBola = nullptr;     // the nozzle trigger
     eng::Object* cuenco = nullptr;         // the bowl and its mesh collider
     eng::Object* tapaBombo = nullptr;      // the walls that close the top, where the tubes pour in
-    // Looks of the three drum models.
-    eng::Object* cristal = nullptr;
-    eng::Object* reja = nullptr;
-    eng::Object* brasil = nullptr;
-    eng::Object* toberaMadera = nullptr;
-    eng::Object* bordeMadera = nullptr;
-    eng::Object* adornoMaderaTras = nullptr;
-    eng::Object* adorMadeCuenUp = nullptr;
-    eng::Object* adorMadeCuen = nullptr;
-    eng::MeshRenderer* cristalTras = nullptr;
-    eng::MeshRenderer* toberaTapa = nullptr;
-    eng::MeshRenderer* cristalTapaTras = nullptr;
+    DrumLooks looks;                       // the pieces the three drum models show and hide
 };
 
 DrumParts BuildDrum(eng::Scene& scene);

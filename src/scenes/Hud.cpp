@@ -27,20 +27,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.tipoBombo = settings.tipoBombo;
     settings.speed->scrCuenco = l.cuenco;
     if (l.camara) l.camara->scrSpeed = settings.speed;
-    if (const DrumParts* d = l.drum) {
-        TipoBombo& t = *settings.tipoBombo;
-        t.reja = d->reja;
-        t.cristal = d->cristal;
-        t.brasil = d->brasil;
-        t.toberaMadera = d->toberaMadera;
-        t.bordeMadera = d->bordeMadera;
-        t.adornoMaderaTras = d->adornoMaderaTras;
-        t.adorMadeCuenUp = d->adorMadeCuenUp;
-        t.adorMadeCuen = d->adorMadeCuen;
-        t.cristalTras = d->cristalTras;
-        t.toberaTapa = d->toberaTapa;
-        t.cristalTapaTras = d->cristalTapaTras;
-    }
+    if (l.drum) settings.tipoBombo->looks = l.drum->looks;
 
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
     l.panelrepetir = restart.panelrepetir;

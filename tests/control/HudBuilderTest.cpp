@@ -76,20 +76,20 @@ TEST_F(HudTest, EveryControlReachesItsOperation) {
 TEST_F(HudTest, TheDrumModelButtonSwitchesTheDrumsPieces) {
     scenes::DrumParts d;
     te.Load([&](eng::Scene& s) {
-        d.reja = &s.Create("reja");
-        d.cristal = &s.Create("cristal");
-        d.brasil = &s.Create("brasil");
+        d.looks.reja = &s.Create("reja");
+        d.looks.cristal = &s.Create("cristal");
+        d.looks.brasil = &s.Create("brasil");
         links.drum = &d;
         Build(s);
     });
     te.Frames(1);
-    EXPECT_EQ(links.tipoBombo->reja, d.reja);
-    EXPECT_EQ(links.tipoBombo->cristal, d.cristal);
-    EXPECT_EQ(links.tipoBombo->brasil, d.brasil);
+    EXPECT_EQ(links.tipoBombo->looks.reja, d.looks.reja);
+    EXPECT_EQ(links.tipoBombo->looks.cristal, d.looks.cristal);
+    EXPECT_EQ(links.tipoBombo->looks.brasil, d.looks.brasil);
     te.RunFor(0.6);
-    EXPECT_TRUE(d.cristal->activeSelf());
-    EXPECT_FALSE(d.reja->activeSelf());
-    EXPECT_FALSE(d.brasil->activeSelf());
+    EXPECT_TRUE(d.looks.cristal->activeSelf());
+    EXPECT_FALSE(d.looks.reja->activeSelf());
+    EXPECT_FALSE(d.looks.brasil->activeSelf());
 }
 
 }  // namespace

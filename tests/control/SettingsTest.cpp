@@ -33,17 +33,17 @@ protected:
         te.Load([this](eng::Scene& s) {
             eng::Object& o = s.Create("btnBombo");
             t = &o.Add<TipoBombo>();
-            for (auto [field, name] : {std::pair{&TipoBombo::reja, "reja"},
-                                       {&TipoBombo::cristal, "cristal"},
-                                       {&TipoBombo::brasil, "brasil"},
-                                       {&TipoBombo::toberaMadera, "toberaMadera"},
-                                       {&TipoBombo::bordeMadera, "bordeMadera"},
-                                       {&TipoBombo::adornoMaderaTras, "adornoMaderaTras"},
-                                       {&TipoBombo::adorMadeCuenUp, "adorMadeCuenUp"},
-                                       {&TipoBombo::adorMadeCuen, "adorMadeCuen"}})
-                t->*field = &s.Create(name);
-            for (auto field : {&TipoBombo::cristalTras, &TipoBombo::toberaTapa, &TipoBombo::cristalTapaTras})
-                t->*field = &s.Create("renderer").Add<eng::MeshRenderer>();
+            for (auto [field, name] : {std::pair{&DrumLooks::reja, "reja"},
+                                       {&DrumLooks::cristal, "cristal"},
+                                       {&DrumLooks::brasil, "brasil"},
+                                       {&DrumLooks::toberaMadera, "toberaMadera"},
+                                       {&DrumLooks::bordeMadera, "bordeMadera"},
+                                       {&DrumLooks::adornoMaderaTras, "adornoMaderaTras"},
+                                       {&DrumLooks::adorMadeCuenUp, "adorMadeCuenUp"},
+                                       {&DrumLooks::adorMadeCuen, "adorMadeCuen"}})
+                t->looks.*field = &s.Create(name);
+            for (auto field : {&DrumLooks::cristalTras, &DrumLooks::toberaTapa, &DrumLooks::cristalTapaTras})
+                t->looks.*field = &s.Create("renderer").Add<eng::MeshRenderer>();
             t->imgBtnNormal = Named("normal");
             t->imgBtnReja = Named("reja");
             t->imgBtnBrasil = Named("brasil");
@@ -54,8 +54,9 @@ protected:
     }
     std::string Shown() {
         std::string out;
-        for (eng::Object* o : {t->reja, t->cristal, t->brasil, t->toberaMadera, t->bordeMadera,
-                               t->adornoMaderaTras, t->adorMadeCuenUp, t->adorMadeCuen})
+        for (eng::Object* o :
+             {t->looks.reja, t->looks.cristal, t->looks.brasil, t->looks.toberaMadera, t->looks.bordeMadera,
+              t->looks.adornoMaderaTras, t->looks.adorMadeCuenUp, t->looks.adorMadeCuen})
             if (o->activeSelf()) out += (out.empty() ? "" : " ") + o->name();
         return out;
     }
@@ -91,7 +92,7 @@ TEST_F(TipoBomboTest, TheStoredModelIsAppliedHalfASecondAfterStartUp) {
         EXPECT_EQ(t->counBombo, c.saveBombo);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(t->btnImg->sprite->name, c.picture);
-        for (auto* r : {t->cristalTras, t->toberaTapa, t->cristalTapaTras})
+        for (auto* r : {t->looks.cristalTras, t->looks.toberaTapa, t->looks.cristalTapaTras})
             EXPECT_EQ(r->enabled(), c.renderers);
         EXPECT_EQ(t->texColorNuBolas->color, (eng::Color{1, 0, 0.948657f, c.alpha}));
     }
@@ -115,8 +116,8 @@ TEST_F(TipoBomboTest, TheButtonCyclesTheModelsAndStoresEach) {
     te.RunFor(0.6);
     EXPECT_EQ(t->counBombo, 5);
     EXPECT_FALSE(t->btnImg->sprite);
-    EXPECT_TRUE(t->reja->activeSelf());
-    EXPECT_TRUE(t->cristal->activeSelf());
+    EXPECT_TRUE(t->looks.reja->activeSelf());
+    EXPECT_TRUE(t->looks.cristal->activeSelf());
 }
 
 // The speed button as the HUD builder makes it, with the bowl and the HUD it tells.
