@@ -48,10 +48,10 @@ eng::Slider& Canal(eng::Scene& s, eng::Object& panel, const char* nombre, float 
     Picture(o, Color::Clear());  // takes the finger over the whole height
     eng::Object& carril = s.Create("carril", &o);
     Rect(carril, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 20});
-    Picture(carril, kCarril, "button", false).raycastTarget = false;
+    Picture(carril, kCarril).raycastTarget = false;
     eng::Object& relleno = s.Create("relleno", &o);
     Rect(relleno, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0, 20});
-    Picture(relleno, c, "button", false).raycastTarget = false;
+    Picture(relleno, c).raycastTarget = false;
     eng::Object& asa = s.Create("asa", &o);
     Rect(asa, {1, 0.5f}, {0, 0}, {kAsa, kAsa});
     Picture(asa, Color::White(), "buttonRound").raycastTarget = false;
