@@ -339,7 +339,13 @@ void Tablero::BolasCuston() {
 // --- the saved game and its recovery; the repeat of a game -------------------------------------
 
 void Tablero::BorraPartida() {}
-void Tablero::GuardarPartida() {}
+void Tablero::GuardarPartida() {
+    CambioCartas* cartas = CambioCartas::instancia;
+    if (tipoBola != 2 && cartas) cartas->btnOroOn = false;
+    keys::SetInt(store(), keys::SaveCambiCartas, cartas && cartas->btnOroOn ? 1 : 0);
+    keys::SetInt(store(), keys::TipoBolas, tipoBola);
+    keys::SetInt(store(), keys::TexturaBolas, texturaBolas);
+}
 void Tablero::BtnRecuperarPartida() {}
 eng::Routine Tablero::RecuperarPartida() {
     co_return;

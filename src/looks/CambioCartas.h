@@ -1,9 +1,16 @@
 #pragma once
+#include <memory>
+
 #include "platform/scene/Component.h"
 
 namespace reg {
 class Registry;
 }
+namespace eng {
+class Image;
+class Texture;
+struct Material;
+}  // namespace eng
 
 class PanelBolas;
 class TextoCartas;
@@ -18,11 +25,27 @@ public:
     bool teclaActi = false;
     PanelBolas* scrPanelBolas = nullptr;
     TextoCartas* scrTexCartas = nullptr;
+    std::shared_ptr<eng::Material> matTextu63;  // cards 1 to 63
+    std::shared_ptr<eng::Material> matTextu75;  // the rest
+    std::shared_ptr<eng::Texture> textu63, textu75, textu63Oro, textu75Oro;
+    // The two buttons, shown while picture cards are chosen; the chosen set's stands out.
+    eng::Object* btnsCartas = nullptr;
+    eng::Image* imgBtnNormal = nullptr;
+    eng::Image* imgBtnOro = nullptr;
 
     ~CambioCartas() override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
+    void ActivaCartasNormal();
+    void ActivaCartasOro();
+    void RecuperaMaterialOro();
     eng::Routine RetardoRecuperaMaterialOro();
 
     static void Register(reg::Registry& r);
+
+private:
+    bool Cartas() const;
+    void Texturas(bool oro);
 };

@@ -1,15 +1,49 @@
 #include "looks/TextoCartas.h"
 
+#include <charconv>
+
 #include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
-void TextoCartas::CambioDeTextos(int) {}
-std::string TextoCartas::SacarTextoCarta(std::string) {
-    return {};
+namespace {
+
+constexpr int kTipoCartas = 2;
+
+}  // namespace
+
+void TextoCartas::Start() {
+    CambioDeTextos(0);
+}
+
+void TextoCartas::Mostrar(const std::string& texto) {
+    if (texCartas) texCartas->text = texto;
+}
+
+void TextoCartas::CambioDeTextos(int valor) {
+    const Tabla* tabla = valor == 1 ? tablaOro : tablaNormal;
+    texBolas = tabla ? *tabla : Tabla{};
+    Mostrar("");
+}
+
+std::string TextoCartas::SacarTextoCarta(std::string valor) {
+    std::string texto;
+    if (keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) {
+        int n = -1;
+        const char* fin = valor.data() + valor.size();
+        auto [p, ec] = std::from_chars(valor.data(), fin, n);
+        if (ec == std::errc() && p == fin && n >= 0 && n < static_cast<int>(texBolas.size()))
+            texto = texBolas[static_cast<std::size_t>(n)];
+    }
+    Mostrar(texto);
+    return texto;
 }
 
 void TextoCartas::Register(reg::Registry& r) {
     r.Class<TextoCartas>("TextoCartas")
+        // The caption tables: a scene without picture cards needs none.
+        .OptionalRef("tablaNormal", &TextoCartas::tablaNormal)
+        .OptionalRef("tablaOro", &TextoCartas::tablaOro)
         .Ref("texCartas", &TextoCartas::texCartas)
         .Op("CambioDeTextos", &TextoCartas::CambioDeTextos)
         .Field("texCartas", [](const TextoCartas& c) -> reg::Value {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -10,14 +11,27 @@ namespace eng {
 class Text;
 }
 
-// The picture-card captions.
+// The picture-card captions: the table of the chosen set and the caption on screen.
 class TextoCartas : public eng::Behaviour<TextoCartas> {
 public:
-    eng::Text* texCartas = nullptr;
+    using Tabla = std::vector<std::string>;  // by ball number; row 0 is the placeholder "Nulo"
 
+    Tabla texBolas;
+    eng::Text* texCartas = nullptr;
+    // The two sets' tables, which the scene gives.
+    const Tabla* tablaNormal = nullptr;
+    const Tabla* tablaOro = nullptr;
+
+    void Start() override;
+
+    // 1 the gold set, 0 the normal set.
     void CambioDeTextos(int valor);
-    // The caption of card `valor` (its number as text).
+    // The caption of card `valor` (its number as text), shown on screen, while the stored type is
+    // picture cards; else the caption is cleared. A number outside the table clears it too.
     std::string SacarTextoCarta(std::string valor);
 
     static void Register(reg::Registry& r);
+
+private:
+    void Mostrar(const std::string& texto);
 };

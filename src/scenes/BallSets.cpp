@@ -130,6 +130,7 @@ BallSets BuildBallSets(eng::Scene& s) {
     b.matBolasColorEmi = BallMaterial("matBolasColorEmi", b.textuColorCus);
     b.matBolasABC = BallMaterial("matBolasABC", b.textuColorABC);
     b.matBolasABCemi = BallMaterial("matBolasABCemi", b.textuCusABC);
+    b.matBolasABCcus = BallMaterial("matBolasABCcus", b.textuCusABC);
     b.matTextu63 = BallMaterial("matTextu63", b.textu63);
     b.matTextu75 = BallMaterial("matTextu75", b.textu75);
 
@@ -151,7 +152,7 @@ BallSets BuildBallSets(eng::Scene& s) {
     b.instBolaCus =
         &BuildSet(s, "instBolaCus", BallArt::kNumbers, 1, kit, printed(numbers, b.matBolasColorEmi));
     b.instBolaABCcus =
-        &BuildSet(s, "instBolaABCcus", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABCemi));
+        &BuildSet(s, "instBolaABCcus", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABCcus));
     b.instBolaCarta = &BuildSet(s, "instBolaCarta", cards.count(), CardBallScale(), kit,
                                 [&b](int n, eng::MeshRenderer& r, float radius) {
                                     r.mesh = Held(CardArt::BallMesh(n, radius));

@@ -49,6 +49,7 @@ struct BallSets {
     const eng::Object* instBolaABCcus = nullptr;  // letters in the custom colour
     // Shared by every ball of a set, so changing one changes them all.
     std::shared_ptr<eng::Material> matBolasColor, matBolasColorEmi, matBolasABC, matBolasABCemi;
+    std::shared_ptr<eng::Material> matBolasABCcus;          // the custom-colour lettered set's own
     std::shared_ptr<eng::Material> matTextu63, matTextu75;  // cards 1 to 63, and the rest
     std::shared_ptr<eng::Texture> textuColor, textuColorMadera, textuColorCus;
     std::shared_ptr<eng::Texture> textuColorABC, textuMaderaABC, textuCusABC;

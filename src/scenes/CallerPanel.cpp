@@ -8,6 +8,7 @@
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "looks/AniFotoTablero.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -402,6 +403,7 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
                 eng::Pose normal;
                 normal.tint = Color::White();
                 normal.duration = 0.6f;
+                normal.onEnd = registry.Bind(foto->Add<AniFotoTablero>(), "AnimaOff");
                 ani.SetEntry({brillo, normal});
             }
     return parts;

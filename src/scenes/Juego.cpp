@@ -36,6 +36,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/BallSetPanel.h"
 #include "scenes/BallSets.h"
 #include "scenes/Board.h"
@@ -44,6 +45,7 @@
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
+#include "scenes/LooksPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/Viewpoints.h"
 
@@ -152,9 +154,17 @@ void BuildJuego(eng::Scene& scene) {
     auto& cantaNumeros = cantaObject.Add<CantaNumeros>();
     auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
+    // The caller panel puts the caption back at its resting place (-55, 410) after a run; the zone
+    // sets that place under the stand and the board, or held upright above the drum.
+    eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.hud);
+    Rect(zonaCartas, {0, 0}, {1, 1}, {55, -340}, {0, 0}).portrait =
+        eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
     eng::Text& texCartas = MakeLabel(scene, {.name = "texCartas",
-                                             .parent = links.hud,
-                                             .at = {.anchor = kBottom, .pos = {0, 330}, .size = {1400, 140}},
+                                             .parent = &zonaCartas,
+                                             .at = {.anchor = kBottom,
+                                                    .pos = {-55, 410},
+                                                    .size = {1000, 120},
+                                                    .upright = Upright{.anchor = kTop, .pos = {0, -470}}},
                                              .fontSize = 56});
     auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
@@ -191,6 +201,11 @@ void BuildJuego(eng::Scene& scene) {
     textoCartas.texCartas = &texCartas;
     cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
+    BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
+                            .sets = &sets,
+                            .colorCuston = &colorCuston,
+                            .cambioCartas = &cambioCartas,
+                            .textoCartas = &textoCartas});
     BuildCallerPanel(scene, {.menu = menu.canvasBolasUI,
                              .hud = links.hud,
                              .ajustes = links.ajustes,

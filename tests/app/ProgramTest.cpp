@@ -129,6 +129,7 @@ TEST_F(ProgramTest, StoredValuesSurviveRestartAndCompareByKind) {
         ASSERT_TRUE(s) << error;
         s->SetString("UltimaPosi", "17");
         s->SetFloat("Rojo", 0.7f);
+        s->SetInt("InicioColor", 1);  // past the mixer's first run, which would store white
     }
     Outcome r = Script(
         "expect store.UltimaPosi == \"17\"\n"

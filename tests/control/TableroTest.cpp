@@ -93,7 +93,6 @@ protected:
         }
         eng::Object& mezcla = s.Create("colorCuston");
         mezcla.Add<ColorCuston>().imgBtnCuston = &mezcla.Add<eng::Image>();
-        mezcla.Get<eng::Image>()->color = kCuston;
         cartas = &s.Create("cambioCartas").Add<CambioCartas>();
         eng::Object& captions = s.Create("textoCartas");
         auto& texto = captions.Add<TextoCartas>();
@@ -106,6 +105,8 @@ protected:
         keys::SetInt(te.store(), keys::TexturaBolas, textura);
         te.Load([this](eng::Scene& s) { Build(s); });
         te.Frames(1);
+        // After the mixer's own start, which mixes the stored colour into its button.
+        ColorCuston::instancia->imgBtnCuston->color = kCuston;
     }
     eng::Object* Set() { return te.scene().FindWithTag("bolaPadre"); }
     std::string SetName() { return Set() ? Set()->name() : "none"; }

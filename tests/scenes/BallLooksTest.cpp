@@ -12,6 +12,7 @@
 #include "art/CardArt.h"
 #include "control/Tablero.h"
 #include "draw/Cuenco.h"
+#include "looks/ColorCuston.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -82,7 +83,8 @@ TEST_F(BallLooks, EachTypeHasATemplateOfPrintedBallsUnderItsSharedMaterial) {
         {"instBolaColor", board->instBolaColor, 100, numbers, board->matBolasColor, board->textuColor},
         {"instBolaABC", board->instBolaABC, 27, letters, board->matBolasABC, board->textuColorABC},
         {"instBolaCus", board->instBolaCus, 100, numbers, board->matBolasColorEmi, board->textuColorCus},
-        {"instBolaABCcus", board->instBolaABCcus, 27, letters, board->matBolasABCemi, board->textuCusABC},
+        {"instBolaABCcus", board->instBolaABCcus, 27, letters, ColorCuston::instancia->matBolaABCcus,
+         board->textuCusABC},
         {"instBolaCarta", board->instBolaCarta, 100, {}, nullptr, nullptr},
     };
     EXPECT_EQ(board->textuColor, BallArt::Get(BallSet::Numbers).Atlas(Look::Color));
@@ -233,7 +235,7 @@ TEST_F(BallLooks, LookButtonsDressEveryBallOfTheSetOnTheTubes) {
         {"btnBolasCuston", 100, board->matBolasColorEmi, board->textuColorCus, false},
         {"btnBolasABC", 27, board->matBolasABC, board->textuColorABC, true},
         {"btnBolasMadera", 27, board->matBolasABC, board->textuMaderaABC, true},
-        {"btnBolasCuston", 27, board->matBolasABCemi, board->textuCusABC, false},
+        {"btnBolasCuston", 27, ColorCuston::instancia->matBolaABCcus, board->textuCusABC, false},
     };
     eng::Object* abc = t.scene().Find("tablero/tableroABC");
     ASSERT_NE(abc, nullptr);
