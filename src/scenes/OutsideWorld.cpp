@@ -104,7 +104,7 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     Lay(panel, {.anchor = kLeft,
                 .pos = {465, 0},
                 .size = {420, 520},
-                .upright = Upright{.anchor = kRight, .pos = {-210, 90}}});
+                .upright = Upright{.anchor = kRight, .pos = {-225, 90}, .size = {400, 520}}});
     Picture(panel, kPanel);
     auto& invitacion = canvas.Add<UrlPelmar>();
     invitacion.urlJuego = BOMBO_SISTER_GAME_URL;
