@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   libsdl2-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev sqlite3
-  libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
+  libcurl4-openssl-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox xvfb xauth
 )

@@ -5,11 +5,13 @@
 
 #include "art/AdArt.h"
 #include "platform/audio/Audio.h"
+#include "platform/net/HttpProbe.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
 #include "platform/system/Adverts.h"
+#include "platform/system/DeviceLanguage.h"
 #include "platform/system/Dialog.h"
 #include "platform/system/Opener.h"
 #include "platform/system/Paths.h"
@@ -109,6 +111,10 @@ App::OpenResult App::Open(std::string* error) {
     ProvideAudio();
     ProvideOpener();
     ProvideAdverts();
+    // Headless runs reach no network: every probe is answered at once, as connected.
+    engine_->Provide<eng::HttpProbe>(config_.headless ? eng::HttpProbe::MakeRecording()
+                                                      : eng::HttpProbe::MakeCurl());
+    engine_->Provide<eng::DeviceLanguage>(eng::DeviceLanguage::FromEnvironment());
     config_.setup(*engine_);
     if (!engine_->HasScene(firstScene_)) {
         *error = "no scene named \"" + firstScene_ + "\"";

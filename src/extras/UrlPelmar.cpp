@@ -1,7 +1,56 @@
 #include "extras/UrlPelmar.h"
 
+#include "extras/PorIdioma.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/DeviceLanguage.h"
+#include "platform/system/Opener.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
+namespace {
+
+constexpr PorIdioma kInvitacion{
+    "Quiero invitaros a visitar mi nuevo juego Vornex. Espero que os guste.",
+    "Quero convidá-lo a visitar meu novo jogo Vornex. Espero que goste.",
+    "Je veux vous inviter à visiter mon nouveau jeu Vornex. J'espère que ça vous plait.",
+    "I want to invite you to visit my new game Vornex. I hope you like it.",
+};
+
+}  // namespace
+
+void UrlPelmar::Start() {
+    const int respuesta = keys::GetInt(store(), keys::SavePanelURL);
+    if (respuesta > 0) {
+        scene().Destroy(object());
+        if (respuesta > 1) SetEnabled(false);
+    }
+    if (respuesta != 0) return;
+    TextoInvitacion(eng::DeviceLanguage::Of(engine()));
+}
+
+void UrlPelmar::TextoInvitacion(std::string idioma) {
+    if (texExplica) texExplica->text = kInvitacion.Para(idioma);
+}
+
+void UrlPelmar::BtnUrlPelmar() {
+    keys::SetInt(store(), keys::SavePanelURL, 1);
+    if (eng::Opener* opener = engine().Service<eng::Opener>()) opener->Open(urlJuego);
+    scene().Destroy(object());
+}
+
+void UrlPelmar::Cerrar() {
+    keys::SetInt(store(), keys::SavePanelURL, 1);
+    scene().Destroy(object());
+}
+
 void UrlPelmar::Register(reg::Registry& r) {
-    r.Class<UrlPelmar>("UrlPelmar");
+    r.Class<UrlPelmar>("UrlPelmar")
+        .Op("BtnUrlPelmar", &UrlPelmar::BtnUrlPelmar)
+        .Op("Cerrar", &UrlPelmar::Cerrar)
+        .Op("TextoInvitacion", &UrlPelmar::TextoInvitacion)
+        .Field("urlJuego", &UrlPelmar::urlJuego)
+        .Field("texExplica",
+               [](const UrlPelmar& u) -> reg::Value { return u.texExplica ? u.texExplica->text : ""; });
 }

@@ -20,10 +20,6 @@
 #include "draw/Cuenco.h"
 #include "draw/RecuperaBola.h"
 #include "draw/TapasTubos.h"
-#include "extras/Ayuda.h"
-#include "extras/ControlAnuncios.h"
-#include "extras/PublicidadOn.h"
-#include "extras/UrlPelmar.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
 #include "looks/TextoCartas.h"
@@ -46,6 +42,7 @@
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
 #include "scenes/LooksPanel.h"
+#include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
 #include "scenes/Viewpoints.h"
 
@@ -129,8 +126,6 @@ void BuildJuego(eng::Scene& scene) {
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
     auto& letras = scene.Create("panelLetras", menu.canvasBolasUI).Add<TodosBtnPanelLetras>();
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
-    scene.Create("publicidadOn").Add<PublicidadOn>();
-    scene.Create("controlAnuncios").Add<ControlAnuncios>();
 
     // The HUD, once everything it points at exists.
     HudLinks links;
@@ -169,8 +164,6 @@ void BuildJuego(eng::Scene& scene) {
     auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
-    scene.Create("urlPelmar", links.ajustes).Add<UrlPelmar>();
-    scene.Create("ayuda", links.ajustes).Add<Ayuda>();
 
     // References between the parts.
     draw.cuenco->scrCantaNumeros = &cantaNumeros;
@@ -220,6 +213,8 @@ void BuildJuego(eng::Scene& scene) {
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});
     BuildStandTap(scene, *draw.cuenco);
+    // The start of a game also closes the connection notice, which starts the probes.
+    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .cierraAviso = menu.btnComenZar});
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kMaxLength = 2048;
+constexpr char kRefused[] = "\"<>\\^`{|}$;'";
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -49,8 +50,12 @@ bool Opener::Allowed(std::string_view url) {
         rest = 7;
     else
         return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    // Nothing an address may not hold, and nothing a shell reads as a command: the address goes
+    // to the opener as one argument, but the opener is often a shell script itself.
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7f || std::strchr(kRefused, c)) return false;
+    }
     // A host must follow the scheme.
     return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
 }
@@ -58,7 +63,7 @@ bool Opener::Allowed(std::string_view url) {
 bool Opener::Open(std::string_view url) {
     Reap();
     if (!Allowed(url)) {
-        std::fprintf(stderr, "bombo: not opening \"%.*s\": only http and https addresses are opened\n",
+        std::fprintf(stderr, "bombo: not opening \"%.*s\": not a plain http or https address\n",
                      static_cast<int>(url.size() > 200 ? 200 : url.size()), url.data());
         return false;
     }
@@ -79,6 +84,7 @@ bool Opener::Open(std::string_view url) {
     if (err != 0) {
         std::fprintf(stderr, "bombo: cannot start %s to open an address: %s\n", program.c_str(),
                      std::strerror(err));
+        Unopened(address);
         return false;
     }
     children_.push_back(static_cast<int>(pid));
@@ -86,8 +92,14 @@ bool Opener::Open(std::string_view url) {
     return true;
 #else
     std::fprintf(stderr, "bombo: opening addresses is not supported on this system\n");
+    Unopened(address);
     return false;
 #endif
+}
+
+void Opener::Unopened(const std::string& address) {
+    // The listener may set a new one while it runs.
+    if (Listener l = unopened_) l(address);
 }
 
 // The opener program returns at once; its exit is collected later so no zombie is left behind.

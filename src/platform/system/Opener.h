@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,14 @@ public:
 
     // False, with a message on stderr, for an address refused or a program that cannot be started.
     bool Open(std::string_view url);
-    // An http or https address with a host and no spaces or control characters.
+    // An http or https address with a host, of printable ASCII, without the characters an
+    // address may not hold or a shell reads as commands ($ ; ' ` | < > \ " ^ { }).
     static bool Allowed(std::string_view url);
+
+    // Called with an allowed address that could not be handed on (no opener program), so the
+    // player can be shown it to type; empty: nothing.
+    using Listener = std::function<void(const std::string& address)>;
+    void OnUnopened(Listener l) { unopened_ = std::move(l); }
 
     bool recording() const { return program_.empty(); }
     // Every address handed on so far, in order.
@@ -32,10 +39,12 @@ public:
 private:
     explicit Opener(std::string program) : program_(std::move(program)) {}
     void Reap();
+    void Unopened(const std::string& address);
 
     std::string program_;  // empty: recording
     std::vector<std::string> opened_;
     std::vector<int> children_;  // started and not yet reaped
+    Listener unopened_;
 };
 
 }  // namespace eng

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Opener, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
@@ -23,6 +26,16 @@ TEST(Opener, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
         {"https://example.org/\n--help", false},
         {"-https://example.org", false},
         {"market://details?id=x", false},
+        {"https://example.org/apps?id=7&hl=es", true},
+        // What a shell, or an opener that is a shell script, would read as commands.
+        {"https://example.org/$(reboot)", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/a;id", false},
+        {"https://example.org/a|id", false},
+        {"https://example.org/a'b", false},
+        {"https://example.org/a\"b", false},
+        {"https://example.org/<a>", false},
+        {"https://example.org/caf\xc3\xa9", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -38,14 +51,22 @@ TEST(Opener, TheSystemOpenerRunsItsProgramWithTheAddressAndNoShell) {
     // `true` stands in for the browser: it takes the address as an argument and exits.
     auto opener = eng::Opener::MakeSystem("true");
     EXPECT_FALSE(opener->recording());
-    EXPECT_TRUE(opener->Open("https://example.org/$(touch${IFS}x);id"));
+    std::vector<std::string> unopened;
+    opener->OnUnopened([&](const std::string& a) { unopened.push_back(a); });
+    EXPECT_TRUE(opener->Open("https://example.org/x?a=1&b=2"));
     EXPECT_EQ(opener->opened().size(), 1u);
     EXPECT_FALSE(opener->Open("file:///bin/sh"));
     EXPECT_EQ(opener->opened().size(), 1u);
+    EXPECT_TRUE(unopened.empty());
 
+    // Without an opener program the address is handed to the listener, to be shown; a refused
+    // address is not.
     auto missing = eng::Opener::MakeSystem("bombo-no-such-opener");
-    EXPECT_FALSE(missing->Open("https://example.org"));
+    missing->OnUnopened([&](const std::string& a) { unopened.push_back(a); });
+    EXPECT_FALSE(missing->Open("https://example.org/help"));
+    EXPECT_FALSE(missing->Open("https://example.org/$(id)"));
     EXPECT_TRUE(missing->opened().empty());
+    EXPECT_EQ(unopened, std::vector<std::string>{"https://example.org/help"});
 }
 
 }  // namespace

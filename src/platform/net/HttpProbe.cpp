@@ -1,0 +1,161 @@
+#include "platform/net/HttpProbe.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace eng {
+
+struct HttpProbe::Multi {
+    CURLM* handle = nullptr;
+    Multi() : handle(curl_multi_init()) {}
+    ~Multi() {
+        if (handle) curl_multi_cleanup(handle);
+    }
+    Multi(const Multi&) = delete;
+    Multi& operator=(const Multi&) = delete;
+};
+
+struct HttpProbe::Request::Transfer {
+    std::shared_ptr<Multi> multi;
+    CURL* easy = nullptr;  // set while the GET runs
+    State state = State::Running;
+    long status = 0;
+    std::string url;
+    std::string error;
+    char message[CURL_ERROR_SIZE] = {};
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { Release(); }
+
+    void Release() {
+        if (!easy) return;
+        curl_multi_remove_handle(multi->handle, easy);
+        curl_easy_cleanup(easy);
+        easy = nullptr;
+    }
+
+    void Fail(std::string why) {
+        Release();
+        state = State::Failed;
+        error = std::move(why);
+        std::fprintf(stderr, "bombo: cannot reach %s: %s\n", url.c_str(), error.c_str());
+    }
+
+    void Finish(CURLcode result) {
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        // The server answered, even if the transfer went wrong after its status line.
+        if (result == CURLE_OK || status > 0) {
+            Release();
+            state = State::Reached;
+            return;
+        }
+        Fail(message[0] ? message : curl_easy_strerror(result));
+    }
+};
+
+namespace {
+
+// The page itself is not wanted, only that it came.
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+}  // namespace
+
+HttpProbe::Request::Request(std::shared_ptr<Transfer> t) : t_(std::move(t)) {}
+HttpProbe::Request::Request(Request&&) noexcept = default;
+HttpProbe::Request& HttpProbe::Request::operator=(Request&&) noexcept = default;
+HttpProbe::Request::~Request() = default;
+
+HttpProbe::State HttpProbe::Request::state() const {
+    return t_ ? t_->state : State::Failed;
+}
+
+long HttpProbe::Request::status() const {
+    return t_ ? t_->status : 0;
+}
+
+std::string HttpProbe::Request::error() const {
+    return t_ ? t_->error : std::string("no request");
+}
+
+HttpProbe::State HttpProbe::Request::Poll() {
+    if (!t_ || t_->state != State::Running) return state();
+    CURLM* m = t_->multi->handle;
+    int running = 0;
+    if (CURLMcode mc = curl_multi_perform(m, &running); mc != CURLM_OK) {
+        t_->Fail(curl_multi_strerror(mc));
+        return state();
+    }
+    // Messages may be for other requests of the same probe: each is finished where it belongs.
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        const CURLcode result = msg->data.result;
+        Transfer* done = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&done));
+        if (done) done->Finish(result);
+    }
+    return state();
+}
+
+HttpProbe::HttpProbe(Settings settings, std::shared_ptr<Multi> multi)
+    : settings_(settings), multi_(std::move(multi)) {}
+
+HttpProbe::~HttpProbe() = default;
+
+std::unique_ptr<HttpProbe> HttpProbe::MakeCurl(Settings settings) {
+    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+    auto multi = std::make_shared<Multi>();
+    if (init != CURLE_OK || !multi->handle) std::fprintf(stderr, "bombo: the network library cannot start\n");
+    return std::unique_ptr<HttpProbe>(new HttpProbe(settings, std::move(multi)));
+}
+
+std::unique_ptr<HttpProbe> HttpProbe::MakeRecording() {
+    return std::unique_ptr<HttpProbe>(new HttpProbe(Settings{}, nullptr));
+}
+
+bool HttpProbe::recording() const {
+    return multi_ == nullptr;
+}
+
+HttpProbe::Request HttpProbe::Get(const std::string& url) {
+    requested_.push_back(url);
+    auto t = std::make_shared<Request::Transfer>();
+    t->url = url;
+    if (recording()) {
+        t->state = State::Reached;
+        t->status = 200;
+        return Request(std::move(t));
+    }
+    t->multi = multi_;
+    if (!multi_->handle || !(t->easy = curl_easy_init())) {
+        t->Fail("the network library cannot start");
+        return Request(std::move(t));
+    }
+    const long timeoutMs = static_cast<long>(settings_.timeout * 1000);
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    // No alarm signals behind the game's back: the library's name lookups are asynchronous.
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->message);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    if (CURLMcode mc = curl_multi_add_handle(multi_->handle, e); mc != CURLM_OK) {
+        curl_easy_cleanup(e);
+        t->easy = nullptr;
+        t->Fail(curl_multi_strerror(mc));
+    }
+    return Request(std::move(t));
+}
+
+}  // namespace eng

@@ -1,0 +1,183 @@
+#include "extras/PublicidadOn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "extras/ControlAnuncios.h"
+#include "extras/OutsideKit.h"
+#include "extras/UrlPelmar.h"
+#include "platform/net/LocalHttpServer.h"
+#include "platform/system/Adverts.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+using Kind = eng::Adverts::Call::Kind;
+using testing_support::LocalHttpServer;
+using testing_support::OutsideKit;
+
+constexpr const char* kAvisoEnglish =
+    "ATTENTION: This App needs a data connection, otherwise the App may not work correctly.";
+
+TEST(PublicidadOn, TheNoticeAndTheInvitationAreInTheDeviceLanguageAndEnglishForAnyOther) {
+    const struct {
+        const char* language;
+        const char* notice;
+        const char* invitation;
+    } cases[] = {
+        {"French",
+         "ATTENTION: cette application nécessite une connexion de données, sinon l'application risque de ne "
+         "pas fonctionner correctement.",
+         "Je veux vous inviter à visiter mon nouveau jeu Vornex. J'espère que ça vous plait."},
+        {"German", kAvisoEnglish, "I want to invite you to visit my new game Vornex. I hope you like it."},
+        {"Spanish",
+         "ATENCION: Esta App necesita conexión de datos , en caso contrario puede que la App no funcione "
+         "correctamente.",
+         "Quiero invitaros a visitar mi nuevo juego Vornex. Espero que os guste."},
+        {"Portuguese",
+         "ATENÇÃO: Este aplicativo precisa de uma conexão de dados, caso contrário, o aplicativo pode não "
+         "funcionar corretamente.",
+         "Quero convidá-lo a visitar meu novo jogo Vornex. Espero que goste."},
+        {"Unknown", kAvisoEnglish, "I want to invite you to visit my new game Vornex. I hope you like it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        OutsideKit kit(c.language);
+        kit.Load();
+        PublicidadOn& p = *kit.parts.publicidadOn;
+        EXPECT_EQ(PublicidadOn::instancia, &p);
+        ASSERT_NE(p.texExplica, nullptr);
+        EXPECT_EQ(p.texExplica->object().name(), "TexAviso");
+        EXPECT_EQ(p.texExplica->text, c.notice);
+        ASSERT_NE(kit.parts.urlPelmar, nullptr);
+        EXPECT_EQ(kit.parts.urlPelmar->texExplica->text, c.invitation);
+        // Hidden from the start, and no probe before the first close.
+        EXPECT_FALSE(p.avisoVisible());
+        EXPECT_FALSE(p.mostraOn);
+    }
+}
+
+// The panels on a device without network, once the advert controller has its first banner.
+PublicidadOn& LoadOffline(OutsideKit& kit) {
+    kit.Load();
+    PublicidadOn& p = *kit.parts.publicidadOn;
+    p.urlWeb = LocalHttpServer::ClosedUrl();
+    eng::Adverts& ads = kit.te.adverts();
+    EXPECT_TRUE(kit.te.RunUntil([&] { return ads.Calls(Kind::LoadBanner).size() == 1; }, 1));
+    return p;
+}
+
+TEST(PublicidadOn, WithoutNetworkTheNoticeReturnsAfterEachCloseAndEachCloseAsksForOneAdvertOfEachKind) {
+    OutsideKit kit;
+    PublicidadOn& p = LoadOffline(kit);
+    eng::Adverts& ads = kit.te.adverts();
+    // The advert controller's own first banner and interstitial.
+    const std::size_t banners = 1, interstitials = ads.Calls(Kind::LoadInterstitial).size();
+
+    // Nothing is probed, and nothing is asked for, until the notice is first closed.
+    kit.te.RunFor(90);
+    EXPECT_FALSE(p.avisoVisible());
+    EXPECT_EQ(kit.te.engine().Service<eng::HttpProbe>()->requested().size(), 0u);
+
+    for (int close = 1; close <= 3; ++close) {
+        SCOPED_TRACE(close);
+        p.AvisoExit();
+        EXPECT_FALSE(p.avisoVisible());
+        EXPECT_TRUE(p.mostraOn);
+        EXPECT_FLOAT_EQ(p.tiempo, 25);
+        const double start = kit.te.engine().time().time;
+        kit.te.RunFor(4.9);
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close - 1);
+        kit.te.RunFor(0.2);
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close);
+        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close - 1);
+        kit.te.RunFor(2);
+        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close);
+        ASSERT_TRUE(kit.te.RunUntil([&] { return p.avisoVisible(); }, 30));
+        EXPECT_NEAR(kit.te.engine().time().time - start, 25, 0.2);
+        // Shown, with no countdown: it stays until closed, and nothing more is asked for.
+        EXPECT_FALSE(p.mostraOn);
+        kit.te.RunFor(70);
+        EXPECT_TRUE(p.avisoVisible());
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close);
+        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close);
+    }
+    EXPECT_EQ(kit.te.engine().Service<eng::HttpProbe>()->requested().size(), 3u);
+}
+
+TEST(PublicidadOn, ClosesWithinTheBannerDelayMakeOneBannerAndOneInterstitial) {
+    OutsideKit kit;
+    PublicidadOn& p = LoadOffline(kit);
+    eng::Adverts& ads = kit.te.adverts();
+    const std::size_t interstitials = ads.Calls(Kind::LoadInterstitial).size();
+    for (int i = 0; i < 4; ++i) {
+        p.AvisoExit();
+        kit.te.RunFor(1);
+    }
+    kit.te.RunFor(15);
+    EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), 2u);
+    EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + 1);
+    // The banner step's delays count game time: at double speed they pass in half the frames.
+    kit.te.engine().SetTimeScale(2);
+    p.AvisoExit();
+    const std::uint64_t from = kit.te.engine().time().frameCount;
+    ASSERT_TRUE(kit.te.RunUntil([&] { return ads.Calls(Kind::LoadBanner).size() == 3; }, 6));
+    EXPECT_NEAR(static_cast<double>(kit.te.engine().time().frameCount - from), 5 * 60 / 2.0, 2);
+}
+
+TEST(PublicidadOn, AnAnswerWithAnErrorStatusCountsAsConnectedAndTheNextProbeComesAMinuteLater) {
+    LocalHttpServer server(500);
+    OutsideKit kit;
+    kit.Load();
+    PublicidadOn& p = *kit.parts.publicidadOn;
+    p.urlWeb = server.Url();
+    const eng::HttpProbe& probe = *kit.te.engine().Service<eng::HttpProbe>();
+    p.AvisoExit();
+    ASSERT_TRUE(kit.te.RunUntil([&] { return probe.requested().size() == 1; }, 26));
+    EXPECT_NEAR(kit.te.engine().time().time, 25, 0.1);
+    // The answer comes in real time, while frames go on.
+    ASSERT_TRUE(kit.RunUntilReal([&] { return p.mostraOn; }));
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_FALSE(p.avisoVisible());
+    EXPECT_FLOAT_EQ(p.tiempo, 60);
+    const double answered = kit.te.engine().time().time;
+    ASSERT_TRUE(kit.te.RunUntil([&] { return probe.requested().size() == 2; }, 61));
+    EXPECT_NEAR(kit.te.engine().time().time - answered, 60, 0.1);
+    ASSERT_TRUE(kit.RunUntilReal([&] { return p.mostraOn; }));
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_FALSE(p.avisoVisible());
+}
+
+TEST(PublicidadOn, AServerThatNeverAnswersFailsTheProbeWhileFramesGoOn) {
+    LocalHttpServer server(LocalHttpServer::kHang);
+    OutsideKit kit("English", 1);
+    kit.Load();
+    PublicidadOn& p = *kit.parts.publicidadOn;
+    p.urlWeb = server.Url();
+    p.AvisoExit();
+    ASSERT_TRUE(kit.te.RunUntil(
+        [&] { return kit.te.engine().Service<eng::HttpProbe>()->requested().size() == 1; }, 26));
+    // Frames run while the probe waits; the longest of them is printed.
+    int frames = 0;
+    double longest = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (!p.avisoVisible() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        const auto before = std::chrono::steady_clock::now();
+        kit.te.Frames(1);
+        longest = std::max(longest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+        ++frames;
+    }
+    std::printf("probe of a silent server: %d frames until it failed, longest frame %.2f ms\n", frames,
+                longest * 1000);
+    EXPECT_TRUE(p.avisoVisible());
+    EXPECT_FALSE(p.mostraOn);
+    // About a second of real time passed in frames, each a small part of it.
+    EXPECT_GT(frames, 50);
+    EXPECT_LT(longest, 0.25);
+}
+
+}  // namespace
