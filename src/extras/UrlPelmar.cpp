@@ -47,6 +47,7 @@ void UrlPelmar::Cerrar() {
 
 void UrlPelmar::Register(reg::Registry& r) {
     r.Class<UrlPelmar>("UrlPelmar")
+        .Ref("texExplica", &UrlPelmar::texExplica)
         .Op("BtnUrlPelmar", &UrlPelmar::BtnUrlPelmar)
         .Op("Cerrar", &UrlPelmar::Cerrar)
         .Op("TextoInvitacion", &UrlPelmar::TextoInvitacion)
