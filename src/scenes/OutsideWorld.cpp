@@ -1,5 +1,7 @@
 #include "scenes/OutsideWorld.h"
 
+#include <cstdlib>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -242,7 +244,9 @@ OutsideParts BuildOutsideWorld(eng::Scene& scene, const OutsideLinks& l) {
         Modal(scene, "publicidadOn", kOrdenAviso,
               {.anchor = kCentre, .size = {1100, 460}, .upright = Upright{.size = {940, 640}}});
     out.publicidadOn = &aviso.Add<PublicidadOn>();
-    out.publicidadOn->urlWeb = BOMBO_MAKER_URL;
+    // BOMBO_CHECK_URL points the connection check elsewhere (a proxy's page, a test's own server).
+    const char* check = std::getenv("BOMBO_CHECK_URL");
+    out.publicidadOn->urlWeb = check && *check ? check : BOMBO_MAKER_URL;
     BuildAviso(scene, *out.publicidadOn);
     if (l.cierraAviso) Ademas(*l.cierraAviso, reg::Registry::Instance().Bind(*out.publicidadOn, "AvisoExit"));
 
