@@ -23,7 +23,7 @@ using eng::Vec2;
 constexpr int kFilas = UltimasDiezBolas::kFilas;
 constexpr int kRenglones = kFilas + 1;  // the ten slots and the captions button
 constexpr float kAncho = 120;           // the strip
-constexpr float kPestana = 56;          // the tab beside it
+constexpr float kPestana = 64;          // the tab beside it
 constexpr float kFoto = 64;
 constexpr float kZona = kAncho + kPestana;
 constexpr float kDeslizar = 0.3f;  // seconds

@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "../control/PartidaRig.h"
 #include "control/CanvasUI.h"
-#include "control/PartidaRig.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/Cuenco.h"
