@@ -1,5 +1,6 @@
 #include "control/CanvasUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -183,6 +184,11 @@ void CanvasUI::SumaBolas() {
     keys::SetInt(store(), keys::BolasAnSalido, cuentaBolas);
     keys::SetInt(store(), keys::BolasParaterminar, cuentaBolasFin);
     MostrarCuenta(keys::GetInt(store(), keys::SaveLimiteBolas) != kSinLimite);
+    // The ball just stored as the last to reach the bowl takes its place in the last ten now, not
+    // when it lands: a game closed while it is on show or in flight keeps it there.
+    const int ultima =
+        static_cast<int>(std::strtol(keys::GetText(store(), keys::UltimaPosi).c_str(), nullptr, 10));
+    if (ultima > 0 && UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->Anotar(ultima);
 }
 
 void CanvasUI::TexNuBolasReinicio() {
@@ -376,12 +382,46 @@ void CanvasUI::Velocidad() {
 }
 
 void CanvasUI::PosiAroLuz() {
+    AroEn(keys::GetText(store(), keys::UltimaPosi));
+}
+
+void CanvasUI::AroEn(const std::string& bola) {
     luzUltima->object().SetActive(true);
-    if (eng::Object* ranura = scene().Find("T" + keys::GetText(store(), keys::UltimaPosi)))
+    if (eng::Object* ranura = scene().Find("T" + bola))
         luzUltima->transform().SetPosition(ranura->transform().position());
 }
 
-void CanvasUI::RecuperarPartida() {}
+void CanvasUI::RecuperarPartida() {
+    // Each draw stores the ball's state before the counters: a game closed in between has one
+    // ball more drawn than counted. The states are what the recovery rebuilds, so the counters
+    // follow them.
+    int sacadas = 0, enBombo = 0;
+    for (int n = 0; n <= keys::NumerosBombo.last; ++n) {
+        const int estado = keys::GetInt(store(), keys::NumerosBombo, n);
+        sacadas += estado == 2;
+        enBombo += estado == 1;
+    }
+    if (keys::GetInt(store(), keys::BolasAnSalido) != sacadas)
+        keys::SetInt(store(), keys::BolasAnSalido, sacadas);
+    if (keys::GetInt(store(), keys::BolasParaterminar) != enBombo)
+        keys::SetInt(store(), keys::BolasParaterminar, enBombo);
+    cuentaBolas = keys::GetInt(store(), keys::BolasAnSalido);
+    TextoCuenta(std::to_string(cuentaBolas));
+    cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
+    // The ring marks a drawn ball: "UltimaPosi" can name one that is not (the last game's before
+    // the first draw, or a ball the game was closed on before it was stored as drawn); the newest
+    // of the last ten, which the board has just made whole, is the last one drawn.
+    const std::string ultima = keys::GetText(store(), keys::UltimaPosi);
+    const int diez = keys::GetInt(store(), keys::diezCount);
+    if (keys::GetInt(store(), keys::NumerosBombo, ultima) == 2)
+        AroEn(ultima);
+    else if (diez > 0)
+        AroEn(std::to_string(keys::GetInt(store(), keys::GuardaNumeDiez, std::min(diez, 10) - 1)));
+    else if (luzUltima)
+        luzUltima->object().SetActive(false);
+    if (scrPanelBolas) scrPanelBolas->RecuperarPartida();
+    CompruebaFinJuego();
+}
 
 void CanvasUI::BtnNewApp() {
     if (eng::Opener* opener = engine().Service<eng::Opener>()) opener->Open(BOMBO_OTHER_APP_URL);

@@ -120,6 +120,7 @@ private:
     void TextoCuenta(const std::string& texto);
     void MostrarCuentaObjetos(bool on);
     void TintarAuto(eng::Color c);
+    void AroEn(const std::string& bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;
     void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "ballset/BotonesEdit.h"
+#include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "control/CanvasUI.h"
 #include "control/UltimasDiezBolas.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
@@ -17,6 +19,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -338,20 +341,148 @@ void Tablero::BolasCuston() {
 
 // --- the saved game and its recovery; the repeat of a game -------------------------------------
 
-void Tablero::BorraPartida() {}
+int Tablero::Ranuras() const {
+    int n = 0;
+    while (n < keys::NumerosBombo.last && Ranura(std::to_string(n + 1))) ++n;
+    return n;
+}
+
+void Tablero::BorraPartida() {
+    keys::SetInt(store(), keys::GuardarPartida, 0);
+    for (int i = 0, ranuras = Ranuras(); i <= ranuras; ++i) keys::SetInt(store(), keys::NumerosBombo, i, 0);
+    keys::SetInt(store(), keys::BolasAnSalido, 0);
+    keys::SetInt(store(), keys::BolasParaterminar, 1);
+    keys::SetInt(store(), keys::TipoBolas, tipoBola);
+    keys::SetInt(store(), keys::TexturaBolas, texturaBolas);
+}
+
 void Tablero::GuardarPartida() {
     CambioCartas* cartas = CambioCartas::instancia;
-    if (tipoBola != 2 && cartas) cartas->btnOroOn = false;
+    if (tipoBola != 2) {
+        keys::SetInt(store(), keys::SaveCambiCartas, 0);
+        if (cartas) cartas->btnOroOn = false;
+    }
     keys::SetInt(store(), keys::SaveCambiCartas, cartas && cartas->btnOroOn ? 1 : 0);
     keys::SetInt(store(), keys::TipoBolas, tipoBola);
     keys::SetInt(store(), keys::TexturaBolas, texturaBolas);
 }
-void Tablero::BtnRecuperarPartida() {}
-eng::Routine Tablero::RecuperarPartida() {
-    co_return;
+
+void Tablero::BtnRecuperarPartida() {
+    if (texturaBolas != 2 && matBolasColor) matBolasColor->color = eng::Color::White();
+    DestruirBolas* teclado = DestruirBolas::instancia;
+    if (teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado")) {
+        teclado->OcultarTecladoNoIntro();
+        return;
+    }
+    if (keys::GetInt(store(), keys::GuardarPartida) != 1) return;
+    if (keys::GetInt(store(), keys::Publicidad) == 2) {
+        if (UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia) {
+            ultimas->recuperarOn = false;
+            ultimas->pararFor = 0;
+        }
+        if (keys::GetInt(store(), keys::HastaMax) > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 &&
+            AudioBolas::instancia)
+            AudioBolas::instancia->BtnLetras();
+        if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+        StartRoutine(RecuperarPartida());
+        keys::SetInt(store(), keys::Publicidad, 3);
+    }
+    if (keys::GetInt(store(), keys::Publicidad) == 0) keys::SetInt(store(), keys::Publicidad, 1);
 }
-void Tablero::InstaBolasRecupera() {}
-void Tablero::TexturaBolasRecupera() {}
+
+eng::Routine Tablero::RecuperarPartida() {
+    if (eng::Object* menu = scene().FindWithTag("bolaPadre")) scene().Destroy(*menu);
+    InstaBolasRecupera();
+    co_await eng::Wait(0.05);
+    CambiarMaterialColor();
+    co_await eng::Wait(0.05);
+    UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia;
+    if (ultimas) ultimas->RepararLista();
+    if (CanvasUI::instancia) CanvasUI::instancia->RecuperarPartida();
+
+    eng::Object* set = scene().FindWithTag("bolaPadre");
+    for (int i = 1, ranuras = Ranuras(); i <= ranuras; ++i) {
+        const std::string nombre = std::to_string(i);
+        eng::Object* bola = set ? set->Child(nombre) : nullptr;
+        const int estado = keys::GetInt(store(), keys::NumerosBombo, i);
+        if (estado == 0) {
+            if (bola) scene().Destroy(*bola);
+        } else if (estado == 2) {
+            if (bola) scene().Destroy(*bola);
+            DesactivarLucesR(nombre);
+            BuscarLaImagen(nombre);
+        } else {
+            DesactivarLucesR(nombre);
+            // A free ball: the set's root goes next, the ball stays in the drum.
+            if (bola) bola->Detach();
+        }
+    }
+    if (set) scene().Destroy(*set);
+    if (scrCantaNumeros) scrCantaNumeros->RecuperraPartida(keys::GetInt(store(), keys::IdiomaSelec));
+    keys::SetInt(store(), keys::Publicidad, 3);
+    if (ultimas) ultimas->recuperarOn = true;
+}
+
+void Tablero::InstaBolasRecupera() {
+    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+    tipoBola = keys::GetInt(store(), keys::TipoBolas);
+    if (tableroABC) tableroABC->SetActive(false);
+    const eng::Object* plantilla = nullptr;
+    switch (tipoBola) {
+        case 0:
+            plantilla = instBolaColorR;
+            break;
+        case 1:
+            plantilla = instBolaABCR;
+            if (tableroABC) tableroABC->SetActive(true);
+            break;
+        case 2:
+            plantilla = instBolaCartaR;
+            break;
+        case 3:
+            plantilla = instBolaCusR;
+            break;
+        case 4:
+            // The custom-colour letters have no recovery set of their own: the lettered one, in
+            // the custom colour.
+            plantilla = instBolaABCR;
+            break;
+        default:
+            break;
+    }
+    eng::Object* set = plantilla ? &scene().Instantiate(*plantilla) : nullptr;
+    if (set)
+        for (eng::Object* bola : set->children()) {
+            if (auto* cuerpo = bola->Get<eng::Rigidbody>()) cuerpo->SetMass(random().Range(1.0f, 3.0f));
+            if (tipoBola == 4)
+                if (auto* r = bola->Get<eng::MeshRenderer>()) r->material = matBolasABCemi;
+        }
+    TexturaBolasRecupera();
+}
+
+void Tablero::TexturaBolasRecupera() {
+    const bool letras = tipoBola == 1 || tipoBola == 4;
+    switch (keys::GetInt(store(), keys::TexturaBolas)) {
+        case 0:
+            if (letras) Vestir(matBolasABC, textuColorABC);
+            if (tipoBola == 0) Vestir(matBolasColor, textuColor);
+            break;
+        case 1:
+            if (letras) Vestir(matBolasABC, textuMaderaABC);
+            if (tipoBola == 0) Vestir(matBolasColor, textuColorMadera);
+            break;
+        case 2:
+            if (letras && matBolasABCemi) matBolasABCemi->mainTexture = textuCusABC;
+            if (tipoBola == 0 && matBolasColorEmi) matBolasColorEmi->mainTexture = textuColorCus;
+            if ((letras || tipoBola == 0) && ColorCuston::instancia) ColorCuston::instancia->Mezcla();
+            break;
+        default:
+            break;
+    }
+    if (tipoBola == 2 && keys::GetInt(store(), keys::SaveCambiCartas) == 1 && CambioCartas::instancia)
+        StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
+}
+
 void Tablero::BtnRepetirPartida() {}
 
 void Tablero::Register(reg::Registry& r) {

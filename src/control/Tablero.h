@@ -96,6 +96,7 @@ public:
 
 private:
     eng::Object* Ranura(const std::string& numero) const;
+    int Ranuras() const;  // the board's slots, "T1" up
     void Reconstruir(int tipo);
     void PanelIzquierdo(bool on);
     eng::Color ColorPropio() const;

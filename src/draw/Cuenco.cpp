@@ -140,10 +140,11 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetDrag(1);
     }
     if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
+    // Named before it is stored as drawn: a close in between leaves it undrawn, never drawn unnamed.
+    keys::SetText(store(), keys::UltimaPosi, ball.name());
     keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
     moveBola = &ball.transform();
     contactoOn = false;
-    keys::SetText(store(), keys::UltimaPosi, ball.name());
     if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
     StartRoutine(RetardoMueveCamara());
 }

@@ -1,10 +1,13 @@
 #include "scenes/BallSets.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/BallArt.h"
 #include "art/CardArt.h"
@@ -22,6 +25,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 
 namespace scenes {
@@ -80,17 +84,24 @@ struct BallKit {
     std::shared_ptr<eng::AudioClip> click;
 };
 
-// One set: `count` balls named "1" upwards, ball n in tube (n-1)/10, the first of a tube lowest.
-// `scale` is the balls' own scale (the mesh and collider are that much smaller).
+using Dress = std::function<void(int, eng::MeshRenderer&, float radius)>;
+
+// Ball n in tube (n-1)/10, the first of a tube lowest.
+Vec3 InTubes(int n) {
+    return tubes::Place((n - 1) / tubes::kPerTube, (n - 1) % tubes::kPerTube);
+}
+
+// One set: `count` balls named "1" upwards, ball n standing at where(n). `scale` is the balls' own
+// scale (the mesh and collider are that much smaller).
 eng::Object& BuildSet(eng::Scene& s, const char* name, int count, float scale, const BallKit& kit,
-                      const std::function<void(int, eng::MeshRenderer&, float radius)>& dress) {
+                      const Dress& dress, const std::function<Vec3(int)>& where = InTubes) {
     eng::Object& set = s.CreateTemplate(name);
     set.SetTag("bolaPadre");
     const float radius = drum::kBallRadius / scale;
     for (int n = 1; n <= count; ++n) {
         eng::Object& ball = s.Create(std::to_string(n), &set);
         ball.SetTag("bola");
-        ball.transform().SetLocalPosition(tubes::Place((n - 1) / tubes::kPerTube, (n - 1) % tubes::kPerTube));
+        ball.transform().SetLocalPosition(where(n));
         ball.transform().SetLocalRotation(kHeld);
         ball.transform().SetLocalScale(scale);
         auto& body = ball.Add<eng::Rigidbody>();
@@ -106,7 +117,89 @@ eng::Object& BuildSet(eng::Scene& s, const char* name, int count, float scale, c
     return set;
 }
 
+BallKit Kit(eng::Scene& s) {
+    BallKit kit;
+    kit.surface = std::make_shared<eng::PhysicMaterial>();
+    kit.surface->friction = 0.2f;
+    kit.surface->bounciness = 0.4f;
+    if (eng::Audio* audio = s.engine().Service<eng::Audio>()) kit.click = audio->Load("fx/golpe");
+    return kit;
+}
+
+// How each set's balls are printed and dressed.
+struct SetDresses {
+    Dress color, abc, cus, abcCus, carta;
+};
+
+SetDresses Dresses(const BallSets& b) {
+    const BallArt& numbers = BallArt::Get(BallSet::Numbers);
+    const BallArt& letters = BallArt::Get(BallSet::Letters);
+    auto printed = [](const BallArt& art, std::shared_ptr<eng::Material> m) {
+        return [&art, m](int n, eng::MeshRenderer& r, float radius) {
+            r.mesh = Held(art.Mesh(n, radius));
+            r.material = m;
+        };
+    };
+    return {printed(numbers, b.matBolasColor), printed(letters, b.matBolasABC),
+            printed(numbers, b.matBolasColorEmi), printed(letters, b.matBolasABCcus),
+            [m63 = b.matTextu63, m75 = b.matTextu75](int n, eng::MeshRenderer& r, float radius) {
+                r.mesh = Held(CardArt::BallMesh(n, radius));
+                r.material = CardArt::AtlasOf(n) == 0 ? m63 : m75;
+            }};
+}
+
+// The solid boxes of the paddles and their hubs, where they stand at rest.
+void Solids(const eng::Object& o, std::vector<const eng::BoxCollider*>* out) {
+    if (const auto* box = o.Get<eng::BoxCollider>(); box && !box->isTrigger()) out->push_back(box);
+    for (const eng::Object* child : o.children()) Solids(*child, out);
+}
+
+bool Clear(const std::vector<const eng::BoxCollider*>& solids, Vec3 p, float gap) {
+    for (const eng::BoxCollider* box : solids) {
+        const Vec3 q = box->object().transform().worldToLocal().MultiplyPoint(p);
+        const Vec3 half = box->size() * 0.5f;
+        const Vec3 nearest{std::clamp(q.x, -half.x, half.x), std::clamp(q.y, -half.y, half.y),
+                           std::clamp(q.z, -half.z, half.z)};
+        if (eng::Distance(q, nearest) < gap) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<Vec3> PlacesInDrum(const DrumParts& d, int count) {
+    std::vector<const eng::BoxCollider*> solids;
+    for (const eng::Object* set : {d.palas, d.palasInte})
+        if (set) Solids(*set, &solids);
+    constexpr float kPitch = 2 * drum::kBallRadius + 0.02f;
+    constexpr float kReach = drum::kRadius - drum::kBallRadius - 0.03f;
+    constexpr int kSteps = static_cast<int>(kReach / kPitch);
+    std::vector<Vec3> places;
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j)
+            for (int k = -kSteps; k <= kSteps; ++k) {
+                const Vec3 p = drum::kCentre + Vec3{i * kPitch, j * kPitch, k * kPitch};
+                if (eng::Distance(p, drum::kCentre) <= kReach && Clear(solids, p, drum::kBallRadius + 0.02f))
+                    places.push_back(p);
+            }
+    // The lowest first, as balls at rest lie: the set settles at once.
+    std::stable_sort(places.begin(), places.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
+    assert(static_cast<int>(places.size()) >= count && "the drum holds every ball of a set");
+    places.resize(static_cast<std::size_t>(std::min<int>(count, static_cast<int>(places.size()))));
+    return places;
+}
+
+void BuildRecoverySets(eng::Scene& s, BallSets& b, const DrumParts& d) {
+    const BallKit kit = Kit(s);
+    const SetDresses dresses = Dresses(b);
+    const int cards = CardArt::Get(false).count();
+    const std::vector<Vec3> places = PlacesInDrum(d, std::max(BallArt::kNumbers, cards));
+    auto inDrum = [&places](int n) { return places.at(static_cast<std::size_t>(n - 1)); };
+    b.instBolaColorR = &BuildSet(s, "instBolaColorR", BallArt::kNumbers, 1, kit, dresses.color, inDrum);
+    b.instBolaABCR = &BuildSet(s, "instBolaABCR", BallArt::kLetters, 1, kit, dresses.abc, inDrum);
+    b.instBolaCusR = &BuildSet(s, "instBolaCusR", BallArt::kNumbers, 1, kit, dresses.cus, inDrum);
+    b.instBolaCartaR = &BuildSet(s, "instBolaCartaR", cards, CardBallScale(), kit, dresses.carta, inDrum);
+}
 
 BallSets BuildBallSets(eng::Scene& s) {
     BallSets b;
@@ -134,30 +227,13 @@ BallSets BuildBallSets(eng::Scene& s) {
     b.matTextu63 = BallMaterial("matTextu63", b.textu63);
     b.matTextu75 = BallMaterial("matTextu75", b.textu75);
 
-    BallKit kit;
-    kit.surface = std::make_shared<eng::PhysicMaterial>();
-    kit.surface->friction = 0.2f;
-    kit.surface->bounciness = 0.4f;
-    if (eng::Audio* audio = s.engine().Service<eng::Audio>()) kit.click = audio->Load("fx/golpe");
-
-    auto printed = [](const BallArt& art, std::shared_ptr<eng::Material> m) {
-        return [&art, m](int n, eng::MeshRenderer& r, float radius) {
-            r.mesh = Held(art.Mesh(n, radius));
-            r.material = m;
-        };
-    };
-    b.instBolaColor =
-        &BuildSet(s, "instBolaColor", BallArt::kNumbers, 1, kit, printed(numbers, b.matBolasColor));
-    b.instBolaABC = &BuildSet(s, "instBolaABC", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABC));
-    b.instBolaCus =
-        &BuildSet(s, "instBolaCus", BallArt::kNumbers, 1, kit, printed(numbers, b.matBolasColorEmi));
-    b.instBolaABCcus =
-        &BuildSet(s, "instBolaABCcus", BallArt::kLetters, 1, kit, printed(letters, b.matBolasABCcus));
-    b.instBolaCarta = &BuildSet(s, "instBolaCarta", cards.count(), CardBallScale(), kit,
-                                [&b](int n, eng::MeshRenderer& r, float radius) {
-                                    r.mesh = Held(CardArt::BallMesh(n, radius));
-                                    r.material = CardArt::AtlasOf(n) == 0 ? b.matTextu63 : b.matTextu75;
-                                });
+    const BallKit kit = Kit(s);
+    const SetDresses dresses = Dresses(b);
+    b.instBolaColor = &BuildSet(s, "instBolaColor", BallArt::kNumbers, 1, kit, dresses.color);
+    b.instBolaABC = &BuildSet(s, "instBolaABC", BallArt::kLetters, 1, kit, dresses.abc);
+    b.instBolaCus = &BuildSet(s, "instBolaCus", BallArt::kNumbers, 1, kit, dresses.cus);
+    b.instBolaABCcus = &BuildSet(s, "instBolaABCcus", BallArt::kLetters, 1, kit, dresses.abcCus);
+    b.instBolaCarta = &BuildSet(s, "instBolaCarta", cards.count(), CardBallScale(), kit, dresses.carta);
     return b;
 }
 

@@ -2,6 +2,7 @@
 // The ball set templates of the game scene, one per ball type, with the shared materials that give
 // a whole set its look, and the ten tubes above the drum that the sets stand in.
 #include <memory>
+#include <vector>
 
 #include "platform/scene/Math.h"
 
@@ -47,6 +48,11 @@ struct BallSets {
     const eng::Object* instBolaCarta = nullptr;   // picture cards
     const eng::Object* instBolaCus = nullptr;     // numbers in the custom colour
     const eng::Object* instBolaABCcus = nullptr;  // letters in the custom colour
+    // The same sets standing in the drum, for a recovered game (made by BuildRecoverySets).
+    const eng::Object* instBolaColorR = nullptr;
+    const eng::Object* instBolaABCR = nullptr;
+    const eng::Object* instBolaCartaR = nullptr;
+    const eng::Object* instBolaCusR = nullptr;
     // Shared by every ball of a set, so changing one changes them all.
     std::shared_ptr<eng::Material> matBolasColor, matBolasColorEmi, matBolasABC, matBolasABCemi;
     std::shared_ptr<eng::Material> matBolasABCcus;          // the custom-colour lettered set's own
@@ -57,6 +63,14 @@ struct BallSets {
 };
 
 BallSets BuildBallSets(eng::Scene& scene);
+
+struct DrumParts;
+// Where `count` balls stand in the drum clear of its paddles at rest and of each other, the
+// lowest first.
+std::vector<eng::Vec3> PlacesInDrum(const DrumParts& drum, int count);
+// The recovery variants of the numbered, lettered, picture-card and custom-colour sets, their
+// balls in the drum.
+void BuildRecoverySets(eng::Scene& scene, BallSets& sets, const DrumParts& drum);
 
 struct TubeParts {
     eng::Object* tubos = nullptr;                    // the tube assembly

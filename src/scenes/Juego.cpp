@@ -41,6 +41,7 @@
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
+#include "scenes/LastTenPanel.h"
 #include "scenes/LooksPanel.h"
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
@@ -74,11 +75,14 @@ void DressBoard(Tablero& t, const BallSets& b, const BoardParts& board) {
     t.imgBolasMaderaABC = letters.Pictures(Look::Wood);
     t.imgCustonABC = letters.Pictures(Look::Custom);
     t.tableroABC = board.tableroABC;
-    // A recovery lays out the same sets as a new game.
-    t.instBolaColor = t.instBolaColorR = b.instBolaColor;
-    t.instBolaABC = t.instBolaABCR = b.instBolaABC;
-    t.instBolaCarta = t.instBolaCartaR = b.instBolaCarta;
-    t.instBolaCus = t.instBolaCusR = b.instBolaCus;
+    t.instBolaColor = b.instBolaColor;
+    t.instBolaColorR = b.instBolaColorR;
+    t.instBolaABC = b.instBolaABC;
+    t.instBolaABCR = b.instBolaABCR;
+    t.instBolaCarta = b.instBolaCarta;
+    t.instBolaCartaR = b.instBolaCartaR;
+    t.instBolaCus = b.instBolaCus;
+    t.instBolaCusR = b.instBolaCusR;
     t.instBolaABCcus = b.instBolaABCcus;
     t.matBolasColor = b.matBolasColor;
     t.matBolasColorEmi = b.matBolasColorEmi;
@@ -101,6 +105,7 @@ void BuildJuego(eng::Scene& scene) {
     DrumParts d = BuildDrum(scene);
     TubeParts tubos = BuildTubes(scene);
     BallSets sets = BuildBallSets(scene);
+    BuildRecoverySets(scene, sets, d);
     BoardParts board = BuildBoard(scene);
     BallSetPanel menu = BuildBallSetPanel(scene);
     Viewpoints views = BuildViewpoints(scene);
@@ -148,6 +153,7 @@ void BuildJuego(eng::Scene& scene) {
     // What hangs on the HUD and on the settings panel (always shown, so these start).
     auto& cantaNumeros = cantaObject.Add<CantaNumeros>();
     auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
+    const LastTenPanel diez = BuildLastTenPanel(scene, {.hud = links.hud, .ultimas = &ultimas});
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
     // The caller panel puts the caption back at its resting place (-55, 410) after a run; the zone
     // sets that place under the stand and the board, or held upright above the drum.
@@ -208,7 +214,9 @@ void BuildJuego(eng::Scene& scene) {
                              .audio = &audio,
                              .texCartas = &texCartas,
                              .texMenuRecu = menu.texRecupera,
-                             .texMenuRepi = menu.texRepetir});
+                             .texMenuRepi = menu.texRepetir,
+                             .ultimasDiez = diez.ultimasDiez,
+                             .texBtnCartas = diez.texBtnCartas});
 
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});

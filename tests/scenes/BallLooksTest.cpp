@@ -86,6 +86,10 @@ TEST_F(BallLooks, EachTypeHasATemplateOfPrintedBallsUnderItsSharedMaterial) {
         {"instBolaABCcus", board->instBolaABCcus, 27, letters, ColorCuston::instancia->matBolaABCcus,
          board->textuCusABC},
         {"instBolaCarta", board->instBolaCarta, 100, {}, nullptr, nullptr},
+        {"instBolaColorR", board->instBolaColorR, 100, numbers, board->matBolasColor, board->textuColor},
+        {"instBolaABCR", board->instBolaABCR, 27, letters, board->matBolasABC, board->textuColorABC},
+        {"instBolaCusR", board->instBolaCusR, 100, numbers, board->matBolasColorEmi, board->textuColorCus},
+        {"instBolaCartaR", board->instBolaCartaR, 100, {}, nullptr, nullptr},
     };
     EXPECT_EQ(board->textuColor, BallArt::Get(BallSet::Numbers).Atlas(Look::Color));
     EXPECT_EQ(board->textuColorMadera, BallArt::Get(BallSet::Numbers).Atlas(Look::Wood));
@@ -128,13 +132,9 @@ TEST_F(BallLooks, EachTypeHasATemplateOfPrintedBallsUnderItsSharedMaterial) {
             EXPECT_EQ(c.material->mainTexture, c.texture);
         }
     }
-    // The two card materials are distinct; the recoveries lay out the same sets.
+    // The two card materials are distinct.
     EXPECT_NE(Template("instBolaCarta")->children()[0]->Get<eng::MeshRenderer>()->material,
               Template("instBolaCarta")->children()[99]->Get<eng::MeshRenderer>()->material);
-    EXPECT_EQ(board->instBolaColorR, board->instBolaColor);
-    EXPECT_EQ(board->instBolaABCR, board->instBolaABC);
-    EXPECT_EQ(board->instBolaCartaR, board->instBolaCarta);
-    EXPECT_EQ(board->instBolaCusR, board->instBolaCus);
 }
 
 TEST_F(BallLooks, BoardPicturesAreThePaintedOnesByBallNumber) {
