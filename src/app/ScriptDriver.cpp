@@ -334,16 +334,25 @@ ScriptDriver::Step ScriptDriver::Restart() {
 }
 
 ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
+    return Point(c, false, holdSeconds);
+}
+
+ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
+    return Point(c, true, -1);
+}
+
+ScriptDriver::Step ScriptDriver::Point(const Command& c, bool inScene, double holdSeconds) {
     eng::Scene* scene = app_->scene();
     eng::Object* o = scene ? scene->Find(c.path) : nullptr;
     if (!o) return {kMalformed, "no object at \"" + c.path + "\" in the scene"};
     if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
     // The same interface the window feeds; a scene without one gets it, as under a window.
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
-    eng::Vec2 px;
     // Through the window, the interface is placed on the window's present size.
     if (input_ != Options::Input::Direct) app_->PumpInput();
-    if (!ui->ScreenPoint(*o, &px)) return {kFailed, c.path + " is not on screen"};
+    eng::Vec2 px;
+    if (inScene ? !ui->ScreenPointOf3D(*o, &px) : !ui->ScreenPoint(*o, &px))
+        return {kFailed, c.path + (inScene ? " is not in view" : " is not on screen")};
     if (input_ != Options::Input::Direct) return PressByEvents(px, holdSeconds);
     ui->PointerDown(px);
     if (holdSeconds >= 0) {
@@ -355,22 +364,6 @@ ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
     }
     ui->PointerUp(px);
     // A scene the press loads comes at the end of a frame: the next line sees it.
-    if (app_->engine().loadPending()) return FrameOnce();
-    return {};
-}
-
-ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
-    eng::Scene* scene = app_->scene();
-    eng::Object* o = scene ? scene->Find(c.path) : nullptr;
-    if (!o) return {kMalformed, "no object at \"" + c.path + "\" in the scene"};
-    if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
-    eng::UiSystem* ui = &scene->System<eng::UiSystem>();
-    eng::Vec2 px;
-    if (input_ != Options::Input::Direct) app_->PumpInput();
-    if (!ui->ScreenPointOf3D(*o, &px)) return {kFailed, c.path + " is not in view"};
-    if (input_ != Options::Input::Direct) return PressByEvents(px, -1);
-    ui->PointerDown(px);
-    ui->PointerUp(px);
     if (app_->engine().loadPending()) return FrameOnce();
     return {};
 }

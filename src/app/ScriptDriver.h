@@ -47,6 +47,9 @@ private:
     // A press or tap as the window's events: down, a frame (or the hold), up, a frame.
     Step PressByEvents(eng::Vec2 pixel, double holdSeconds);
     Step Tap(const Command& c);
+    // A press of an interface control, or a tap of an object of the 3D scene, held for
+    // `holdSeconds` of game time (negative: let go at once).
+    Step Point(const Command& c, bool inScene, double holdSeconds);
     Step Screenshot(const Command& c);
     // Runs frames until `seconds` of game time have passed.
     Step Advance(double seconds);
