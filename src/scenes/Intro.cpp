@@ -105,6 +105,9 @@ eng::Object& Solid(eng::Scene& s, const std::string& name, eng::Object* parent, 
     return o;
 }
 
+// The narrowest screen that sees the intro whole; narrower ones keep its width.
+constexpr float kFitAspect = 1.25f;
+
 // Tube 0 stands on the camera's left, so the balls come in and fall from left to right.
 float TubeX(int tube) {
     return ((kTubes - 1) * 0.5f - tube) * kPitch;
@@ -116,45 +119,39 @@ Vec3 RestOf(int ball) {
     return {TubeX(ball % kTubes), kLidTop + kBallRadius + 0.002f + slot * 2 * kBallRadius, 0};
 }
 
-}  // namespace
-
-void BuildIntro(eng::Scene& scene) {
-    RegisterComponents();
-    const reg::Registry& registry = reg::Registry::Instance();
-    scene.System<eng::PhysicsWorld>().SetSubsteps(drum::kSubsteps);
-
-    // Camera.
+// The camera and the flight that follows the balls down to the bowl.
+eng::Animator& BuildIntroCamera(eng::Scene& scene) {
     eng::Object& cam = scene.Create("camara");
     cam.transform().SetLocalPosition(kCamStart);
     cam.transform().SetLocalRotation(Looking(kCamStart, kCamStartLook));
     auto& camera = cam.Add<eng::Camera>();
     camera.fieldOfView = 45;
+    // Held upright, the tubes and the bowl stay in sight from side to side.
+    camera.fitAspect = kFitAspect;
     camera.background = {0.10f, 0.13f, 0.24f, 1};
     auto& camAnim = cam.Add<eng::Animator>();
-    {
-        eng::Pose start;
-        start.localPosition = kCamStart;
-        start.localRotation = Looking(kCamStart, kCamStartLook);
-        camAnim.SetPose("camaraInicio", false, start);
-        eng::Pose mid;
-        mid.localPosition = kCamMid;
-        mid.localRotation = Looking(kCamMid, kCamMidLook);
-        mid.duration = 0.7f;
-        eng::Pose bowl;
-        bowl.localPosition = kCamBowl;
-        bowl.localRotation = Looking(kCamBowl, kCamBowlLook);
-        bowl.duration = 1.1f;
-        camAnim.SetPoses("camaraInicio", true, {mid, bowl});
-    }
+    eng::Pose start;
+    start.localPosition = kCamStart;
+    start.localRotation = Looking(kCamStart, kCamStartLook);
+    camAnim.SetPose("camaraInicio", false, start);
+    eng::Pose mid;
+    mid.localPosition = kCamMid;
+    mid.localRotation = Looking(kCamMid, kCamMidLook);
+    mid.duration = 0.7f;
+    eng::Pose bowl;
+    bowl.localPosition = kCamBowl;
+    bowl.localRotation = Looking(kCamBowl, kCamBowlLook);
+    bowl.duration = 1.1f;
+    camAnim.SetPoses("camaraInicio", true, {mid, bowl});
+    return camAnim;
+}
 
-    // The table and the bowl.
+// The table and the wooden bowl the balls land in, with the component that counts them.
+CuencoIni& BuildIntroBowl(eng::Scene& scene, const std::shared_ptr<eng::PhysicMaterial>& felt) {
     auto woodBowl = Look("cuencoIni", Color::White(), 0.45f);
     woodBowl->mainTexture = Wood("maderaCuenco", 3, 4);
     woodBowl->doubleSided = true;
     auto cloth = Look("mesa", {0.11f, 0.36f, 0.24f, 1}, 0.1f);
-    auto felt = std::make_shared<eng::PhysicMaterial>();
-    felt->friction = 0.6f;
-    felt->bounciness = 0.05f;
 
     eng::Object& mesa =
         Solid(scene, "mesa", nullptr, {0, kTableY - 0.1f, 0}, eng::meshes::Box({9, 0.2f, 5}), cloth);
@@ -174,8 +171,11 @@ void BuildIntro(eng::Scene& scene) {
     auto& cuencoIni = bowl.Add<CuencoIni>();
     Solid(scene, "borde", &bowl, {0, kBowlDepth * 0.5f, 0}, eng::meshes::Torus(kBowlRim, 0.035f, 64, 12),
           Look("bordeCuenco", {0.45f, 0.26f, 0.12f, 1}, 0.5f));
+    return cuencoIni;
+}
 
-    // The rack: six glass tubes on a wooden beam, a lid under each.
+// The rack: six glass tubes on a wooden beam, a lid under each; returns the lids.
+std::vector<eng::Object*> BuildIntroRack(eng::Scene& scene) {
     auto glass = Look("tubosIni", {0.82f, 0.92f, 1.0f, 0.22f}, 0.9f);
     glass->transparent = true;
     auto lidLook = Look("tapaIni", {0.80f, 0.16f, 0.14f, 1}, 0.4f);
@@ -214,8 +214,11 @@ void BuildIntro(eng::Scene& scene) {
         plate.SetMaterial(slick);
         tapas.push_back(&lid);
     }
+    return tapas;
+}
 
-    // The balls, printed as the game's coloured balls and hidden until the show brings them in.
+// The balls, printed as the game's coloured balls and hidden until the show brings them in.
+std::vector<eng::Object*> BuildIntroBalls(eng::Scene& scene) {
     const pictures::BallArt& art = pictures::BallArt::Get(pictures::BallSet::Numbers);
     auto ballLook = Look("bolasIni", Color::White(), 0.85f);
     ballLook->mainTexture = art.Atlas(pictures::Look::Color);
@@ -254,42 +257,67 @@ void BuildIntro(eng::Scene& scene) {
         ball.SetActive(false);
         bolas.push_back(&ball);
     }
+    return bolas;
+}
 
-    // The start canvas with the play button, shown once every ball is in.
+struct IntroButtons {
+    eng::Canvas* canva = nullptr;  // the start canvas
+    eng::Object* btnPlay = nullptr;
+    eng::Object* btnExit = nullptr;
+};
+
+// The play button on the start canvas, shown once every ball is in, and the skip button, on a
+// canvas of its own so it can show before the start canvas does.
+IntroButtons BuildIntroButtons(eng::Scene& scene) {
+    IntroButtons b;
     eng::Object& canvasInicio = ScreenCanvas(scene, "canvasInicio", 0);
-    auto& canva = *canvasInicio.Get<eng::Canvas>();
-    canva.SetEnabled(false);
-    eng::Object& btnPlay = scene.Create("btnPlay", &canvasInicio);
-    Rect(btnPlay, {0.5f, 0}, {0, 150}, {220, 220});
-    Picture(btnPlay, Color::White(), "buttonRound");
-    eng::Object& playIcon = Fill(scene, "icono", btnPlay, 62);
-    Picture(playIcon, {0.22f, 0.78f, 0.32f, 1}, "play").raycastTarget = false;
+    b.canva = canvasInicio.Get<eng::Canvas>();
+    b.canva->SetEnabled(false);
+    b.btnPlay = &scene.Create("btnPlay", &canvasInicio);
+    Rect(*b.btnPlay, {0.5f, 0}, {0, 150}, {220, 220});
+    Picture(*b.btnPlay, Color::White(), "buttonRound");
+    Picture(Fill(scene, "icono", *b.btnPlay, 62), {0.22f, 0.78f, 0.32f, 1}, "play").raycastTarget = false;
 
-    // The skip button, on a canvas of its own so it can show before the start canvas does.
     eng::Object& canvasExit = ScreenCanvas(scene, "canvasExit", 1);
-    eng::Object& btnExit = scene.Create("btnExit", &canvasExit);
-    Rect(btnExit, {1, 1}, {-130, -110}, {190, 120});
-    Picture(btnExit, {0.16f, 0.2f, 0.34f, 0.9f}, "button", false);
-    eng::Object& skip = Fill(scene, "icono", btnExit, 40);
-    Picture(skip, Color::White(), "arrowRight").raycastTarget = false;
-    btnExit.SetActive(false);
+    b.btnExit = &scene.Create("btnExit", &canvasExit);
+    Rect(*b.btnExit, {1, 1}, {-130, -110}, {190, 120});
+    Picture(*b.btnExit, {0.16f, 0.2f, 0.34f, 0.9f}, "button", false);
+    Picture(Fill(scene, "icono", *b.btnExit, 40), Color::White(), "arrowRight").raycastTarget = false;
+    b.btnExit->SetActive(false);
+    return b;
+}
+
+}  // namespace
+
+void BuildIntro(eng::Scene& scene) {
+    RegisterComponents();
+    const reg::Registry& registry = reg::Registry::Instance();
+    scene.System<eng::PhysicsWorld>().SetSubsteps(drum::kSubsteps);
+
+    eng::Animator& camara = BuildIntroCamera(scene);
+    auto felt = std::make_shared<eng::PhysicMaterial>();
+    felt->friction = 0.6f;
+    felt->bounciness = 0.05f;
+    CuencoIni& cuencoIni = BuildIntroBowl(scene, felt);
+    std::vector<eng::Object*> tapas = BuildIntroRack(scene);
+    std::vector<eng::Object*> bolas = BuildIntroBalls(scene);
+    IntroButtons botones = BuildIntroButtons(scene);
 
     // The show.
-    eng::Object& inicioObject = scene.Create("inicio");
-    auto& inicio = inicioObject.Add<Inicio>();
+    auto& inicio = scene.Create("inicio").Add<Inicio>();
     inicio.bolas = bolas;
     inicio.tapas = tapas;
-    inicio.camara = &camAnim;
-    inicio.canva = &canva;
-    inicio.btnExit = &btnExit;
+    inicio.camara = &camara;
+    inicio.canva = botones.canva;
+    inicio.btnExit = botones.btnExit;
 
     auto iniciar = registry.Bind(inicio, "BtnInicio");
     auto retardo = registry.Bind(cuencoIni, "BtnRetardoPlay");
-    Press(btnPlay, [iniciar, retardo] {
+    Press(*botones.btnPlay, [iniciar, retardo] {
         iniciar();
         retardo();
     });
-    Press(btnExit, registry.Bind(cuencoIni, "BtnExitDemo"));
+    Press(*botones.btnExit, registry.Bind(cuencoIni, "BtnExitDemo"));
 }
 
 }  // namespace scenes
