@@ -169,7 +169,8 @@ Audit::Game Audit::Parse(std::uint64_t seed, int balls, int exitCode, const std:
     return g;
 }
 
-bool Audit::Play(std::vector<Game>* games, std::ostream& err, std::string* error) {
+bool Audit::Play(std::vector<Game>* games, std::ostream* csv, std::ostream& err, std::string* error) {
+    const std::string build = BuildId();  // in the games too: they run this very file
     const auto total = static_cast<std::size_t>(config_.games);
     games->assign(total, Game{});
     std::vector<Child> running;
@@ -224,6 +225,7 @@ bool Audit::Play(std::vector<Game>* games, std::ostream& err, std::string* error
             Game g = Parse(config_.firstSeed + c.index, config_.balls, ExitCode(status), c.printout);
             escapes += static_cast<int>(g.escapes.size());
             if (!g.failure.empty()) ++failed;
+            if (csv) CsvRow(*csv, build, config_.balls, g);
             (*games)[c.index] = std::move(g);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             ++done;
@@ -239,15 +241,16 @@ bool Audit::Play(std::vector<Game>* games, std::ostream& err, std::string* error
     return true;
 }
 
-void Audit::WriteCsv(std::ostream& csv, const std::string& build, int balls, const std::vector<Game>& games) {
+void Audit::CsvHeader(std::ostream& csv, int balls) {
     csv << "build,seed,balls,escapes";
     for (int d = 1; d <= balls; ++d) csv << ",d" << d;
-    csv << "\n";
-    for (const Game& g : games) {
-        csv << build << "," << g.seed << "," << balls << "," << g.escapes.size();
-        for (int b : g.order) csv << "," << b;
-        csv << "\n";
-    }
+    csv << "\n" << std::flush;
+}
+
+void Audit::CsvRow(std::ostream& csv, const std::string& build, int balls, const Game& g) {
+    csv << build << "," << g.seed << "," << balls << "," << g.escapes.size();
+    for (int b : g.order) csv << "," << b;
+    csv << "\n" << std::flush;
 }
 
 bool Audit::FindRecord(const std::string& path, std::uint64_t seed, int balls, std::string* build,
@@ -301,6 +304,7 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
             err << "bombo: cannot write " << config_.out << ": " << std::strerror(errno) << "\n";
             return 2;
         }
+        CsvHeader(csv, config_.balls);
     }
     out << "audit: " << config_.games << " games of " << config_.balls << " balls, seeds "
         << config_.firstSeed << " to " << config_.firstSeed + static_cast<std::uint64_t>(config_.games) - 1
@@ -309,7 +313,7 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Game> games;
     std::string error;
-    if (!Play(&games, err, &error)) {
+    if (!Play(&games, csv.is_open() ? &csv : nullptr, err, &error)) {
         err << "bombo: " << error << "\n";
         return 1;
     }
@@ -361,7 +365,6 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     out.flags(flags);
 
     if (csv.is_open()) {
-        WriteCsv(csv, build, config_.balls, games);
         csv.close();
         if (!csv) {
             err << "bombo: cannot write " << config_.out << "\n";

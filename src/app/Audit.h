@@ -42,10 +42,10 @@ public:
     // Reads one game from the demo's printout.
     static Game Parse(std::uint64_t seed, int balls, int exitCode, const std::string& printout);
 
-    // The CSV: a header, then per game the build, seed, balls, escapes and the balls in the order
-    // drawn.
-    static void WriteCsv(std::ostream& csv, const std::string& build, int balls,
-                         const std::vector<Game>& games);
+    // The CSV: a header, then a row per game as it ends: the build, seed, balls, escapes and the
+    // balls in the order drawn.
+    static void CsvHeader(std::ostream& csv, int balls);
+    static void CsvRow(std::ostream& csv, const std::string& build, int balls, const Game& game);
 
     // Finds the row of `seed` and `balls` in an audit CSV; sets *build to the build that wrote
     // it. False, with *error naming the file and line, when it is absent or malformed.
@@ -53,7 +53,7 @@ public:
                            std::vector<int>* order, std::string* error);
 
 private:
-    bool Play(std::vector<Game>* games, std::ostream& err, std::string* error);
+    bool Play(std::vector<Game>* games, std::ostream* csv, std::ostream& err, std::string* error);
 
     Config config_;
 };
