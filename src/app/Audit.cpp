@@ -320,7 +320,7 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<stats::Order> orders;
-    std::vector<double> seconds;
+    std::vector<double> seconds, first;  // the first draw also waits for the mixing
     int escapes = 0, failed = 0;
     for (const Game& g : games) {
         escapes += static_cast<int>(g.escapes.size());
@@ -329,7 +329,8 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
             continue;
         }
         orders.push_back(g.order);
-        seconds.insert(seconds.end(), g.drawSeconds.begin(), g.drawSeconds.end());
+        first.push_back(g.drawSeconds.front());
+        seconds.insert(seconds.end(), g.drawSeconds.begin() + 1, g.drawSeconds.end());
     }
     const std::vector<stats::Test> tests = stats::DrawTests(orders, config_.balls);
 
@@ -355,10 +356,16 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
         for (const Game& g : games)
             if (!g.failure.empty()) out << "  seed " << g.seed << ": " << g.failure << "\n";
     }
-    if (!seconds.empty()) {
-        std::sort(seconds.begin(), seconds.end());
-        out << "time per draw: median " << std::setprecision(2) << seconds[seconds.size() / 2] << " s, max "
-            << seconds.back() << " s\n";
+    auto spread = [&](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        out << "median " << std::setprecision(2) << v[v.size() / 2] << " s, max " << v.back() << " s";
+    };
+    if (!first.empty()) {
+        out << "time per draw: ";
+        if (!seconds.empty()) spread(seconds);
+        out << "; first draw: ";
+        spread(first);
+        out << "\n";
     }
     const bool ok = failures == 0 && escapes == 0 && failed == 0;
     out << (ok ? "result: pass" : "result: FAIL") << "\n";
