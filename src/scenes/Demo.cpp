@@ -35,7 +35,9 @@ constexpr double kLanding = 5;      // for the last ball to leave the stand for 
 // Well below the floor, out of the cage: where the escape fixture puts its ball.
 constexpr eng::Vec3 kUnderTheFloor{0, -(drum::kRadius + drum::kWall + 0.3f), 0};
 
-bool Fill(eng::Engine& engine, int n, const std::function<bool()>& frame) {
+}  // namespace
+
+bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame) {
     eng::Scene& scene = *engine.scene();
     auto* panel = scene.FindComponent<PanelBolas>();
     if (!panel) return false;
@@ -59,19 +61,14 @@ bool Fill(eng::Engine& engine, int n, const std::function<bool()>& frame) {
         for (int p = 0; p < n / 10; ++p) panel->BtnSelecTubo(p);
     // The first press asks for an advert; the second, once it has been shown, starts the game.
     panel->Comenzar();
-    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2 && frame(); ++i) {
+    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i) {
+        if (!frame)
+            engine.Frame(kFrame);
+        else if (!frame())
+            break;
     }
     panel->Comenzar();
     return true;
-}
-
-}  // namespace
-
-bool StartFilling(eng::Engine& engine, int n) {
-    return Fill(engine, n, [&] {
-        engine.Frame(kFrame);
-        return true;
-    });
 }
 
 int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
@@ -110,7 +107,7 @@ int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
         return 1;
     }
     const double pour = engine.time().time;
-    if (!Fill(engine, n, step)) {
+    if (!StartFilling(engine, n, step)) {
         out << "demo: the game scene lacks its ball-set panel\n";
         return 1;
     }

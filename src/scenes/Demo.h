@@ -32,8 +32,9 @@ struct DemoSetup {
 int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out);
 
 // Chooses a set of balls 1 to n (1 to 100) on the ball-set panel of a started "juego" scene and
-// starts its filling, through the advert gate where a player's start would pass it. Returns false
-// when the scene has no panel.
-bool StartFilling(eng::Engine& engine, int n);
+// starts its filling, through the advert gate where a player's start would pass it, running
+// `frame` (default: a bare engine frame) while the gate waits. Returns false when the scene has no
+// panel.
+bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame = {});
 
 }  // namespace scenes
