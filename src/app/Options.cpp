@@ -16,7 +16,8 @@ std::string Usage() {
            "  --script FILE|-         drive the game with a script (- reads standard input)\n"
            "  --seed N                seed of the random generator, for repeatable runs\n"
            "  --store FILE            the store file (default: the user's data folder)\n"
-           "  --demo N                play an automatic game of N balls and print each call\n"
+           "  --demo N                play an automatic game of N balls and print each call (a window\n"
+           "                          shows it unless --headless)\n"
            "  --screenshot FILE.png   draw a frame to FILE.png and exit; see --after\n"
            "  --after SECONDS         game time to run before the screenshot (default 0)\n"
            "  --fullscreen            open the window full screen\n"
@@ -24,6 +25,12 @@ std::string Usage() {
            "                          headless frame's (default 1920x1080)\n"
            "  --input direct|mouse|touch  how a script presses: straight to the interface (default)\n"
            "                          or as the window's mouse or touch events\n"
+           "  --audit N               play N seeded games, one process each, and test their draws\n"
+           "  --balls B               balls of each audited game: 75, or 20 to 100 in tens (default 75)\n"
+           "  --jobs J                games played at once (default: the machine's cores)\n"
+           "  --first-seed S          seed of the first audited game (default 1)\n"
+           "  --out FILE.csv          write each audited game's seed and draw order\n"
+           "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --help, --version\n";
 }
 
@@ -61,6 +68,7 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
     Options o;
     bool demoGiven = false;
+    bool auditGiven = false;  // an option of the audit other than --audit itself
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto fail = [&](const std::string& msg) {
@@ -133,11 +141,49 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("option --after: not a number of seconds from 0 to " +
                             std::to_string(static_cast<long>(Script::kMaxSeconds)) + ": " + quoted(v));
             o.after = d;
+        } else if (a == "--audit" || a == "--balls" || a == "--jobs" || a == "--first-seed") {
+            unsigned long long n = 0;
+            if (!value(&v)) return fail("option " + a + " needs a value");
+            if (a == "--first-seed") {
+                if (!ParseCount(v, ~0ull, &n))
+                    return fail("option --first-seed: not a whole number from 0: " + v);
+                o.firstSeed = n;
+            } else if (a == "--balls") {
+                if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
+                    return fail("option --balls: not 75 or 20 to 100 in tens: " + v);
+                o.balls = static_cast<int>(n);
+            } else {
+                if (!ParseCount(v, 1000000, &n) || n == 0)
+                    return fail("option " + a + ": not a number from 1: " + v);
+                (a == "--audit" ? o.audit : o.jobs) = static_cast<int>(n);
+            }
+            auditGiven = auditGiven || a != "--audit";
+        } else if (a == "--out" || a == "--replay") {
+            if (!value(&v)) return fail("option " + a + " needs a value");
+            (a == "--out" ? o.out : o.replay) = v;
+            auditGiven = auditGiven || a == "--out";
+        } else if (a == "--leak-ball") {
+            o.leakBall = true;
         } else {
             return fail("unknown option: " + quoted(a));
         }
     }
     if (o.help || o.version) return o;
+    if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
+                        !o.scene.empty() || o.seed || !o.replay.empty())) {
+        *error =
+            "option --audit plays its own headless games: it takes no --demo, --headless, --script, "
+            "--screenshot, --scene, --seed or --replay";
+        return std::nullopt;
+    }
+    if (o.audit == 0 && auditGiven) {
+        *error = "options --balls, --jobs, --first-seed and --out need --audit";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (!demoGiven || !o.seed)) {
+        *error = "option --replay needs --demo and --seed: the game to check";
+        return std::nullopt;
+    }
     if (demoGiven && (!o.script.empty() || !o.screenshot.empty() || !o.scene.empty())) {
         *error =
             "option --demo plays the game scene by itself: it takes no --script, --screenshot or --scene";

@@ -25,6 +25,15 @@ struct Options {
     Input input = Input::Direct;
     bool help = false;
     bool version = false;
+
+    // The fairness audit: `audit` seeded demos of `balls` balls, `jobs` at a time.
+    int audit = 0;                // games, 0 for none
+    int balls = 75;               // 75, or whole tubes: 20 to 100 in tens
+    int jobs = 0;                 // 0: the machine's cores
+    std::uint64_t firstSeed = 1;  // the games play seeds firstSeed, firstSeed + 1, ...
+    std::string out;              // the audit's CSV of draw orders; empty for none
+    std::string replay;           // a demo checks its order against this audit CSV
+    bool leakBall = false;        // hidden, for tests: each demo lets one ball out of the drum
 };
 
 // Parses argv (without the program name); on a bad argument returns nothing and sets *error to a

@@ -3,14 +3,17 @@
 #include <stdlib.h>  // mkdtemp
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/App.h"
+#include "app/Audit.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
@@ -51,6 +54,30 @@ private:
 
 // A headless run without a script shows the scene for this much game time.
 constexpr double kPlainHeadlessSeconds = 10;
+
+// The audit's record of the game a replay plays, read before it plays.
+struct Replay {
+    std::string build;
+    std::vector<int> order;
+};
+
+// Tells whether the demo drew the recorded order; false when it did not or the record comes from
+// another build (whose drum may draw otherwise).
+bool CheckReplay(const Replay& r, const std::string& file, const std::vector<std::string>& drawn,
+                 std::ostream& out) {
+    std::size_t same = 0;
+    while (same < drawn.size() && same < r.order.size() && drawn[same] == std::to_string(r.order[same]))
+        ++same;
+    const bool equal = same == drawn.size() && same == r.order.size();
+    if (r.build != BuildId())
+        out << "replay: not comparable: " << file << " was recorded by build " << r.build
+            << ", this is build " << BuildId() << "\n";
+    else if (equal)
+        out << "replay: the same draw as recorded in " << file << "\n";
+    else
+        out << "replay: draw " << same + 1 << " differs from the record in " << file << "\n";
+    return equal && r.build == BuildId();
+}
 
 bool ReadScript(const std::string& file, std::istream& in, std::string* text, std::string* error) {
     std::ostringstream s;
@@ -95,6 +122,25 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << "bombo " << BOMBO_VERSION << '\n';
         return 0;
     }
+    if (opts->audit > 0) {
+        Audit::Config audit;
+        audit.games = opts->audit;
+        audit.balls = opts->balls;
+        audit.jobs = opts->jobs;
+        audit.firstSeed = opts->firstSeed;
+        audit.out = opts->out;
+        if (opts->leakBall) audit.extra.push_back("--leak-ball");
+        return Audit(audit).Run(out, err);
+    }
+    std::optional<Replay> replay;
+    if (!opts->replay.empty()) {
+        replay.emplace();
+        if (!Audit::FindRecord(opts->replay, *opts->seed, opts->demo, &replay->build, &replay->order,
+                               &error)) {
+            err << "bombo: " << error << '\n';
+            return 2;
+        }
+    }
     scenes::RegisterComponents();
 
     App::Config config;
@@ -111,8 +157,6 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     // throw-away one, so a player's saved game is never overwritten.
     DemoStore demoStore;
     if (opts->demo > 0) {
-        // The automatic game drives its own frames as fast as it can: there is nothing to watch.
-        config.headless = true;
         config.scene = "juego";
         if (config.storePath.empty()) {
             if (!demoStore.Make(&error)) {
@@ -171,7 +215,25 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 1;
     };
 
-    if (opts->demo > 0) return unlessStopped(scenes::RunDemo(app.engine(), opts->demo, out));
+    if (opts->demo > 0) {
+        scenes::DemoSetup demo;
+        demo.balls = opts->demo;
+        demo.leakBall = opts->leakBall;
+        std::vector<std::string> drawn;
+        demo.drawn = &drawn;
+        // Headless, the game runs as fast as it can; in the window, at the pace of its frames. Either
+        // way each frame is 1/60 s of game time, so both draw the same balls.
+        auto next = std::chrono::steady_clock::now();
+        if (!config.headless)
+            demo.frame = [&] {
+                next += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(next);
+                return app.Frame(App::kHeadlessFrame);
+            };
+        const int result = unlessStopped(scenes::RunDemo(app.engine(), demo, out));
+        if (replay && !CheckReplay(*replay, opts->replay, drawn, out)) return 1;
+        return result;
+    }
 
     if (!opts->screenshot.empty()) {
         double after = opts->after.value_or(0);

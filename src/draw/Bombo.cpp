@@ -22,7 +22,15 @@ void Bombo::Start() {
 
 void Bombo::FixedUpdate() {
     const float dt = time().deltaTime;
-    const bool girando = bomboOn || bomboInfinito;
+    bool mezclando = Mezclando() && !mezclaEnPausa;
+    if (mezclando) {
+        mezcla -= dt;
+        if (!Mezclando() && !bomboOn && !bomboInfinito) {
+            PalasEnReposo();
+            mezclando = false;
+        }
+    }
+    const bool girando = bomboOn || bomboInfinito || mezclando;
     if (girando && rPalas) rPalas->MoveRotation(rPalas->rotation() * eng::Quat::Euler(rRotacion * dt));
     if (rPalasInte && (girando || espera == 1)) {
         // The nozzle wait turns the inner set once more on top of its own spin.
@@ -83,8 +91,10 @@ void Bombo::ActivarPalas() {
 }
 
 void Bombo::DesActivarPalas() {
+    // The set has poured in: the paddles turn on to mix it, then stop at their rest angles.
     bomboOn = false;
-    PalasEnReposo();
+    mezcla = kMezcla;
+    mezclaEnPausa = false;
 }
 
 void Bombo::BomboInfinito() {
@@ -101,11 +111,13 @@ void Bombo::BomboInfinito() {
 
 void Bombo::ParaBomboDeMenu() {
     bomboOn = false;
+    mezclaEnPausa = true;
     bomboInfinito = false;
     if (auto* s = Sonido()) s->Stop();
 }
 
 void Bombo::ActivaBomboDeMenu() {
+    mezclaEnPausa = false;
     bomboInfinito = preInfinito;
     if (!bomboInfinito) return;
     bomboOn = true;
@@ -116,6 +128,7 @@ void Bombo::ActivaBomboDeMenu() {
 }
 
 void Bombo::ParaBomboFin() {
+    mezcla = 0;
     preInfinito = false;
     bomboOn = false;
     bomboInfinito = false;
@@ -143,5 +156,6 @@ void Bombo::Register(reg::Registry& r) {
         .Field("bomboOn", &Bombo::bomboOn)
         .Field("bomboInfinito", &Bombo::bomboInfinito)
         .Field("preInfinito", &Bombo::preInfinito)
-        .Field("espera", &Bombo::espera);
+        .Field("espera", &Bombo::espera)
+        .Field("mezcla", &Bombo::mezcla);
 }

@@ -27,6 +27,13 @@ public:
     bool bomboInfinito = false;
     bool preInfinito = false;
     int espera = 0;
+    // Game seconds the paddles still turn to mix a set just poured in: tube by tube, its balls
+    // lie where they fell until then. No pass of the first draw counts before it ends.
+    float mezcla = 0;
+    bool mezclaEnPausa = false;  // the settings panel is open
+    static constexpr float kMezcla = 20;
+
+    bool Mezclando() const { return mezcla > 0; }
 
     void Start() override;
     void FixedUpdate() override;

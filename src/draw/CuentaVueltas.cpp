@@ -59,6 +59,8 @@ void CuentaVueltas::BtnNumeroVueltas() {
 
 eng::Routine CuentaVueltas::RetardoTrigger() {
     co_await eng::Wait(0.3);
+    // A set just poured in is mixed first; the draw's own turn counts from then on.
+    while (scrBombo && scrBombo->Mezclando()) co_await eng::Wait(scrBombo->mezcla);
     if (auto* t = Trigger()) t->SetEnabled(true);
 }
 

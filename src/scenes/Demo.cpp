@@ -1,6 +1,7 @@
 #include "scenes/Demo.h"
 
 #include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <ios>
 #include <map>
@@ -31,9 +32,12 @@ constexpr double kFillLimit = 120;  // game seconds for a filling: more has fail
 constexpr double kDrawLimit = 120;  // game seconds from one draw to the next: more has failed
 constexpr double kLanding = 5;      // for the last ball to leave the stand for the board
 
+// Well below the floor, out of the cage: where the escape fixture puts its ball.
+constexpr eng::Vec3 kUnderTheFloor{0, -(drum::kRadius + drum::kWall + 0.3f), 0};
+
 }  // namespace
 
-bool StartFilling(eng::Engine& engine, int n) {
+bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame) {
     eng::Scene& scene = *engine.scene();
     auto* panel = scene.FindComponent<PanelBolas>();
     if (!panel) return false;
@@ -57,12 +61,24 @@ bool StartFilling(eng::Engine& engine, int n) {
         for (int p = 0; p < n / 10; ++p) panel->BtnSelecTubo(p);
     // The first press asks for an advert; the second, once it has been shown, starts the game.
     panel->Comenzar();
-    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i) {
+        if (!frame)
+            engine.Frame(kFrame);
+        else if (!frame())
+            break;
+    }
     panel->Comenzar();
     return true;
 }
 
 int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
+    DemoSetup setup;
+    setup.balls = n;
+    return RunDemo(engine, setup, out);
+}
+
+int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
+    const int n = setup.balls;
     if (n < 1 || n > 100) {
         out << "demo: the number of balls must be 1 to 100, not " << n << "\n";
         return 2;
@@ -71,8 +87,17 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     const std::streamsize precision = out.precision();
     RegisterComponents();
     if (!engine.HasScene("juego")) RegisterScenes(engine);
+    bool closed = false;
+    auto step = [&] {
+        if (closed) return false;
+        if (setup.frame)
+            closed = !setup.frame();
+        else
+            engine.Frame(kFrame);
+        return !closed;
+    };
     engine.LoadScene("juego");
-    engine.Frame(kFrame);  // the components start
+    step();  // the components start
     eng::Scene& scene = *engine.scene();
     auto* saca = scene.FindComponent<SacaBola>();
     auto* cuenco = scene.FindComponent<Cuenco>();
@@ -82,7 +107,7 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
         return 1;
     }
     const double pour = engine.time().time;
-    if (!StartFilling(engine, n)) {
+    if (!StartFilling(engine, n, step)) {
         out << "demo: the game scene lacks its ball-set panel\n";
         return 1;
     }
@@ -90,9 +115,13 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     auto* panel = scene.FindComponent<PanelBolas>();
     auto filled = [&] { return panel->tubos && !panel->tubos->activeSelf(); };
     // A game that asked to quit (its store could not keep a write) ends the demo at once.
-    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested())
-        engine.Frame(kFrame);
+    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested() && step()) {
+    }
     if (engine.quitRequested()) return 1;
+    if (closed) {
+        out << "demo: the window was closed\n";
+        return 1;
+    }
     if (!filled()) {
         out << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen
             << " of " << n << " balls fell\n";
@@ -110,7 +139,7 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     bool caught = !cuenco->contactoOn;
     double last = 0;
     auto frame = [&] {
-        engine.Frame(kFrame);
+        if (!step()) return false;
         for (auto it = inDrum.begin(); it != inDrum.end();) {
             eng::Object* ball = it->second;
             // Compared, never followed: the last ball caught may be gone by now.
@@ -120,7 +149,8 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
             }
             const eng::Vec3 p = ball->transform().position();
             if (!drum::InsideCage(p)) {
-                out << "escaped: ball " << it->first << " at (" << p.x << ", " << p.y << ", " << p.z << ")\n";
+                out << "escaped: ball " << it->first << " at " << engine.time().time << " s after draw "
+                    << drawn.size() << " at (" << p.x << ", " << p.y << ", " << p.z << ")\n";
                 ++escaped;
                 it = inDrum.erase(it);
                 continue;
@@ -139,9 +169,22 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
             last = t;
         }
         caught = now;
+        return true;
     };
     const double settleEnd = engine.time().time + kSettle;
-    while (engine.time().time < settleEnd) frame();
+    while (engine.time().time < settleEnd && frame()) {
+    }
+    if (setup.leakBall && !inDrum.empty()) {
+        // As the stray-ball catcher moves a ball: kinematic while it is put in place.
+        eng::Object& ball = *inDrum.begin()->second;
+        auto* body = ball.Get<eng::Rigidbody>();
+        if (body) body->SetKinematic(true);
+        ball.transform().SetPosition(kUnderTheFloor);
+        if (body) {
+            body->SetVelocity(eng::Vec3::Zero());
+            body->SetKinematic(false);
+        }
+    }
 
     // Automatic mode draws ball after ball, each as soon as the last is on its stand, until the
     // end sign shows.
@@ -150,6 +193,11 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     bool failed = false;
     while (!ui->texFinJuego->activeSelf()) {
         if (engine.quitRequested()) {
+            failed = true;
+            break;
+        }
+        if (closed) {
+            out << "demo: the window was closed\n";
             failed = true;
             break;
         }
@@ -167,7 +215,8 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     if (!failed) {
         out << "end sign at " << std::fixed << std::setprecision(2) << engine.time().time << " s\n";
         const double until = engine.time().time + kLanding;
-        while ((cuenco->moverOn2 || cuenco->moveBola2) && engine.time().time < until) frame();
+        while ((cuenco->moverOn2 || cuenco->moveBola2) && engine.time().time < until && frame()) {
+        }
     }
 
     int missing = 0;
@@ -185,6 +234,7 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     out << "\n";
     out.flags(flags);
     out.precision(precision);
+    if (setup.drawn) *setup.drawn = drawn;
     const bool ok = !failed && !twice && missing == 0 && escaped == 0 && static_cast<int>(drawn.size()) == n;
     return ok ? 0 : 1;
 }

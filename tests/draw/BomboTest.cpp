@@ -78,6 +78,42 @@ TEST_F(BomboTest, PaddlesTurnByTheirSpinsAndSnapBackWhenStopped) {
     EXPECT_NEAR(Yaw(rig.palasInte), parado, 1e-3f);
 }
 
+// The panel stops the paddles when the last ball has fallen in: they mix the set first, and a
+// draw started at once counts its turn only after the mixing.
+TEST_F(BomboTest, APouredSetIsMixedBeforeItsFirstDrawCounts) {
+    const float r = rig.bombo->rRotacion.y;
+    rig.bombo->DesActivarPalas();
+    EXPECT_FALSE(rig.bombo->bomboOn);
+    Steps(10);
+    EXPECT_NEAR(Yaw(rig.palas), r * kDt * 10, 0.05f);
+
+    // The settings panel halts the mixing and keeps what is left of it.
+    rig.bombo->ParaBomboDeMenu();
+    const float left = rig.bombo->mezcla, yaw = Yaw(rig.palas);
+    Steps(50);
+    EXPECT_NEAR(Yaw(rig.palas), yaw, 1e-3f);
+    EXPECT_FLOAT_EQ(rig.bombo->mezcla, left);
+    rig.bombo->ActivaBomboDeMenu();
+
+    rig.vueltas->BtnIniciaBombo();
+    auto* lap = rig.vueltas->object().Get<eng::BoxCollider>();
+    te.RunFor(Bombo::kMezcla - 1);
+    EXPECT_FALSE(lap->enabled());
+    EXPECT_EQ(rig.vueltas->nVueltas, 3);
+    EXPECT_FALSE(rig.bombo->sacaBolas->enabled());
+    Until([&] { return rig.bombo->sacaBolas->enabled(); }, 7);
+    EXPECT_LE(rig.bombo->mezcla, 0);
+
+    // Without a draw, the paddles come to rest when the mixing ends.
+    rig.bombo->CierraToberaTapa();
+    rig.bombo->DesActivarPalas();
+    te.RunFor(Bombo::kMezcla + 0.1);
+    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
+    EXPECT_EQ(rig.palasInte->transform().localRotation(), eng::Quat::Identity());
+    Steps(10);
+    EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
+}
+
 TEST_F(BomboTest, ABallAtTheNozzleWithinASecondMeansNoPush) {
     rig.bombo->BomboActivo();
     Steps(5);
