@@ -14,16 +14,10 @@ using render_kit::RenderTest;
 
 namespace {
 
-void PushClick(int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
+// A click as the window's own mouse events, handed on by its next pump.
+void Click(Window& w, Vec2 pixel) {
+    for (auto phase : {Window::PointerPhase::Down, Window::PointerPhase::Up})
+        ASSERT_TRUE(w.InjectPointer(Window::Pointing::Mouse, phase, pixel));
 }
 
 }  // namespace
@@ -51,8 +45,8 @@ TEST_F(RenderTest, AHandlerThatLoadsASceneKeepsItsOwnUntilTheFrameEnds) {
     });
     te.Frames(1);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    PushClick(100, 50);
-    PushClick(120, 60);  // a second click in the same pump still meets the old scene
+    Click(window(), {100, 50});
+    Click(window(), {120, 60});  // a second click in the same pump still meets the old scene
     ASSERT_TRUE(window().PumpEvents(&te.scene()));
     EXPECT_EQ(seen, "skip in test, shown");
     EXPECT_EQ(te.scene().name(), "test");
