@@ -307,6 +307,9 @@ void PanelBolas::Reiniciar() {
     Etiquetas(0);
     MostrarTotal(-1);
     if (!repetirOn && Letras() && scrBtnPaLe) scrBtnPaLe->InicioTableroABC();
+    // The menu comes back with the flag list closed: the game's start opened it (the caller took
+    // its language again), and open it would lie over the presets of an upright screen.
+    if (AudioBolas::instancia) AudioBolas::instancia->btnIdiomaOff();
 }
 
 void PanelBolas::RecuperarPartida() {

@@ -370,6 +370,10 @@ void AudioBolas::Register(reg::Registry& r) {
         .Op("btnIdiomaOn", &AudioBolas::btnIdiomaOn)
         .Op("btnIdiomaOff", &AudioBolas::btnIdiomaOff)
         .Field("idiomaSelec", &AudioBolas::idiomaSelec)
+        .Field("listaIdiomas",
+               [](const AudioBolas& a) -> reg::Value {
+                   return a.aniBtnBandera && a.aniBtnBandera->GetBool("BtnIdiomaSelec");
+               })
         .Field("idioma", &AudioBolas::idioma)
         .Field("IdiomaLetras", &AudioBolas::IdiomaLetras)
         .Field("aud", [](const AudioBolas& a) -> reg::Value { return a.aud ? a.aud->path() : std::string(); })

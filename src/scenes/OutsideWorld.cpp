@@ -157,7 +157,7 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
     Lay(zona, {.anchor = kTopRight,
                .pos = {-460, -230},
                .size = {600, 400},
-               .upright = Upright{.anchor = kTopRight, .pos = {-330, -420}}});
+               .upright = Upright{.anchor = kTopRight, .pos = {-330, -500}}});
     eng::Object& menu = s.Create("ayuda", &zona);
     Rect(menu, kCentre, kFuera, {600, 400});
     Picture(menu, kPanel);
@@ -179,7 +179,11 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
                    .action = registry.Bind(ayuda, "CerrarMenu")});
     MakeButton(s, {.name = "btnAyuda",
                    .parent = &hud,
-                   .at = {.anchor = kTopRight, .pos = {-100, -100}, .size = {130, 130}},
+                   // Held upright the top banner spans the whole width: the button sits under it.
+                   .at = {.anchor = kTopRight,
+                          .pos = {-100, -100},
+                          .size = {130, 130},
+                          .upright = Upright{.anchor = kTopRight, .pos = {-100, -210}}},
                    .icon = "help",
                    .action = registry.Bind(ayuda, "SacarMenu")});
     return ayuda;
