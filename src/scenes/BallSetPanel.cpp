@@ -105,9 +105,6 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
                              .size = {240, 120},
                              .upright = Upright{.anchor = kTopRight, .pos = {-200, -150}}});
     Picture(*m.btnRepiteArriba, Color::Clear());
-    m.teclado = &s.Create("teclado", &panel);
-    Rect(*m.teclado, {0.5f, 0}, {0, -400}, {800, 700});
-    Picture(*m.teclado, {0.1f, 0.1f, 0.1f, 0.9f});  // below the screen until called
     return m;
 }
 

@@ -41,6 +41,7 @@
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Hud.h"
+#include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LooksPanel.h"
 #include "scenes/OutsideWorld.h"
@@ -126,8 +127,8 @@ void BuildJuego(eng::Scene& scene) {
     auto& tablero = board.tablero->Add<Tablero>();
     auto& panelBolas = tubos.panel->Add<PanelBolas>();
     tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
-    auto& destruir = menu.teclado->Add<DestruirBolas>();
-    auto& teclado = menu.teclado->Add<eng::Animator>();
+    auto& destruir =
+        WireKeypad(scene, BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas}));
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
     auto& letras = scene.Create("panelLetras", menu.canvasBolasUI).Add<TodosBtnPanelLetras>();
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
@@ -189,7 +190,6 @@ void BuildJuego(eng::Scene& scene) {
     panelBolas.scrBtnPaLe = &letras;
     panelBolas.scrCantaNumeros = &cantaNumeros;
     destruir.scrPanelBolas = &panelBolas;
-    destruir.aniTeclado = &teclado;
     botonesEdit.scrPanelBolas = &panelBolas;
     botonesEdit.btnRepiteArriba = &Press(*menu.btnRepiteArriba, {});
     letras.scrPanelBolas = &panelBolas;
