@@ -43,6 +43,7 @@
 #include "scenes/Hud.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
+#include "scenes/LetterPanel.h"
 #include "scenes/LooksPanel.h"
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
@@ -130,7 +131,8 @@ void BuildJuego(eng::Scene& scene) {
     auto& destruir =
         WireKeypad(scene, BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas}));
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
-    auto& letras = scene.Create("panelLetras", menu.canvasBolasUI).Add<TodosBtnPanelLetras>();
+    auto& letras =
+        BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
 
     // The HUD, once everything it points at exists.
@@ -192,7 +194,6 @@ void BuildJuego(eng::Scene& scene) {
     destruir.scrPanelBolas = &panelBolas;
     botonesEdit.scrPanelBolas = &panelBolas;
     botonesEdit.btnRepiteArriba = &Press(*menu.btnRepiteArriba, {});
-    letras.scrPanelBolas = &panelBolas;
     audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
