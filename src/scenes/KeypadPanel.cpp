@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
+#include "scenes/SlidingPanel.h"
 #include "state/Registry.h"
 
 namespace scenes {
@@ -20,10 +21,7 @@ using namespace building;
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kAbierto{0, 0};
-constexpr Vec2 kCerrado{0, -1500};  // below the screen, held either way
-constexpr Color kFondo{0.08f, 0.1f, 0.18f, 0.95f};
-constexpr Color kTecla{0.16f, 0.2f, 0.36f, 1};
+constexpr Color kTecla = kTeclaPanel;
 
 // A key in a cell of the keypad's grid: four columns and five rows, the fields on the top row.
 struct Celda {
@@ -50,20 +48,15 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     Keypad k;
     // Over the drum in the middle of the screen, clear of the count and the start button, held
     // either way.
-    eng::Object& zona = s.Create("zonaTeclado", at.menu);
-    Lay(zona, {.anchor = kCentre,
-               .pos = {40, -40},
-               .size = {640, 680},
-               .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {860, 760}}});
-    eng::Object& panel = s.Create("teclado", &zona);
-    Rect(panel, {0, 0}, {1, 1}, kCerrado, {0, 0});
-    Picture(panel, kFondo);  // catches taps, so none reach the tubes behind
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = abierto ? kAbierto : kCerrado;
-        ani.SetPose("teclado", abierto, p);
-    }
+    eng::Object& panel =
+        SlidingPanel(s, {.zone = "zonaTeclado",
+                         .name = "teclado",
+                         .parent = at.menu,
+                         .at = {.anchor = kCentre,
+                                .pos = {40, -40},
+                                .size = {640, 680},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {860, 760}}},
+                         .param = "teclado"});
     k.teclado = &panel;
 
     const char* nombres[2] = {"btnDesde", "btnHasta"};

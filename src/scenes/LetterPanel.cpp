@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
+#include "scenes/SlidingPanel.h"
 #include "state/Registry.h"
 
 namespace scenes {
@@ -22,10 +23,7 @@ using namespace building;
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kAbierto{0, 0};
-constexpr Vec2 kCerrado{0, -1500};  // below the screen, held either way
-constexpr Color kFondo{0.08f, 0.1f, 0.18f, 0.95f};
-constexpr Color kTecla{0.16f, 0.2f, 0.36f, 1};
+constexpr Color kTecla = kTeclaPanel;
 constexpr int kColumnas = 7;
 
 // A cell of the panel's grid: seven columns, five rows, the last row for the controls.
@@ -41,20 +39,16 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
     const reg::Registry& registry = reg::Registry::Instance();
     // Over the drum in the middle of the screen, clear of the count and the start button; held
     // upright, across the middle.
-    eng::Object& zona = s.Create("zonaLetras", at.menu);
-    Lay(zona, {.anchor = kCentre,
-               .pos = {0, -40},
-               .size = {860, 640},
-               .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1020, 760}}});
-    eng::Object& panel = s.Create("panelLetras", &zona);
-    Rect(panel, {0, 0}, {1, 1}, kCerrado, {0, 0});
-    Picture(panel, kFondo);  // catches taps, so none reach the tubes behind
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = abierto ? kAbierto : kCerrado;
-        ani.SetPose("panelAbc", abierto, p);
-    }
+    eng::Object& panel =
+        SlidingPanel(s, {.zone = "zonaLetras",
+                         .name = "panelLetras",
+                         .parent = at.menu,
+                         .at = {.anchor = kCentre,
+                                .pos = {0, -40},
+                                .size = {860, 640},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1020, 760}}},
+                         .param = "panelAbc"});
+    auto& ani = *panel.Get<eng::Animator>();
 
     // The letter buttons first: the panel's children, in order, are the letters.
     auto& letras = panel.Add<TodosBtnPanelLetras>();
