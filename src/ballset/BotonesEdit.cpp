@@ -14,7 +14,9 @@ void BotonesEdit::Awake() {
 
 void BotonesEdit::ActualizarTexNuBolas() {}
 void BotonesEdit::BorradoTotal() {}
-void BotonesEdit::BtnRepetirPartidaAbajo() {}
+void BotonesEdit::BtnRepetirPartidaAbajo() {
+    repiteAbajo = true;
+}
 void BotonesEdit::PanelEditSelect(int) {}
 void BotonesEdit::SacarBolas() {}
 

@@ -31,6 +31,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/BallSetPanel.h"
@@ -48,6 +49,7 @@
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
 #include "scenes/Viewpoints.h"
+#include "state/Registry.h"
 
 namespace scenes {
 
@@ -219,6 +221,9 @@ void BuildJuego(eng::Scene& scene) {
                              .ultimasDiez = diez.ultimasDiez,
                              .texBtnCartas = diez.texBtnCartas});
 
+    // The repeat of a game, from the HUD's restart panel.
+    links.btnRepetirPartida->Get<eng::Button>()->onClick =
+        reg::Registry::Instance().Bind(panelBolas, "RepetirPartida");
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});
     BuildStandTap(scene, *draw.cuenco);
