@@ -41,6 +41,7 @@
 #include "scenes/DrawCycle.h"
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
+#include "scenes/EditorPanels.h"
 #include "scenes/Hud.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
@@ -130,8 +131,8 @@ void BuildJuego(eng::Scene& scene) {
     auto& tablero = board.tablero->Add<Tablero>();
     auto& panelBolas = tubos.panel->Add<PanelBolas>();
     tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
-    auto& destruir =
-        WireKeypad(scene, BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas}));
+    const Keypad keypad = BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas});
+    auto& destruir = WireKeypad(scene, keypad);
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
     auto& letras =
         BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
@@ -195,7 +196,9 @@ void BuildJuego(eng::Scene& scene) {
     panelBolas.scrCantaNumeros = &cantaNumeros;
     destruir.scrPanelBolas = &panelBolas;
     botonesEdit.scrPanelBolas = &panelBolas;
-    botonesEdit.btnRepiteArriba = &Press(*menu.btnRepiteArriba, {});
+    BuildEditorPanels(
+        scene, botonesEdit,
+        {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
     audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
@@ -226,6 +229,12 @@ void BuildJuego(eng::Scene& scene) {
         reg::Registry::Instance().Bind(panelBolas, "RepetirPartida");
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});
+    BindEditorControls(botonesEdit, {.presets = {menu.presets[0], menu.presets[1], menu.presets[2]},
+                                     .tubos = tubos.frente,
+                                     .teclado = keypad.btnTeclado,
+                                     .letras = menu.looks[1],
+                                     .repiteUp = menu.btnRepiteUp,
+                                     .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
     BuildStandTap(scene, *draw.cuenco);
     // The start of a game also closes the connection notice, which starts the probes.
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .cierraAviso = menu.btnComenZar});

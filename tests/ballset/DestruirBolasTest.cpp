@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EnJuego.h"
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
@@ -12,24 +13,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
 
 namespace {
 
-using testing_support::TestEngine;
-
-class DestruirBolasTest : public ::testing::Test {
+class DestruirBolasTest : public EnJuego {
 protected:
     void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(2);
+        EnJuego::SetUp();
         d = DestruirBolas::instancia;
         ASSERT_NE(d, nullptr);
-        panel = t.scene().FindComponent<PanelBolas>();
     }
     // Keys as a player presses them: "D" and "H" choose a field, "<" deletes, digits type.
     void Teclas(const std::string& teclas) {
@@ -51,9 +44,7 @@ protected:
             for (eng::Object* b : set->children()) out.push_back(b->name());
         return out;
     }
-    TestEngine t{5};
     DestruirBolas* d = nullptr;
-    PanelBolas* panel = nullptr;
 };
 
 TEST_F(DestruirBolasTest, FirstStartShowsZeroToHundred) {
@@ -110,7 +101,8 @@ TEST_F(DestruirBolasTest, EnteringARangeKeepsExactlyItsBalls) {
     };
     for (const Case& c : {Case{"H75", 0, 75, 75}, Case{"D10H20", 10, 20, 11}}) {
         SCOPED_TRACE(c.teclas);
-        SetUp();  // a fresh scene on the same store, which holds the last range
+        Cargar();  // a fresh scene on the same store, which holds the last range
+        d = DestruirBolas::instancia;
         d->SacarTeclado();
         ASSERT_TRUE(Abierto());
         d->texHasta->text = "100";
@@ -162,7 +154,8 @@ TEST_F(DestruirBolasTest, EnterWaitsForTheAdvertGate) {
 TEST_F(DestruirBolasTest, TheCutKeepsTheFirstBalls) {
     for (int corte : {75, 0}) {
         SCOPED_TRACE(corte);
-        SetUp();
+        Cargar();
+        d = DestruirBolas::instancia;
         d->BtnSelecBolas(corte);
         d->DestruirBolasNoSelec();
         t.Frames(1);

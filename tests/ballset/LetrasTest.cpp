@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EnJuego.h"
 #include "ballset/BtnAbc.h"
 #include "ballset/PanelBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
@@ -13,27 +14,19 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
 
 namespace {
 
-using testing_support::TestEngine;
-
-class LetrasTest : public ::testing::Test {
+class LetrasTest : public EnJuego {
 protected:
     void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        Cargar();
+        EnJuego::SetUp();
+        Instancia();
     }
-    void Cargar() {
-        t.engine().LoadScene("juego");
-        t.Frames(2);
+    void Instancia() {
         letras = TodosBtnPanelLetras::instancia;
         ASSERT_NE(letras, nullptr);
-        panel = t.scene().FindComponent<PanelBolas>();
     }
     void Letras() {
         Tablero::instancia->BolasABC();
@@ -42,9 +35,7 @@ protected:
     BtnAbc& Boton(int i) { return *letras->object().Child(std::to_string(i))->Get<BtnAbc>(); }
     bool Abierto() const { return letras->btnAbc->GetBool("panelAbc"); }
     int Apagada(int i) { return keys::GetInt(t.store(), keys::EliminaLetra, i); }
-    TestEngine t{5};
     TodosBtnPanelLetras* letras = nullptr;
-    PanelBolas* panel = nullptr;
 };
 
 TEST_F(LetrasTest, TwoLettersOffPlayTwentyFive) {
@@ -101,6 +92,7 @@ TEST_F(LetrasTest, ARestartCountsTheStoredLetters) {
     keys::SetInt(t.store(), keys::TipoBolas, 1);
     for (int i : {3, 26}) keys::SetInt(t.store(), keys::EliminaLetra, i, 1);
     Cargar();
+    Instancia();
     t.RunFor(1.2);
     EXPECT_EQ(panel->texTotalBolas->text, "25");
     EXPECT_EQ(letras->texNumBolas->text, "25");
