@@ -2,6 +2,7 @@
 // the removal of the balls outside the range, and the cut count of the presets.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
+#include "scenes/Demo.h"
 #include "state/Keys.h"
 
 namespace {
@@ -164,6 +166,21 @@ TEST_F(DestruirBolasTest, TheCutKeepsTheFirstBalls) {
         EXPECT_EQ(bolas.back(), corte ? "75" : "100");
         EXPECT_EQ(d->bolas, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A demo of a count that is neither a preset nor whole tubes types its range on the keypad.
+TEST_F(DestruirBolasTest, TheDemoTypesItsRangeOnTheKeys) {
+    std::ostringstream log;
+    ASSERT_EQ(scenes::RunDemo(t.engine(), 13, log), 0) << log.str();
+    EXPECT_EQ(keys::GetInt(t.store(), keys::TecladoActivo), 1);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::DesdeMin), 0);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::HastaMax), 13);
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_EQ(keys::GetInt(t.store(), keys::NumerosBombo, std::to_string(n)), n <= 13 ? 2 : 0) << n;
 }
 
 }  // namespace
