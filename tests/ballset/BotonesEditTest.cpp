@@ -125,3 +125,33 @@ TEST_F(BotonesEditTest, NewGameFreesTheRepeatButtonWhenNothingIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's repeat button: with a stored list the next filling takes the balls out and lowers
+// the count again; with none it clears the editor.
+TEST_F(BotonesEditTest, TheRepeatButtonAsksTheNextFillingToSubtract) {
+    panel->BtnSelecTubo(6);
+    e->BtnEditBola(61);
+    e->BtnEditBola(62);
+    keys::SetInt(t.store(), keys::SaveNuLista, 2);
+    panel->numeroBolas = 10;  // as the stored tubes come back
+    panel->toqueTubo = 0;
+    e->BtnRepetirPartidaArriba();
+    EXPECT_TRUE(e->repiteArriba);
+    EXPECT_EQ(panel->toqueTubo, 1);
+    e->SacarBolas();
+    EXPECT_EQ(panel->numeroBolas, 8);
+    EXPECT_FALSE(e->repiteArriba);
+    t.Frames(1);
+    EXPECT_FALSE(Existe(61));
+    EXPECT_FALSE(Existe(62));
+
+    keys::SetInt(t.store(), keys::SaveNuLista, 0);
+    e->BtnRepetirPartidaArriba();
+    EXPECT_FALSE(e->repiteArriba);
+    EXPECT_EQ(panel->toqueTubo, 0);
+    EXPECT_TRUE(e->numEditar.empty());
+}
+
+}  // namespace
