@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -6,30 +9,66 @@ class Registry;
 }
 namespace eng {
 class Button;
-}
+class Image;
+class Object;
+class Text;
+}  // namespace eng
 
 class PanelBolas;
 
 // The ball editor: single balls taken out of the chosen tubes.
 class BotonesEdit : public eng::Behaviour<BotonesEdit> {
 public:
+    static constexpr int kPaneles = 10;
     static inline BotonesEdit* instancia = nullptr;
 
+    std::array<eng::Object*, kPaneles> panelBtnEdit{};  // each with "PanelBtn" (its circles) and "BtnExit"
     int nuBolasBorrar = 0;
-    bool editarOn = false;
+    bool editarOn = true;
     bool repiteAbajo = false;
     bool repiteArriba = false;
-    eng::Button* btnRepiteArriba = nullptr;
+    bool eliminarBolasOn = true;             // the take-out guard
+    eng::Button* btnRepiteArriba = nullptr;  // its child "TexRepetir" is its caption
     PanelBolas* scrPanelBolas = nullptr;
+    eng::Text* texNuBolas = nullptr;
+    std::vector<int> numEditar;  // the balls taken out, in the order they were tapped
 
     ~BotonesEdit() override;
     void Awake() override;
+    void Start() override;
 
-    void ActualizarTexNuBolas();
-    void BorradoTotal();
-    void BtnRepetirPartidaAbajo();
+    void BtnEditBola(int bola);
     void PanelEditSelect(int p);
+    void BtnEdit(int pb);
+    void Borrar(int b);
+    void BorrarCirculos(int b);
     void SacarBolas();
+    void BtnComenzarPartida();
+    void BorrarDatosGuardados();
+    void EliminarLasBolas();
+    eng::Routine RetardoOnEliminarBolas();
+    void RecuperaPartida();
+    void BorradoTotal();
+    void BtnNuevo();
+    void DesActivarDeBtnPredefi();
+    void ActivarDeBoton00();
+    void PanelLimpio();
+    void CerrarPaneles();
+    void LimpiaDeBtn0();
+    void ActualizarTexNuBolas();
+    void BtnRepetirPartidaAbajo();
+    void BtnRepetirPartidaArriba();
+    void BorrarRepetir();
+    void BorradoDeCirculosRepetirDeInicio();
+
+    // The circle of ball `bola` (1 to 100), or nullptr.
+    eng::Image* Circulo(int bola) const;
 
     static void Register(reg::Registry& r);
+
+private:
+    void Ocultar(int p);      // the panel and its two children hidden
+    void Contar(int cambio);  // the panel's count changed by `cambio`, and shown
+    void BorrarGuardados();   // the stored list's positions and its length set to 0
+    void Blancos(int p);      // every circle of panel p white
 };

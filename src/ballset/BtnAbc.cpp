@@ -1,11 +1,38 @@
 #include "ballset/BtnAbc.h"
 
+#include <charconv>
+
 #include "ballset/PanelBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+
+void BtnAbc::Start() {
+    const std::string& nombre = object().name();
+    numero = 0;
+    std::from_chars(nombre.data(), nombre.data() + nombre.size(), numero);
+    // The count is not touched here: the panel counts the letters switched on from the store,
+    // whichever of the buttons and the panel starts first.
+    if (eng::Object* off = object().Child("ImgOff"))
+        off->SetActive(keys::GetInt(store(), keys::EliminaLetra, numero) == 1);
+}
+
+void BtnAbc::BtnOnOff() {
+    eng::Object* off = object().Child("ImgOff");
+    if (!off) return;
+    const bool estabaApagada = off->activeSelf();
+    off->SetActive(!estabaApagada);
+    keys::SetInt(store(), keys::EliminaLetra, numero, estabaApagada ? 0 : 1);
+    scrPanelBolas->numeroBolas += estabaApagada ? 1 : -1;
+    scrPanelLetras->MostrarCuenta();
+}
 
 void BtnAbc::Register(reg::Registry& r) {
     r.Class<BtnAbc>("BtnAbc")
         .Ref("scrPanelBolas", &BtnAbc::scrPanelBolas)
-        .Ref("scrPanelLetras", &BtnAbc::scrPanelLetras);
+        .Ref("scrPanelLetras", &BtnAbc::scrPanelLetras)
+        .Op("BtnOnOff", &BtnAbc::BtnOnOff)
+        .Field("numero", &BtnAbc::numero);
 }

@@ -8,11 +8,15 @@ class Registry;
 class PanelBolas;
 class TodosBtnPanelLetras;
 
-// One letter button of the letter panel.
+// One letter button of the letter panel, named after its letter index.
 class BtnAbc : public eng::Behaviour<BtnAbc> {
 public:
+    int numero = 0;
     PanelBolas* scrPanelBolas = nullptr;
     TodosBtnPanelLetras* scrPanelLetras = nullptr;
+
+    void Start() override;
+    void BtnOnOff();
 
     static void Register(reg::Registry& r);
 };

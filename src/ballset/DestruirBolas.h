@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -6,7 +8,9 @@ class Registry;
 }
 namespace eng {
 class Animator;
-}
+class Image;
+class Text;
+}  // namespace eng
 
 class PanelBolas;
 
@@ -16,17 +20,35 @@ public:
     static inline DestruirBolas* instancia = nullptr;
 
     PanelBolas* scrPanelBolas = nullptr;
+    eng::Text* texDesde = nullptr;
+    eng::Text* texHasta = nullptr;
     eng::Animator* aniTeclado = nullptr;
+    eng::Image* btnIntro = nullptr;  // its object carries the refusal sound
     bool btnIntroOk = false;
+    bool desHasOn = true;  // digits go into the lower field
     int bolas = 0;  // the cut count: balls the set keeps, by position, when the filling starts; 0 keeps all
+    int minBolas = 0;
+    int maxBolas = 100;
 
     ~DestruirBolas() override;
     void Start() override;
 
-    void BtnSelecBolas(int valor);
-    void DestruirBolasNoSelec();
-    void OcultarTecladoNoIntro();
     void SacarTeclado();
+    void Teclado(std::string numero);
+    void Desde();
+    void Hasta();
+    void Atras();
+    void OcultarTecladoNoIntro();
+    void BtnSelecBolas(int numero);
+    void DestruirBolasNoSelec();
+    void DestruirBolasDeTeclado();
+    eng::Routine RetardoDestruir();
+    void TecladoDesde(std::string numero);
+    void TecladoHasta(std::string numero);
+    void CompruebaValor(int valor);
+
+    // The balls in the range [desde, hasta]: ball 0 does not exist; never below 0.
+    static int Cuenta(int desde, int hasta);
 
     static void Register(reg::Registry& r);
 
@@ -34,4 +56,9 @@ private:
     // The balls past the cut leave the tubes' view at once, so the player sees the set the
     // filling will pour; all come back when the cut is lifted.
     void MostrarCorte();
+    void MostrarCuenta();  // the count of the range the two fields show
+    void Entrar();
+    void Digito(eng::Text& campo, const std::string& numero);
+    void Intro(bool ok);
+    eng::Text& Campo() const { return desHasOn ? *texDesde : *texHasta; }
 };

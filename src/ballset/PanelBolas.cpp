@@ -306,7 +306,12 @@ void PanelBolas::Reiniciar() {
     tecladoOnOk = false;
     Etiquetas(0);
     MostrarTotal(-1);
-    if (!repetirOn && Letras() && scrBtnPaLe) scrBtnPaLe->InicioTableroABC();
+    // The repeat from the start locks its button while it runs; a new round frees it.
+    btnRepiteUp->interactable = true;
+    if (repetirOn)
+        RepetirPartidaCarga();
+    else if (Letras() && scrBtnPaLe)
+        scrBtnPaLe->InicioTableroABC();
     // The menu comes back with the flag list closed: the game's start opened it (the caller took
     // its language again), and open it would lie over the presets of an upright screen.
     if (AudioBolas::instancia) AudioBolas::instancia->btnIdiomaOff();
@@ -328,6 +333,83 @@ void PanelBolas::EditBolaOff() {
 
 void PanelBolas::CuentaLasBolasDeTuboOn() {
     if (numeroBolas < 100) ++numeroBolas;
+}
+
+// --- repeating a game --------------------------------------------------------------------------
+
+bool PanelBolas::PuertaAbierta() {
+    const int gate = keys::GetInt(store(), keys::Publicidad);
+    if (gate == 0) keys::SetInt(store(), keys::Publicidad, 1);
+    return gate == 2;
+}
+
+void PanelBolas::RepetirPartida() {
+    CanvasUI* hud = CanvasUI::instancia;
+    if (!hud) return;
+    hud->repeTeclado = true;
+    if (!PuertaAbierta()) return;
+    if (BotonesEdit::instancia) BotonesEdit::instancia->BtnRepetirPartidaAbajo();
+    if (keys::GetInt(store(), keys::TecladoActivo) != 1) {
+        repetirOn = true;
+        hud->ReinicioJuego1();
+    } else {
+        hud->ReinicioJuego1();
+        hud->repeTeclado = true;  // the restart clears it when it closes its panel
+        keys::SetInt(store(), keys::Publicidad, 3);
+    }
+}
+
+void PanelBolas::RepetirPartidaDeInicio() {
+    if (keys::GetInt(store(), keys::GuardarRepetir) != 1) return;
+    if (!PuertaAbierta()) return;
+    if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = false;
+    toqueTubo = 0;
+    btnRepiteUp->interactable = false;
+    Tablero* tablero = Tablero::instancia;
+    if (keys::GetInt(store(), keys::TecladoActivo) == 1) {
+        Ninguna();
+        if (tablero) tablero->StartRoutine(tablero->BtnRepetirPartida());
+    } else {
+        numeroBolas = 0;
+        repetirOn = true;
+        if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) {
+            toqueTubo = 0;
+            keys::SetInt(store(), keys::GuardaToqueTubo, 0);
+            numeroBolas = 75;
+        }
+        if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(numeroBolas);
+        Ninguna();
+        if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
+        if (tablero) {
+            tablero->tipoBola = keys::GetInt(store(), keys::TipoBolas);
+            tablero->texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+            tablero->InstaBolas();
+            tablero->CambiarMaterialColor();
+        }
+        RepetirPartidaCarga();
+    }
+    keys::SetInt(store(), keys::Publicidad, 3);
+}
+
+void PanelBolas::RepetirPartidaCarga() {
+    toqueTubo = keys::GetInt(store(), keys::GuardaToqueTubo);
+    for (int j = 0; j < kTubos; ++j) {
+        if (keys::GetInt(store(), keys::GuardarTapas, j) != 1) continue;
+        Seleccionar(j, true);
+        // Closed but not drawn until it opens.
+        if (auto* c = tapaTubo[j]->Get<eng::Collider>()) c->SetTrigger(false);
+        if (auto* r = tapaTubo[j]->Get<eng::MeshRenderer>()) r->SetEnabled(false);
+        numeroBolas = Letras() ? keys::GetInt(store(), keys::GuaradNumBolasABC) : numeroBolas + 10;
+    }
+    if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) numeroBolas = 75;
+    if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(toqueTubo != 0 ? 0 : numeroBolas);
+    MostrarTotal(numeroBolas);
+    StartRoutine(RetardoRepetir());
+}
+
+eng::Routine PanelBolas::RetardoRepetir() {
+    co_await eng::Wait(2);
+    ComenzarRepetirAndNormal();
 }
 
 void PanelBolas::Register(reg::Registry& r) {
@@ -368,6 +450,10 @@ void PanelBolas::Register(reg::Registry& r) {
         .Op("RecuperarPartida", &PanelBolas::RecuperarPartida)
         .Op("EditBolaOff", &PanelBolas::EditBolaOff)
         .Op("CuentaLasBolasDeTuboOn", &PanelBolas::CuentaLasBolasDeTuboOn)
+        .Op("RepetirPartida", &PanelBolas::RepetirPartida)
+        .Op("RepetirPartidaDeInicio", &PanelBolas::RepetirPartidaDeInicio)
+        .Op("RepetirPartidaCarga", &PanelBolas::RepetirPartidaCarga)
+        .Op("RetardoRepetir", &PanelBolas::RetardoRepetir)
         .Field("numeroBolas", &PanelBolas::numeroBolas)
         .Field("numeroBolasSalen", &PanelBolas::numeroBolasSalen)
         .Field("cuentaCiclos", &PanelBolas::cuentaCiclos)

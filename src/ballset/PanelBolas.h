@@ -77,6 +77,12 @@ public:
     void EditBolaOff();
     void CuentaLasBolasDeTuboOn();
 
+    // Repeating a game with the same set.
+    void RepetirPartida();
+    void RepetirPartidaDeInicio();
+    void RepetirPartidaCarga();
+    eng::Routine RetardoRepetir();
+
     static void Register(reg::Registry& r);
 
 private:
@@ -91,4 +97,6 @@ private:
     void MostrarTotal(int n);
     void EditorFuera();
     void MezcladorFuera();
+    // The advert gate of a repeat: true when it is open; at 0 it arms the advert.
+    bool PuertaAbierta();
 };

@@ -1,6 +1,19 @@
 #include "ballset/TodosBtnPanelLetras.h"
 
+#include <string>
+#include <vector>
+
 #include "ballset/PanelBolas.h"
+#include "control/Tablero.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
 TodosBtnPanelLetras::~TodosBtnPanelLetras() {
@@ -9,16 +22,120 @@ TodosBtnPanelLetras::~TodosBtnPanelLetras() {
 
 void TodosBtnPanelLetras::Start() {
     instancia = this;
+    nuBtnActivo = 0;
+    traMi = &object().transform();
+    const int tipo = keys::GetInt(store(), keys::TipoBolas);
+    if (tipo == 1 || tipo == 4) StartRoutine(RetardoReinicioTablero());
 }
 
-void TodosBtnPanelLetras::BtnAjusteAbc() {}
-void TodosBtnPanelLetras::DestruirBolasABC() {}
-void TodosBtnPanelLetras::InicioTableroABC() {}
+eng::Routine TodosBtnPanelLetras::RetardoReinicioTablero() {
+    co_await eng::Wait(1);
+    InicioTableroABC();
+}
+
+eng::Object* TodosBtnPanelLetras::ImgOff(int i) const {
+    eng::Object* boton = object().Child(std::to_string(i));
+    return boton ? boton->Child("ImgOff") : nullptr;
+}
+
+bool TodosBtnPanelLetras::Apagada(int i) const {
+    return keys::GetInt(store(), keys::EliminaLetra, i) == 1;
+}
+
+void TodosBtnPanelLetras::MostrarCuenta() {
+    scrPanelBolas->texTotalBolas->text = std::to_string(scrPanelBolas->numeroBolas);
+    texNumBolas->text = scrPanelBolas->texTotalBolas->text;
+}
+
+int TodosBtnPanelLetras::ContarEncendidas() {
+    int n = 0;
+    for (int i = 0; i < kLetras; ++i)
+        if (!Apagada(i)) {
+            if (eng::Object* off = ImgOff(i)) off->SetActive(false);
+            ++n;
+        }
+    return n;
+}
+
+void TodosBtnPanelLetras::InicioTableroABC() {
+    for (int i = 0; i < kLetras; ++i) {
+        if (!Apagada(i)) {
+            if (eng::Object* off = ImgOff(i)) off->SetActive(false);
+            ++scrPanelBolas->numeroBolas;
+            MostrarCuenta();
+        }
+        keys::SetInt(store(), keys::GuaradNumBolasABC, scrPanelBolas->numeroBolas);
+    }
+    if (scrPanelBolas->numeroBolas > 0) scrPanelBolas->BolasABC();
+}
+
+void TodosBtnPanelLetras::BtnAjusteAbc() {
+    if (!Tablero::instancia || Tablero::instancia->tipoBola != 1) return;
+    if (!btnAbc->GetBool("panelAbc")) {
+        scrPanelBolas->numeroBolas = 0;
+        btnAbc->SetBool("panelAbc", true);
+        scrPanelBolas->numeroBolas += ContarEncendidas();
+        MostrarCuenta();
+        return;
+    }
+    nuBtnActivo += ContarEncendidas();
+    if (nuBtnActivo == 0) {
+        // A game needs at least one letter: the panel stays open.
+        eng::Audio* audio = engine().Service<eng::Audio>();
+        if (audio && audError) {
+            audError->SetVolume(keys::GetFloat(store(), keys::saveAudioFx));
+            audError->Play();
+        }
+        return;
+    }
+    btnAbc->SetBool("panelAbc", false);
+    nuBtnActivo = 0;
+    // The letters chosen are the set: without its tubes selected the start would refuse it until
+    // the next reset of the panel.
+    keys::SetInt(store(), keys::GuaradNumBolasABC, scrPanelBolas->numeroBolas);
+    scrPanelBolas->BolasABC();
+}
+
+void TodosBtnPanelLetras::Todas(bool on) {
+    scrPanelBolas->numeroBolas = on ? kLetras : 0;
+    MostrarCuenta();
+    for (int i = 0; i < kLetras; ++i) {
+        if (eng::Object* off = ImgOff(i)) off->SetActive(!on);
+        keys::SetInt(store(), keys::EliminaLetra, i, on ? 0 : 1);
+    }
+}
+
+void TodosBtnPanelLetras::TodasOn() {
+    Todas(true);
+}
+
+void TodosBtnPanelLetras::TodasOf() {
+    Todas(false);
+}
+
+void TodosBtnPanelLetras::DestruirBolasABC() {
+    eng::Object* set = scene().FindWithTag("bolaPadre");
+    if (!set) return;
+    // Destruction is marked now and done at the end of the frame, so positions hold.
+    const std::vector<eng::Object*> hijos = set->children();
+    for (int i = 0; i < kLetras && i < static_cast<int>(hijos.size()); ++i)
+        if (Apagada(i)) scene().Destroy(*hijos[i]);
+}
 
 void TodosBtnPanelLetras::Register(reg::Registry& r) {
     r.Class<TodosBtnPanelLetras>("TodosBtnPanelLetras")
+        .Ref("btnAbc", &TodosBtnPanelLetras::btnAbc)
+        .OptionalRef("audError", &TodosBtnPanelLetras::audError)
         .Ref("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)
+        .Ref("texNumBolas", &TodosBtnPanelLetras::texNumBolas)
+        .Op("RetardoReinicioTablero", &TodosBtnPanelLetras::RetardoReinicioTablero)
+        .Op("InicioTableroABC", &TodosBtnPanelLetras::InicioTableroABC)
         .Op("BtnAjusteAbc", &TodosBtnPanelLetras::BtnAjusteAbc)
+        .Op("TodasOn", &TodosBtnPanelLetras::TodasOn)
+        .Op("TodasOf", &TodosBtnPanelLetras::TodasOf)
         .Op("DestruirBolasABC", &TodosBtnPanelLetras::DestruirBolasABC)
-        .Op("InicioTableroABC", &TodosBtnPanelLetras::InicioTableroABC);
+        .Field("nuBtnActivo", &TodosBtnPanelLetras::nuBtnActivo)
+        .Field("texNumBolas", [](const TodosBtnPanelLetras& c) -> reg::Value { return c.texNumBolas->text; })
+        .Field("panelAbc",
+               [](const TodosBtnPanelLetras& c) -> reg::Value { return c.btnAbc->GetBool("panelAbc"); });
 }

@@ -4,22 +4,49 @@
 namespace reg {
 class Registry;
 }
+namespace eng {
+class Animator;
+class AudioSource;
+class Object;
+class Text;
+class Transform;
+}  // namespace eng
 
 class PanelBolas;
 
 // The letter panel: which of the 27 letter balls play.
 class TodosBtnPanelLetras : public eng::Behaviour<TodosBtnPanelLetras> {
 public:
+    static constexpr int kLetras = 27;
     static inline TodosBtnPanelLetras* instancia = nullptr;
 
+    eng::Transform* traMi = nullptr;  // its children are the letter buttons
+    eng::Animator* btnAbc = nullptr;
+    eng::AudioSource* audError = nullptr;
     PanelBolas* scrPanelBolas = nullptr;
+    eng::Text* texNumBolas = nullptr;
+    int nuBtnActivo = 0;
 
     ~TodosBtnPanelLetras() override;
     void Start() override;
 
-    void BtnAjusteAbc();
-    void DestruirBolasABC();
+    eng::Routine RetardoReinicioTablero();
     void InicioTableroABC();
+    void BtnAjusteAbc();
+    void TodasOn();
+    void TodasOf();
+    void DestruirBolasABC();
+
+    // The "ImgOff" image of letter button i, which is shown while the letter is off.
+    eng::Object* ImgOff(int i) const;
+    // The count both panels show.
+    void MostrarCuenta();
 
     static void Register(reg::Registry& r);
+
+private:
+    bool Apagada(int i) const;
+    // Every letter switched on gets its "ImgOff" hidden and is counted.
+    int ContarEncendidas();
+    void Todas(bool on);
 };

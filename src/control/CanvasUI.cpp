@@ -363,7 +363,11 @@ eng::Routine CanvasUI::RetardoDestruir() {
 }
 
 eng::Routine CanvasUI::RetardoRepitoTeclado() {
-    co_return;
+    co_await eng::Wait(1);
+    if (DestruirBolas* teclado = DestruirBolas::instancia) {
+        teclado->aniTeclado->SetBool("teclado", true);
+        teclado->SacarTeclado();
+    }
 }
 
 void CanvasUI::DeSactivarRepetir() {

@@ -483,7 +483,19 @@ void Tablero::TexturaBolasRecupera() {
         StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
 }
 
-void Tablero::BtnRepetirPartida() {}
+eng::Routine Tablero::BtnRepetirPartida() {
+    tipoBola = keys::GetInt(store(), keys::TipoBolas);
+    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+    if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
+    InstaBolas();
+    co_await eng::Wait(0.05);
+    if (keys::GetInt(store(), keys::TecladoActivo) != 1) co_return;
+    co_await eng::Wait(0.05);
+    if (DestruirBolas* teclado = DestruirBolas::instancia) {
+        teclado->aniTeclado->SetBool("teclado", true);
+        teclado->SacarTeclado();
+    }
+}
 
 void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")

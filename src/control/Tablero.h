@@ -90,7 +90,7 @@ public:
     eng::Routine RecuperarPartida();
     void InstaBolasRecupera();
     void TexturaBolasRecupera();
-    void BtnRepetirPartida();
+    eng::Routine BtnRepetirPartida();
 
     static void Register(reg::Registry& r);
 

@@ -105,9 +105,6 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
                              .size = {240, 120},
                              .upright = Upright{.anchor = kTopRight, .pos = {-200, -150}}});
     Picture(*m.btnRepiteArriba, Color::Clear());
-    m.teclado = &s.Create("teclado", &panel);
-    Rect(*m.teclado, {0.5f, 0}, {0, -400}, {800, 700});
-    Picture(*m.teclado, {0.1f, 0.1f, 0.1f, 0.9f});  // below the screen until called
     return m;
 }
 
@@ -135,6 +132,7 @@ void WireBallSetPanel(const BallSetPanel& m, const BallSetPanelLinks& l) {
     for (int i = 0; i < 5; ++i)
         m.looks[i]->Get<eng::Button>()->onClick = registry.Bind(*l.tablero, kLookButtons[i][2]);
     m.btnRecupera->Get<eng::Button>()->onClick = registry.Bind(*l.tablero, "BtnRecuperarPartida");
+    m.btnRepiteUp->Get<eng::Button>()->onClick = registry.Bind(p, "RepetirPartidaDeInicio");
     for (int i = 0; i < 3; ++i) Press(*m.presets[i], registry.Bind(p, kPresets[i][2]));
     Press(*m.btnComenZar, registry.Bind(p, "Comenzar"));
     // A tap on a tube switches it.

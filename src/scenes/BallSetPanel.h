@@ -1,6 +1,6 @@
 #pragma once
 // The ball-set panel of the menu view, in two canvases: the set itself (its count, the presets and
-// the start button) and what goes with it (the looks, the recover and repeat buttons, the keypad).
+// the start button) and what goes with it (the looks, the recover and repeat buttons).
 
 namespace eng {
 class Scene;
@@ -27,7 +27,6 @@ struct BallSetPanel {
     eng::Object* btnComenZar = nullptr;
     eng::Object* btnRepiteUp = nullptr;
     eng::Object* btnRepiteArriba = nullptr;
-    eng::Object* teclado = nullptr;
     eng::Object* btnRecupera = nullptr;
     eng::Text* texRecupera = nullptr;
     eng::Text* texRepetir = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
@@ -41,14 +42,37 @@ bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame
     eng::Scene& scene = *engine.scene();
     auto* panel = scene.FindComponent<PanelBolas>();
     if (!panel) return false;
+    // One frame of the game: the demo's own, or a bare engine frame; false once the window closed.
+    auto step = [&] {
+        if (frame) return frame();
+        engine.Frame(kFrame);
+        return true;
+    };
+    // The first press asks for an advert; the second, once it has been shown, starts the game.
+    auto twice = [&](const std::function<void()>& press) {
+        press();
+        for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i)
+            if (!step()) return;
+        press();
+    };
     if (n % 10 != 0 && n != 75) {
-        // As the keypad lays out the range 1 to n: the balls above it go, the others pour. Not the
-        // presets' cut count, which a lettered set ignores.
-        if (eng::Object* set = scene.FindWithTag("bolaPadre")) {
-            const std::vector<eng::Object*> balls = set->children();
-            for (std::size_t i = static_cast<std::size_t>(n); i < balls.size(); ++i) scene.Destroy(*balls[i]);
+        // The range 0 to n typed on the keypad's keys, as a player does: the lower field cleared
+        // to 0, the upper field to n, then enter.
+        eng::Object* opener = scene.Find("canvasBolas/btnTeclado");
+        eng::Object* keypad = scene.Find("canvasBolasUI/zonaTeclado/teclado");
+        if (!opener || !keypad) return false;
+        auto press = [&](eng::Object& o, const char* key) {
+            eng::Object* k = key ? o.Child(key) : &o;
+            if (auto* b = k ? k->Get<eng::Button>() : nullptr; b && b->onClick) b->onClick();
+            step();
+        };
+        press(*opener, nullptr);
+        for (const char* field : {"btnDesde", "btnHasta"}) {
+            press(*keypad, field);
+            for (int i = 0; i < 3; ++i) press(*keypad, "btnAtras");
         }
-        panel->ComenzarDeTeclado(n);
+        for (char digit : std::to_string(n)) press(*keypad, ("btn" + std::string(1, digit)).c_str());
+        twice([&] { press(*keypad, "btnIntro"); });
         return true;
     }
     if (n == 75)
@@ -59,15 +83,7 @@ bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame
         panel->Todas();
     else
         for (int p = 0; p < n / 10; ++p) panel->BtnSelecTubo(p);
-    // The first press asks for an advert; the second, once it has been shown, starts the game.
-    panel->Comenzar();
-    for (int i = 0; i < 600 && keys::GetInt(engine.store(), keys::Publicidad) != 2; ++i) {
-        if (!frame)
-            engine.Frame(kFrame);
-        else if (!frame())
-            break;
-    }
-    panel->Comenzar();
+    twice([&] { panel->Comenzar(); });
     return true;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/BallSetPanel.h"
@@ -40,12 +41,16 @@
 #include "scenes/DrawCycle.h"
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
+#include "scenes/EditorPanels.h"
 #include "scenes/Hud.h"
+#include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
+#include "scenes/LetterPanel.h"
 #include "scenes/LooksPanel.h"
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
 #include "scenes/Viewpoints.h"
+#include "state/Registry.h"
 
 namespace scenes {
 
@@ -126,10 +131,11 @@ void BuildJuego(eng::Scene& scene) {
     auto& tablero = board.tablero->Add<Tablero>();
     auto& panelBolas = tubos.panel->Add<PanelBolas>();
     tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
-    auto& destruir = menu.teclado->Add<DestruirBolas>();
-    auto& teclado = menu.teclado->Add<eng::Animator>();
+    const Keypad keypad = BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas});
+    auto& destruir = WireKeypad(scene, keypad);
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
-    auto& letras = scene.Create("panelLetras", menu.canvasBolasUI).Add<TodosBtnPanelLetras>();
+    auto& letras =
+        BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
 
     // The HUD, once everything it points at exists.
@@ -189,10 +195,10 @@ void BuildJuego(eng::Scene& scene) {
     panelBolas.scrBtnPaLe = &letras;
     panelBolas.scrCantaNumeros = &cantaNumeros;
     destruir.scrPanelBolas = &panelBolas;
-    destruir.aniTeclado = &teclado;
     botonesEdit.scrPanelBolas = &panelBolas;
-    botonesEdit.btnRepiteArriba = &Press(*menu.btnRepiteArriba, {});
-    letras.scrPanelBolas = &panelBolas;
+    BuildEditorPanels(
+        scene, botonesEdit,
+        {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
     audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
@@ -218,8 +224,17 @@ void BuildJuego(eng::Scene& scene) {
                              .ultimasDiez = diez.ultimasDiez,
                              .texBtnCartas = diez.texBtnCartas});
 
+    // The repeat of a game, from the HUD's restart panel.
+    links.btnRepetirPartida->Get<eng::Button>()->onClick =
+        reg::Registry::Instance().Bind(panelBolas, "RepetirPartida");
     WireBallSetPanel(
         menu, {.panel = &panelBolas, .tablero = &tablero, .tubos = &tubos, .drum = &d, .hud = links.hud});
+    BindEditorControls(botonesEdit, {.presets = {menu.presets[0], menu.presets[1], menu.presets[2]},
+                                     .tubos = tubos.frente,
+                                     .teclado = keypad.btnTeclado,
+                                     .letras = menu.looks[1],
+                                     .repiteUp = menu.btnRepiteUp,
+                                     .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
     BuildStandTap(scene, *draw.cuenco);
     // The start of a game also closes the connection notice, which starts the probes.
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .cierraAviso = menu.btnComenZar});

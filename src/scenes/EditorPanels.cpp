@@ -1,0 +1,106 @@
+#include "scenes/EditorPanels.h"
+
+#include <string>
+
+#include "ballset/BotonesEdit.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "scenes/Building.h"
+#include "scenes/SlidingPanel.h"
+#include "state/Registry.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace building;
+using eng::Color;
+
+constexpr Color kTinta{0.07f, 0.07f, 0.1f, 1};
+// The column of a panel: the edit button on top, the close control under it, then the circles.
+constexpr float kArribaCirculos = 0.8f;
+
+// `first`, then what the control did before.
+void Antes(std::function<void()>& action, std::function<void()> first) {
+    action = [first = std::move(first), then = std::move(action)] {
+        first();
+        if (then) then();
+    };
+}
+
+void Antes(eng::Object* control, std::function<void()> first) {
+    if (!control) return;
+    if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, std::move(first));
+    if (auto* t = control->Get<eng::Tappable>()) Antes(t->onTap, std::move(first));
+}
+
+}  // namespace
+
+void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& at) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    // Under the tubes, one column per tube; held upright, across the middle of the screen.
+    eng::Object& zona = s.Create("zonaEditor", at.menu);
+    Lay(zona, {.anchor = kCentre,
+               .pos = {0, -220},
+               .size = {860, 600},
+               .upright = Upright{.anchor = kCentre, .pos = {0, -380}, .size = {1020, 760}}});
+    for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
+        eng::Object& panel = s.Create("panelBtnEdit" + std::to_string(p), &zona);
+        const float x0 = 0.1f * p, x1 = x0 + 0.1f;
+        Rect(panel, {x0, 0}, {x1, 1}, {0, 0}, {-6, 0});
+        eng::Object& editar = s.Create("btnEditar", &panel);
+        Rect(editar, {0, 0.9f}, {1, 1}, {0, 0}, {0, 0});
+        Picture(editar, Color::White(), "edit");
+        Press(editar,
+              [limpio = registry.Bind(editor, "PanelLimpio"), abrir = registry.Bind(editor, "BtnEdit", {p})] {
+                  limpio();
+                  abrir();
+              });
+        eng::Object& salir = s.Create("BtnExit", &panel);
+        Rect(salir, {0.15f, 0.81f}, {0.85f, 0.89f}, {0, 0}, {0, 0});
+        Picture(salir, {0.9f, 0.3f, 0.3f, 1}, "close");
+        Press(salir, registry.Bind(editor, "Borrar", {p}));
+        eng::Object& circulos = s.Create("PanelBtn", &panel);
+        Rect(circulos, {0, 0}, {1, kArribaCirculos}, {0, 0}, {0, 0});
+        Picture(circulos, kFondoPanel);
+        for (int i = 0; i < 10; ++i) {
+            const int bola = 10 * p + i + 1;
+            eng::Object& c = s.Create(std::to_string(bola), &circulos);
+            const float y1 = 1 - 0.1f * i;
+            Rect(c, {0.05f, y1 - 0.095f}, {0.95f, y1 - 0.005f}, {0, 0}, {0, 0});
+            Picture(c, Color::White(), "buttonRound");
+            MakeLabel(s, {.name = "texto",
+                          .parent = &c,
+                          .fill = true,
+                          .text = std::to_string(bola),
+                          .fontSize = 30,
+                          .color = kTinta});
+            Press(c, registry.Bind(editor, "BtnEditBola", {bola}));
+        }
+        editor.panelBtnEdit[p] = &panel;
+    }
+    // The count of the game's balls, over the HUD's top left corner.
+    editor.texNuBolas = &MakeLabel(s, {.name = "texNuBolas",
+                                       .parent = at.hud,
+                                       .at = {.anchor = kTopLeft,
+                                              .pos = {420, -70},
+                                              .size = {200, 90},
+                                              .upright = Upright{.anchor = kTopLeft, .pos = {160, -300}}},
+                                       .fontSize = 64,
+                                       .color = {1, 0.85f, 0.2f, 1}});
+    editor.btnRepiteArriba = &Press(*at.btnRepiteArriba, registry.Bind(editor, "BtnRepetirPartidaArriba"));
+}
+
+void BindEditorControls(BotonesEdit& editor, const EditorControls& c) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    for (eng::Object* preset : c.presets) Antes(preset, registry.Bind(editor, "DesActivarDeBtnPredefi"));
+    for (eng::Object* tubo : c.tubos) Antes(tubo, registry.Bind(editor, "ActivarDeBoton00"));
+    Antes(c.teclado, registry.Bind(editor, "LimpiaDeBtn0"));
+    Antes(c.letras, registry.Bind(editor, "CerrarPaneles"));
+    Antes(c.repiteUp, registry.Bind(editor, "BorradoDeCirculosRepetirDeInicio"));
+    Antes(c.nuevaPartida, registry.Bind(editor, "BtnNuevo"));
+}
+
+}  // namespace scenes
