@@ -1,6 +1,7 @@
 #include "draw/Cuenco.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "caller/AudioBolas.h"
@@ -140,8 +141,11 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetDrag(1);
     }
     if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
-    // Named before it is stored as drawn: a close in between leaves it undrawn, never drawn unnamed.
+    // Named and placed in the order before it is stored as drawn: a close in between leaves it
+    // undrawn, never drawn unnamed or out of the order.
     keys::SetText(store(), keys::UltimaPosi, ball.name());
+    if (const int numero = std::atoi(ball.name().c_str()); numero > 0)
+        keys::SetInt(store(), keys::OrdenBolas, keys::GetInt(store(), keys::BolasAnSalido) + 1, numero);
     keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
     moveBola = &ball.transform();
     contactoOn = false;

@@ -242,8 +242,13 @@ int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
     const bool twice = distinct.size() != drawn.size();
     std::vector<double> times = took;
     std::sort(times.begin(), times.end());
+    // The stored order is what a card check and the history read: it must be the order seen.
+    std::vector<std::string> stored;
+    for (int b : keys::DrawOrder(engine.store())) stored.push_back(std::to_string(b));
+    const bool misordered = stored != drawn;
     out << "drawn " << drawn.size() << " of " << n << ", escaped " << escaped << ", not drawn " << missing;
     if (twice) out << ", some drawn twice";
+    if (misordered) out << ", stored order differs";
     if (!times.empty())
         out << ", per draw median " << std::fixed << std::setprecision(2) << times[times.size() / 2]
             << " s, max " << times.back() << " s";
@@ -251,7 +256,8 @@ int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
     out.flags(flags);
     out.precision(precision);
     if (setup.drawn) *setup.drawn = drawn;
-    const bool ok = !failed && !twice && missing == 0 && escaped == 0 && static_cast<int>(drawn.size()) == n;
+    const bool ok = !failed && !twice && !misordered && missing == 0 && escaped == 0 &&
+                    static_cast<int>(drawn.size()) == n;
     return ok ? 0 : 1;
 }
 

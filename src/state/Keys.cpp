@@ -1,5 +1,6 @@
 #include "state/Keys.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/store/ValueText.h"
@@ -36,6 +37,7 @@ const std::vector<Key>& All() {
                                       BolasAnSalido,
                                       BolasParaterminar,
                                       UltimaPosi,
+                                      OrdenBolas,
                                       TipoBolas,
                                       TexturaBolas,
                                       SaveCambiCartas,
@@ -131,6 +133,14 @@ int GetInt(const eng::Store& s, const Key& k, std::string_view ballName) {
 void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v) {
     assert(k.kind == Kind::Int && k.indexed);
     s.SetInt(Indexed(k, ballName), v);
+}
+
+std::vector<int> DrawOrder(const eng::Store& s) {
+    std::vector<int> order;
+    const int count = std::min(GetInt(s, BolasAnSalido), OrdenBolas.last);
+    for (int i = OrdenBolas.first; i <= count; ++i)
+        if (const int n = GetInt(s, OrdenBolas, i); n > 0) order.push_back(n);
+    return order;
 }
 
 }  // namespace keys

@@ -54,6 +54,8 @@ inline constexpr Key NumerosBombo{"NumerosBombo", Kind::Int, true, 0, 100};
 inline constexpr Key BolasAnSalido{"BolasAnSalido", Kind::Int, false};
 inline constexpr Key BolasParaterminar{"BolasParaterminar", Kind::Int, false};
 inline constexpr Key UltimaPosi{"UltimaPosi", Kind::Text, false};
+// The draw order: position 1 is the first ball drawn; positions past "BolasAnSalido" are stale.
+inline constexpr Key OrdenBolas{"OrdenBolas", Kind::Int, true, 1, 100};
 inline constexpr Key TipoBolas{"TipoBolas", Kind::Int, false};
 inline constexpr Key TexturaBolas{"TexturaBolas", Kind::Int, false};
 inline constexpr Key SaveCambiCartas{"SaveCambiCartas", Kind::Int, false};
@@ -107,5 +109,8 @@ int GetInt(const eng::Store& s, const Key& k, int index);
 void SetInt(eng::Store& s, const Key& k, int index, int v);
 int GetInt(const eng::Store& s, const Key& k, std::string_view ballName);
 void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v);
+
+// The balls of the game in progress in the order they were drawn, as far as the count goes.
+std::vector<int> DrawOrder(const eng::Store& s);
 
 }  // namespace keys
