@@ -184,17 +184,20 @@ void App::Draw() {
         renderer_->Clear(window_->width(), window_->height(), eng::Color::Black());
 }
 
-bool App::Frame(double realDt) {
+bool App::Frame(double realDt, bool draw) {
     if (!engine_) return false;
     // Input first, so a press lands in the frame that follows it; this also tells the interface
     // the frame's size.
     if (window_ && !window_->PumpEvents(scene())) return false;
     engine_->Frame(realDt);
-    if (window_ && !window_->headless()) {
-        Draw();
-        window_->Present();
-    }
+    if (draw) Show();
     return !engine_->quitRequested();
+}
+
+void App::Show() {
+    if (!window_ || window_->headless()) return;
+    Draw();
+    window_->Present();
 }
 
 bool App::InjectPointer(eng::Window::Pointing how, eng::Window::PointerPhase phase, eng::Vec2 pixel) {

@@ -61,9 +61,11 @@ public:
     OpenResult Restart(std::string* error);
     bool isOpen() const { return engine_ != nullptr; }
 
-    // One frame of the main loop: input, the engine's frame, drawing. False once the game or the
-    // window asks to quit.
-    bool Frame(double realDt = kHeadlessFrame);
+    // One frame of the main loop: input, the engine's frame and, unless `draw` is off, drawing.
+    // False once the game or the window asks to quit.
+    bool Frame(double realDt = kHeadlessFrame, bool draw = true);
+    // Draws the current frame into the window, for a caller that ran frames undrawn.
+    void Show();
 
     eng::Engine& engine() const { return *engine_; }
     eng::Store& store() const { return *store_; }

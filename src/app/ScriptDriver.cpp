@@ -96,82 +96,104 @@ bool ScriptDriver::Check(const Script& script, bool canScreenshot, std::ostream&
 }
 
 int ScriptDriver::Run(const Script& script) {
-    if (!Check(script, app_->CanScreenshot(), *err_)) return kMalformed;
+    if (!Begin(script)) return result();
+    while (Resume()) {
+    }
+    return result();
+}
+
+bool ScriptDriver::Begin(const Script& script) {
+    play_.reset();
+    if (!Check(script, app_->CanScreenshot(), *err_)) return false;
     stalledFrames_ = 0;
     // A script acts on a started scene: its components start in a frame that takes no time.
     if (app_->isOpen() && app_->engine().time().frameCount == 0) app_->engine().Frame(0);
+    play_.emplace(Play(script));
+    paused_ = play_->start();
+    return true;
+}
+
+bool ScriptDriver::Resume() {
+    if (!play_ || play_->done()) return false;
+    paused_.resume();
+    return !play_->done();
+}
+
+Task<int> ScriptDriver::Play(const Script& script) {
     for (const Command& c : script.commands()) {
         Step s;
         if (!app_->isOpen() || app_->engine().quitRequested())
             s = {kFailed, (app_->storeFailure().empty() ? "the game has quit" : app_->storeFailure()) +
                               "; this line and those after it did not run"};
         else
-            s = Execute(c);
+            s = co_await Execute(c);
         if (s.code != kHeld) {
             out_->flush();
             *err_ << "bombo: " << script.Message(c.line, s.what, c.source) << '\n';
-            return s.code;
+            co_return s.code;
         }
     }
     out_->flush();
     // The last line's write may be the one that failed.
     if (!app_->storeFailure().empty()) {
         *err_ << "bombo: " << script.name() << ": " << app_->storeFailure() << '\n';
-        return kFailed;
+        co_return kFailed;
     }
-    return kHeld;
+    co_return kHeld;
 }
 
-ScriptDriver::Step ScriptDriver::Execute(const Command& c) {
+Task<ScriptDriver::Step> ScriptDriver::Execute(const Command& c) {
     using K = Command::Kind;
     switch (c.kind) {
         case K::Call:
-            return Call(c);
+            co_return co_await Call(c);
         case K::Wait:
-            return Advance(c.seconds);
+            co_return co_await Advance(c.seconds);
         case K::Until:
-            return Until(c);
+            co_return co_await Until(c);
         case K::Expect:
-            return Expect(c);
+            co_return Expect(c);
         case K::Print:
-            return Print(c);
+            co_return Print(c);
         case K::DumpStore:
-            return DumpStore();
+            co_return DumpStore();
         case K::Restart:
-            return Restart();
+            co_return Restart();
         case K::Press:
-            return Press(c, -1);
+            co_return co_await Point(c, false, -1);
         case K::Hold:
-            return Press(c, c.seconds);
+            co_return co_await Point(c, false, c.seconds);
         case K::Tap:
-            return Tap(c);
+            co_return co_await Point(c, true, -1);
         case K::Screenshot:
-            return Screenshot(c);
+            co_return Screenshot(c);
     }
-    return {kMalformed, "unknown command"};
+    co_return Step{kMalformed, "unknown command"};
 }
 
-ScriptDriver::Step ScriptDriver::FrameOnce() {
+Task<ScriptDriver::Step> ScriptDriver::FrameOnce() {
     eng::Engine& e = app_->engine();
     double before = e.time().time;
-    if (!app_->Frame()) {
-        if (!app_->storeFailure().empty()) return {kFailed, app_->storeFailure()};
-        return {kFailed, "the game quit"};
+    const bool running = app_->Frame(App::kHeadlessFrame, drawing_);
+    co_await NextFrame{this};
+    if (!running) {
+        if (!app_->storeFailure().empty()) co_return Step{kFailed, app_->storeFailure()};
+        co_return Step{kFailed, "the game quit"};
     }
     if (app_->engine().time().time > before)
         stalledFrames_ = 0;
     else if (++stalledFrames_ >= kStalledFrames)
-        return {kFailed, "game time has stopped (time scale 0)"};
-    return {};
+        co_return Step{kFailed, "game time has stopped (time scale 0)"};
+    co_return Step{};
 }
 
-ScriptDriver::Step ScriptDriver::Advance(double seconds) {
+Task<ScriptDriver::Step> ScriptDriver::Advance(double seconds) {
     double end = app_->engine().time().time + seconds - kTimeEpsilon;
     while (app_->engine().time().time < end) {
-        Step s = FrameOnce();
-        if (s.code != kHeld) return s;
+        Step s = co_await FrameOnce();
+        if (s.code != kHeld) co_return s;
     }
-    return {};
+    co_return Step{};
 }
 
 eng::Component* ScriptDriver::Instance(const reg::ClassInfo& cls, std::string* why, bool* absent) const {
@@ -260,18 +282,18 @@ int ScriptDriver::Holds(const Condition& c, const reg::Value& v, std::string* se
     return Compare(c.op, n, c.rhs.number) ? 1 : 0;
 }
 
-ScriptDriver::Step ScriptDriver::Call(const Command& c) {
+Task<ScriptDriver::Step> ScriptDriver::Call(const Command& c) {
     std::string why;
     bool absent = false;
     eng::Component* comp = Instance(*c.cls, &why, &absent);
-    if (!comp) return {kMalformed, why};
+    if (!comp) co_return Step{kMalformed, why};
     {
         eng::Engine::HandlerScope handling(app_->engine());
         c.op->call(*comp, c.args);
     }
     // A scene the call loads comes at the end of a frame: the next line sees it.
-    if (app_->engine().loadPending()) return FrameOnce();
-    return {};
+    if (app_->engine().loadPending()) co_return co_await FrameOnce();
+    co_return Step{};
 }
 
 ScriptDriver::Step ScriptDriver::Expect(const Command& c) {
@@ -283,23 +305,24 @@ ScriptDriver::Step ScriptDriver::Expect(const Command& c) {
     return {};
 }
 
-ScriptDriver::Step ScriptDriver::Until(const Command& c) {
+Task<ScriptDriver::Step> ScriptDriver::Until(const Command& c) {
     double start = app_->engine().time().time;
     for (;;) {
         std::string seen, why;
         bool absent = false;
         int r = Evaluate(c.cond, &seen, &why, &absent);
-        if (r == 1) return {};
+        if (r == 1) co_return Step{};
         // A component that is not there yet may come with the next scene; anything else is the script's
         // fault.
-        if (r < 0 && !absent) return {kMalformed, why};
+        if (r < 0 && !absent) co_return Step{kMalformed, why};
         double waited = app_->engine().time().time - start;
         if (waited + kTimeEpsilon >= c.seconds)
-            return {kFailed, "until failed: did not hold within " + Seconds(c.seconds) +
-                                 " s of game time (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
-        Step s = FrameOnce();
+            co_return Step{kFailed, "until failed: did not hold within " + Seconds(c.seconds) +
+                                        " s of game time (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
+        Step s = co_await FrameOnce();
         if (s.code != kHeld)
-            return {s.code, "until failed: " + s.what + " (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
+            co_return Step{s.code,
+                           "until failed: " + s.what + " (seen: " + eng::Excerpt(r < 0 ? why : seen) + ")"};
     }
 }
 
@@ -333,53 +356,46 @@ ScriptDriver::Step ScriptDriver::Restart() {
     return {};
 }
 
-ScriptDriver::Step ScriptDriver::Press(const Command& c, double holdSeconds) {
-    return Point(c, false, holdSeconds);
-}
-
-ScriptDriver::Step ScriptDriver::Tap(const Command& c) {
-    return Point(c, true, -1);
-}
-
-ScriptDriver::Step ScriptDriver::Point(const Command& c, bool inScene, double holdSeconds) {
+Task<ScriptDriver::Step> ScriptDriver::Point(const Command& c, bool inScene, double holdSeconds) {
     eng::Scene* scene = app_->scene();
     eng::Object* o = scene ? scene->Find(c.path) : nullptr;
-    if (!o) return {kMalformed, "no object at \"" + c.path + "\" in the scene"};
-    if (!o->activeInHierarchy()) return {kFailed, c.path + " is hidden"};
+    if (!o) co_return Step{kMalformed, "no object at \"" + c.path + "\" in the scene"};
+    if (!o->activeInHierarchy()) co_return Step{kFailed, c.path + " is hidden"};
     // The same interface the window feeds; a scene without one gets it, as under a window.
     eng::UiSystem* ui = &scene->System<eng::UiSystem>();
     // Through the window, the interface is placed on the window's present size.
     if (input_ != Options::Input::Direct) app_->PumpInput();
     eng::Vec2 px;
     if (inScene ? !ui->ScreenPointOf3D(*o, &px) : !ui->ScreenPoint(*o, &px))
-        return {kFailed, c.path + (inScene ? " is not in view" : " is not on screen")};
-    if (input_ != Options::Input::Direct) return PressByEvents(px, holdSeconds);
+        co_return Step{kFailed, c.path + (inScene ? " is not in view" : " is not on screen")};
+    if (input_ != Options::Input::Direct) co_return co_await PressByEvents(px, holdSeconds);
     ui->PointerDown(px);
     if (holdSeconds >= 0) {
-        Step s = Advance(holdSeconds);
-        if (s.code != kHeld) return s;
+        Step s = co_await Advance(holdSeconds);
+        if (s.code != kHeld) co_return s;
         // The finger comes up on whatever interface is there now, even a new scene's.
-        if (!app_->scene()) return {};
+        if (!app_->scene()) co_return Step{};
         ui = &app_->scene()->System<eng::UiSystem>();
     }
     ui->PointerUp(px);
     // A scene the press loads comes at the end of a frame: the next line sees it.
-    if (app_->engine().loadPending()) return FrameOnce();
-    return {};
+    if (app_->engine().loadPending()) co_return co_await FrameOnce();
+    co_return Step{};
 }
 
-ScriptDriver::Step ScriptDriver::PressByEvents(eng::Vec2 px, double holdSeconds) {
+Task<ScriptDriver::Step> ScriptDriver::PressByEvents(eng::Vec2 px, double holdSeconds) {
     using Phase = eng::Window::PointerPhase;
     const auto how =
         input_ == Options::Input::Touch ? eng::Window::Pointing::Touch : eng::Window::Pointing::Mouse;
-    if (!app_->InjectPointer(how, Phase::Down, px)) return {kMalformed, "no window takes pointer events"};
+    if (!app_->InjectPointer(how, Phase::Down, px))
+        co_return Step{kMalformed, "no window takes pointer events"};
     if (holdSeconds >= 0) {
-        Step s = Advance(holdSeconds);
-        if (s.code != kHeld) return s;
+        Step s = co_await Advance(holdSeconds);
+        if (s.code != kHeld) co_return s;
     }
     app_->InjectPointer(how, Phase::Up, px);
-    if (app_->engine().loadPending()) return FrameOnce();
-    return {};
+    if (app_->engine().loadPending()) co_return co_await FrameOnce();
+    co_return Step{};
 }
 
 ScriptDriver::Step ScriptDriver::Screenshot(const Command& c) {

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/Task.h"
 #include "state/Registry.h"
 
 namespace eng {
@@ -28,6 +29,14 @@ public:
     static bool Check(const Script& script, bool canScreenshot, std::ostream& err);
     // Checks the whole script first (nothing runs if a line is malformed), then runs it.
     int Run(const Script& script);
+    // The same a frame at a time, for a caller whose frames come from outside (a browser page):
+    // Begin checks the script and sets it going; each Resume runs it to the end of its next frame
+    // and is false once it has ended, with result() its exit status. The script outlives the run.
+    bool Begin(const Script& script);
+    bool Resume();
+    int result() const { return play_ ? play_->result() : refused_; }
+    // Off: frames are not drawn as they run, the caller draws when it wants.
+    void SetDrawing(bool on) { drawing_ = on; }
     // Presses, holds and taps go straight to the interface, or through the window as events.
     void SetInput(Options::Input input) { input_ = input; }
 
@@ -36,24 +45,30 @@ private:
         int code = kHeld;
         std::string what;  // why it did not hold
     };
-    Step Execute(const Command& c);
-    Step Call(const Command& c);
-    Step Until(const Command& c);
+    // Where a running script waits for its next frame.
+    struct NextFrame {
+        ScriptDriver* driver;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(eng::coro::coroutine_handle<> h) noexcept { driver->paused_ = h; }
+        void await_resume() const noexcept {}
+    };
+    Task<int> Play(const Script& script);
+    Task<Step> Execute(const Command& c);
+    Task<Step> Call(const Command& c);
+    Task<Step> Until(const Command& c);
     Step Expect(const Command& c);
     Step Print(const Command& c);
     Step DumpStore();
     Step Restart();
-    Step Press(const Command& c, double holdSeconds);
     // A press or tap as the window's events: down, a frame (or the hold), up, a frame.
-    Step PressByEvents(eng::Vec2 pixel, double holdSeconds);
-    Step Tap(const Command& c);
+    Task<Step> PressByEvents(eng::Vec2 pixel, double holdSeconds);
     // A press of an interface control, or a tap of an object of the 3D scene, held for
     // `holdSeconds` of game time (negative: let go at once).
-    Step Point(const Command& c, bool inScene, double holdSeconds);
+    Task<Step> Point(const Command& c, bool inScene, double holdSeconds);
     Step Screenshot(const Command& c);
     // Runs frames until `seconds` of game time have passed.
-    Step Advance(double seconds);
-    Step FrameOnce();
+    Task<Step> Advance(double seconds);
+    Task<Step> FrameOnce();
 
     // The one instance of a class in the current scene; nullptr with *why (and *absent when there is
     // none at all, as opposed to several).
@@ -72,6 +87,10 @@ private:
     std::ostream* err_;
     int stalledFrames_ = 0;
     Options::Input input_ = Options::Input::Direct;
+    bool drawing_ = true;
+    std::optional<Task<int>> play_;
+    eng::coro::coroutine_handle<> paused_;
+    int refused_ = kMalformed;  // the status when Begin refused the script
 };
 
 // How the driver writes a value: numbers in the shortest form that reads back, texts quoted.
