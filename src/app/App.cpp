@@ -113,7 +113,7 @@ App::OpenResult App::Open(std::string* error) {
     ProvideAdverts();
     // Headless runs reach no network: every probe is answered at once, as connected.
     engine_->Provide<eng::HttpProbe>(config_.headless ? eng::HttpProbe::MakeRecording()
-                                                      : eng::HttpProbe::MakeCurl());
+                                                      : eng::HttpProbe::MakeNetwork());
     engine_->Provide<eng::DeviceLanguage>(eng::DeviceLanguage::FromEnvironment());
     config_.setup(*engine_);
     if (!engine_->HasScene(firstScene_)) {

@@ -31,6 +31,7 @@ std::string Usage() {
            "  --first-seed S          seed of the first audited game (default 1)\n"
            "  --out FILE.csv          write each audited game's seed and draw order\n"
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
+           "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
            "  --help, --version\n";
 }
 
@@ -162,6 +163,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(&v)) return fail("option " + a + " needs a value");
             (a == "--out" ? o.out : o.replay) = v;
             auditGiven = auditGiven || a == "--out";
+        } else if (a == "--icon") {
+            if (!value(&v)) return fail("option --icon needs a value");
+            if (!EndsWith(v, ".png"))
+                return fail("option --icon: the file must end in .png: " + eng::Excerpt(v, 60));
+            o.icon = v;
         } else if (a == "--leak-ball") {
             o.leakBall = true;
         } else {

@@ -33,6 +33,7 @@ struct Options {
     std::uint64_t firstSeed = 1;  // the games play seeds firstSeed, firstSeed + 1, ...
     std::string out;              // the audit's CSV of draw orders; empty for none
     std::string replay;           // a demo checks its order against this audit CSV
+    std::string icon;             // paints the game's icon into this PNG (square, --size's width)
     bool leakBall = false;        // hidden, for tests: each demo lets one ball out of the drum
 };
 

@@ -17,8 +17,12 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "art/AppIcon.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/ValueText.h"
+#include "platform/system/Page.h"
 #include "platform/system/Window.h"
 #include "scenes/Demo.h"
 #include "scenes/Scenes.h"
@@ -105,6 +109,29 @@ bool ReadScript(const std::string& file, std::istream& in, std::string* text, st
     return true;
 }
 
+// A page hands out its frames one at a time: each runs as many of the script's game frames as fit
+// in a slice of it, then draws the last, so a long game plays far faster than the page's frame
+// rate and the page stays responsive. The page learns the exit status when the script ends.
+int PlayInPage(App& app, ScriptDriver& driver, const Script& script, std::ostream& out) {
+    driver.SetDrawing(false);
+    if (!driver.Begin(script)) {
+        eng::page::Ended(driver.result());
+        return driver.result();
+    }
+    eng::Window::RunLoop([&](double) {
+        const auto slice = std::chrono::steady_clock::now() + std::chrono::milliseconds(12);
+        bool running = true;
+        while (running && std::chrono::steady_clock::now() < slice) running = driver.Resume();
+        app.Show();
+        if (!running) {
+            out.flush();
+            eng::page::Ended(driver.result());
+        }
+        return running;
+    });
+    return driver.result();
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -120,6 +147,15 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     if (opts->version) {
         out << "bombo " << BOMBO_VERSION << '\n';
+        return 0;
+    }
+    if (!opts->icon.empty()) {
+        const int size = opts->width > 0 ? opts->width : 512;
+        eng::Texture icon = pictures::AppIcon::Paint(size);
+        if (!eng::PngFile::Write(opts->icon, size, size, icon.pixels(), &error)) {
+            err << "bombo: " << error << '\n';
+            return 2;
+        }
         return 0;
     }
     if (opts->audit > 0) {
@@ -202,6 +238,7 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (script) {
         ScriptDriver driver(app, out, err);
         driver.SetInput(opts->input);
+        if (eng::page::InBrowser()) return PlayInPage(app, driver, *script, out);
         return driver.Run(*script);
     }
 

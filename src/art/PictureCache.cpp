@@ -37,7 +37,8 @@ std::string FontStamp(const std::string& file) {
     auto size = std::filesystem::file_size(p, ec);
     if (ec) return file + ":none";
     auto time = std::filesystem::last_write_time(p, ec).time_since_epoch().count();
-    return file + ":" + std::to_string(size) + ":" + std::to_string(time);
+    return file + ":" + std::to_string(static_cast<unsigned long long>(size)) + ":" +
+           std::to_string(static_cast<long long>(time));
 }
 
 bool ReadU32(std::FILE* f, std::uint32_t* v) {

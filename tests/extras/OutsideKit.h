@@ -28,7 +28,7 @@ struct OutsideKit {
     }
     void Services(const std::string& language, double timeout = 1) {
         te.engine().Provide<eng::DeviceLanguage>(eng::DeviceLanguage::Fixed(language));
-        te.engine().Provide<eng::HttpProbe>(eng::HttpProbe::MakeCurl({.timeout = timeout}));
+        te.engine().Provide<eng::HttpProbe>(eng::HttpProbe::MakeNetwork({.timeout = timeout}));
     }
     void Load() {
         te.Load([&](eng::Scene& s) {

@@ -1,11 +1,70 @@
 #include "platform/net/HttpProbe.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/system/Page.h"
+#else
+#include <curl/curl.h>
+#endif
+
 namespace eng {
+
+namespace {
+void Said(const std::string& url, const std::string& why) {
+    std::fprintf(stderr, "bombo: cannot reach %s: %s\n", url.c_str(), why.c_str());
+}
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser the page runs each GET with fetch; an opaque answer is still an answer.
+struct HttpProbe::Multi {};
+
+struct HttpProbe::Request::Transfer {
+    std::shared_ptr<Multi> multi;
+    int fetch = 0;  // set while the GET runs
+    State state = State::Running;
+    long status = 0;
+    std::string url;
+    std::string error;
+
+    ~Transfer() {
+        if (fetch) page::Fetch::Forget(fetch);
+    }
+    void Fail(std::string why) {
+        state = State::Failed;
+        error = std::move(why);
+        Said(url, error);
+    }
+};
+
+HttpProbe::State HttpProbe::Request::Poll() {
+    if (!t_ || t_->state != State::Running) return state();
+    std::string why;
+    switch (page::Fetch::Poll(t_->fetch, &why)) {
+        case page::Fetch::State::Running:
+            break;
+        case page::Fetch::State::Reached:
+            t_->state = State::Reached;
+            break;
+        case page::Fetch::State::Failed:
+            t_->Fail(why);
+            break;
+    }
+    return state();
+}
+
+std::unique_ptr<HttpProbe> HttpProbe::MakeNetwork(Settings settings) {
+    return std::unique_ptr<HttpProbe>(new HttpProbe(settings, std::make_shared<Multi>()));
+}
+
+void HttpProbe::Start(Request::Transfer& t) const {
+    t.fetch = page::Fetch::Start(t.url, settings_.timeout);
+}
+
+#else
 
 struct HttpProbe::Multi {
     CURLM* handle = nullptr;
@@ -42,7 +101,7 @@ struct HttpProbe::Request::Transfer {
         Release();
         state = State::Failed;
         error = std::move(why);
-        std::fprintf(stderr, "bombo: cannot reach %s: %s\n", url.c_str(), error.c_str());
+        Said(url, error);
     }
 
     void Finish(CURLcode result) {
@@ -66,23 +125,6 @@ std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
 
 }  // namespace
 
-HttpProbe::Request::Request(std::shared_ptr<Transfer> t) : t_(std::move(t)) {}
-HttpProbe::Request::Request(Request&&) noexcept = default;
-HttpProbe::Request& HttpProbe::Request::operator=(Request&&) noexcept = default;
-HttpProbe::Request::~Request() = default;
-
-HttpProbe::State HttpProbe::Request::state() const {
-    return t_ ? t_->state : State::Failed;
-}
-
-long HttpProbe::Request::status() const {
-    return t_ ? t_->status : 0;
-}
-
-std::string HttpProbe::Request::error() const {
-    return t_ ? t_->error : std::string("no request");
-}
-
 HttpProbe::State HttpProbe::Request::Poll() {
     if (!t_ || t_->state != State::Running) return state();
     CURLM* m = t_->multi->handle;
@@ -103,17 +145,62 @@ HttpProbe::State HttpProbe::Request::Poll() {
     return state();
 }
 
-HttpProbe::HttpProbe(Settings settings, std::shared_ptr<Multi> multi)
-    : settings_(settings), multi_(std::move(multi)) {}
-
-HttpProbe::~HttpProbe() = default;
-
-std::unique_ptr<HttpProbe> HttpProbe::MakeCurl(Settings settings) {
+std::unique_ptr<HttpProbe> HttpProbe::MakeNetwork(Settings settings) {
     static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
     auto multi = std::make_shared<Multi>();
     if (init != CURLE_OK || !multi->handle) std::fprintf(stderr, "bombo: the network library cannot start\n");
     return std::unique_ptr<HttpProbe>(new HttpProbe(settings, std::move(multi)));
 }
+
+void HttpProbe::Start(Request::Transfer& transfer) const {
+    Request::Transfer* t = &transfer;
+    if (!multi_->handle || !(t->easy = curl_easy_init())) {
+        t->Fail("the network library cannot start");
+        return;
+    }
+    const long timeoutMs = static_cast<long>(settings_.timeout * 1000);
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    // No alarm signals behind the game's back: the library's name lookups are asynchronous.
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->message);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t);
+    if (CURLMcode mc = curl_multi_add_handle(multi_->handle, e); mc != CURLM_OK) {
+        curl_easy_cleanup(e);
+        t->easy = nullptr;
+        t->Fail(curl_multi_strerror(mc));
+    }
+}
+
+#endif
+
+HttpProbe::Request::Request(std::shared_ptr<Transfer> t) : t_(std::move(t)) {}
+HttpProbe::Request::Request(Request&&) noexcept = default;
+HttpProbe::Request& HttpProbe::Request::operator=(Request&&) noexcept = default;
+HttpProbe::Request::~Request() = default;
+
+HttpProbe::State HttpProbe::Request::state() const {
+    return t_ ? t_->state : State::Failed;
+}
+
+long HttpProbe::Request::status() const {
+    return t_ ? t_->status : 0;
+}
+
+std::string HttpProbe::Request::error() const {
+    return t_ ? t_->error : std::string("no request");
+}
+
+HttpProbe::HttpProbe(Settings settings, std::shared_ptr<Multi> multi)
+    : settings_(settings), multi_(std::move(multi)) {}
+
+HttpProbe::~HttpProbe() = default;
 
 std::unique_ptr<HttpProbe> HttpProbe::MakeRecording() {
     return std::unique_ptr<HttpProbe>(new HttpProbe(Settings{}, nullptr));
@@ -133,28 +220,7 @@ HttpProbe::Request HttpProbe::Get(const std::string& url) {
         return Request(std::move(t));
     }
     t->multi = multi_;
-    if (!multi_->handle || !(t->easy = curl_easy_init())) {
-        t->Fail("the network library cannot start");
-        return Request(std::move(t));
-    }
-    const long timeoutMs = static_cast<long>(settings_.timeout * 1000);
-    CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    // No alarm signals behind the game's back: the library's name lookups are asynchronous.
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Discard);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->message);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (CURLMcode mc = curl_multi_add_handle(multi_->handle, e); mc != CURLM_OK) {
-        curl_easy_cleanup(e);
-        t->easy = nullptr;
-        t->Fail(curl_multi_strerror(mc));
-    }
+    Start(*t);
     return Request(std::move(t));
 }
 

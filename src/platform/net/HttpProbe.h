@@ -47,9 +47,10 @@ public:
         std::shared_ptr<Transfer> t_;
     };
 
-    // GETs over the network, each ending after at most settings.timeout.
-    static std::unique_ptr<HttpProbe> MakeCurl(Settings settings);
-    static std::unique_ptr<HttpProbe> MakeCurl() { return MakeCurl(Settings{}); }
+    // GETs over the network (libcurl natively, fetch in a browser), each ending after at most
+    // settings.timeout.
+    static std::unique_ptr<HttpProbe> MakeNetwork(Settings settings);
+    static std::unique_ptr<HttpProbe> MakeNetwork() { return MakeNetwork(Settings{}); }
     // Sends nothing: every address is reached at once with status 200. For headless runs.
     static std::unique_ptr<HttpProbe> MakeRecording();
     ~HttpProbe() override;
@@ -66,6 +67,8 @@ public:
 
 private:
     HttpProbe(Settings settings, std::shared_ptr<Multi> multi);
+    // Sets a GET going on the network.
+    void Start(Request::Transfer& t) const;
 
     Settings settings_;
     std::shared_ptr<Multi> multi_;  // null: recording

@@ -4,7 +4,6 @@
 #include <coroutine>
 namespace eng::coro {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 using std::suspend_never;
 }  // namespace eng::coro
@@ -12,7 +11,6 @@ using std::suspend_never;
 #include <experimental/coroutine>
 namespace eng::coro {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace eng::coro

@@ -16,9 +16,17 @@
 
 #include "platform/store/StoreLock.h"
 #include "platform/store/ValueText.h"
+#include "platform/system/Page.h"
 
 namespace eng {
 namespace {
+
+// Replaces the log's own hook, so it also folds a long log into the file as that would.
+int Committed(void*, sqlite3* db, const char* name, int frames) {
+    if (frames >= 1000) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    page::Persist();
+    return SQLITE_OK;
+}
 
 // Marks the file as ours in the SQLite header ("BOMB"), so a foreign database is never mistaken for one.
 constexpr int32_t kApplicationId = 0x424F4D42;
@@ -368,6 +376,8 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     if (!store->Prepare(&why)) return refuse(Refusal::Other, why);
     // Ours: a clean close folds the log into the file and removes it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In a browser the files live in memory: every commit is copied to the page's lasting storage.
+    if (page::InBrowser()) sqlite3_wal_hook(db, &Committed, nullptr);
     return store;
 }
 

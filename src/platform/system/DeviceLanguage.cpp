@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/scene/Engine.h"
+#include "platform/system/Page.h"
 
 namespace eng {
 
@@ -66,6 +67,8 @@ std::string DeviceLanguage::EnglishNameOf(const Locale& l) {
 }
 
 std::unique_ptr<DeviceLanguage> DeviceLanguage::FromEnvironment() {
+    // A page has no locale variables: its browser's language stands for the device's.
+    if (page::InBrowser()) return Fixed(EnglishNameOfCode(page::Language()));
     return Fixed(EnglishNameOf({Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG"), Env("LANGUAGE")}));
 }
 

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__unix__) || defined(__APPLE__)
+#if (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #define BOMBO_HAVE_SPAWN 1
 extern char** environ;
 #endif
+
+#include "platform/system/Page.h"
 
 namespace eng {
 
@@ -69,6 +71,16 @@ bool Opener::Open(std::string_view url) {
     }
     std::string address(url);
     if (recording()) {
+        opened_.push_back(std::move(address));
+        return true;
+    }
+    // A page opens it in a new tab of its own browser.
+    if (page::InBrowser()) {
+        if (!page::OpenTab(address)) {
+            std::fprintf(stderr, "bombo: the browser did not open %s\n", address.c_str());
+            Unopened(address);
+            return false;
+        }
         opened_.push_back(std::move(address));
         return true;
     }

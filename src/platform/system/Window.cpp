@@ -15,6 +15,7 @@
 #include "platform/render/GpuContext.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Page.h"
 #include "platform/ui/UiSystem.h"
 
 namespace eng {
@@ -114,7 +115,10 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
     if (!offscreenDriver) {
         // A window as large as the display allows (a phone's whole screen), and never larger.
         SDL_Rect usable{0, 0, 1280, 720};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 1280, 720};
+        if (page::InBrowser())
+            page::Size(&usable.w, &usable.h);
+        else if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            usable = SDL_Rect{0, 0, 1280, 720};
         if (w <= 0 || h <= 0) {
             w = usable.w;
             h = usable.h;
@@ -131,7 +135,9 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
         w = h = 16;  // the frame is our own framebuffer; the driver's surface only hosts the context
         flags |= SDL_WINDOW_HIDDEN;
     } else {
-        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+        // A page's canvas stays at CSS pixels: a phone's three device pixels to one would triple
+        // the cost of every frame.
+        if (!page::InBrowser()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -165,6 +171,10 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
 }
 
 bool Window::CreateEgl(std::string* error) {
+#ifdef __EMSCRIPTEN__
+    *error = "a page draws only into its canvas";
+    return false;
+#else
     egl_ = std::make_unique<Egl>();
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
@@ -215,6 +225,7 @@ bool Window::CreateEgl(std::string* error) {
     }
     backend_ = "egl-surfaceless";
     return true;
+#endif
 }
 
 bool Window::MakeFrame(int w, int h, std::string* error) {
@@ -289,7 +300,9 @@ void Window::Resize(int w, int h) {
 }
 
 void Window::Present() {
-    if (!headless_) SDL_GL_SwapWindow(AsWindow(sdlWindow_));
+    if (headless_) return;
+    SDL_GL_SwapWindow(AsWindow(sdlWindow_));
+    if (page::InBrowser()) page::Shown();
 }
 
 void Window::Pointer(Scene* scene, int kind, Vec2 pixel) {
@@ -313,6 +326,13 @@ bool Window::PumpEvents(Scene* scene) {
         Vec2 size{static_cast<float>(width_), static_cast<float>(height_)};
         if (!(ui.screenSize() == size)) ui.SetScreenSize(size.x, size.y);
     };
+    // The canvas fills the page: a turned phone or a resized browser window resizes it.
+    if (page::InBrowser() && sdlWindow_ && !headless_) {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        page::Size(&pw, &ph);
+        SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
+        if (pw != ww || ph != wh) SDL_SetWindowSize(AsWindow(sdlWindow_), pw, ph);
+    }
     tellSize();
     // Headless on SDL's offscreen driver, events still come (pushed ones), in frame pixels.
     if (sdlWindow_) {

@@ -75,10 +75,9 @@ private:
     bool entryLoop_ = false;
     bool entryDone_ = true;
     bool hiddenSinceEntry_ = false;
-    bool touched_ = false;   // a SetBool came
-    bool enlisted_ = false;  // the interface system advances it
-    int target_ = -1;        // the chosen rule, or -1
-    int clip_ = -1;          // what is playing: a rule, kEntry, or -1
+    bool touched_ = false;  // a SetBool came
+    int target_ = -1;       // the chosen rule, or -1
+    int clip_ = -1;         // what is playing: a rule, kEntry, or -1
     std::size_t step_ = 0;
     bool moving_ = false;
     bool captured_ = false;  // from_ holds where the current move started

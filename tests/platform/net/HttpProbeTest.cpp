@@ -22,7 +22,7 @@ HttpProbe::State Settle(HttpProbe::Request& r, double seconds = 10) {
 }
 
 TEST(HttpProbe, AnyAnswerReachesTheAddressWhateverItsStatus) {
-    auto probe = HttpProbe::MakeCurl();
+    auto probe = HttpProbe::MakeNetwork();
     for (int status : {200, 301, 404, 500, 503}) {
         SCOPED_TRACE(status);
         LocalHttpServer server(status);
@@ -36,7 +36,7 @@ TEST(HttpProbe, AnyAnswerReachesTheAddressWhateverItsStatus) {
 }
 
 TEST(HttpProbe, NoAnswerIsANetworkErrorThatNamesItsCause) {
-    auto probe = HttpProbe::MakeCurl();
+    auto probe = HttpProbe::MakeNetwork();
     const struct {
         std::string url;
         const char* cause;
@@ -58,7 +58,7 @@ TEST(HttpProbe, NoAnswerIsANetworkErrorThatNamesItsCause) {
 
 TEST(HttpProbe, AHangingServerFailsAtTheTimeoutAndNoPollWaitsForIt) {
     LocalHttpServer server(LocalHttpServer::kHang);
-    auto probe = HttpProbe::MakeCurl({.timeout = 1});
+    auto probe = HttpProbe::MakeNetwork({.timeout = 1});
     const auto start = std::chrono::steady_clock::now();
     HttpProbe::Request r = probe->Get(server.Url());
     double longest = 0;
@@ -86,7 +86,7 @@ TEST(HttpProbe, AHangingServerFailsAtTheTimeoutAndNoPollWaitsForIt) {
 TEST(HttpProbe, AnAbandonedRequestClosesItsConnectionAndTheOthersGoOn) {
     LocalHttpServer hanging(LocalHttpServer::kHang);
     LocalHttpServer answering(204);
-    auto probe = HttpProbe::MakeCurl({.timeout = 5});
+    auto probe = HttpProbe::MakeNetwork({.timeout = 5});
     HttpProbe::Request kept = probe->Get(answering.Url());
     {
         HttpProbe::Request dropped = probe->Get(hanging.Url());

@@ -1,0 +1,109 @@
+#include "platform/system/Page.h"
+
+#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+// In web/library.js, linked into the page.
+extern "C" {
+void bombo_persist();
+void bombo_ended(int status);
+void bombo_shown();
+void bombo_page_size(int* w, int* h);
+char* bombo_language();
+int bombo_open_tab(const char* url);
+int bombo_fetch_start(const char* url, double timeoutMs);
+int bombo_fetch_state(int id);
+char* bombo_fetch_error(int id);
+void bombo_fetch_forget(int id);
+}
+#endif
+
+namespace eng::page {
+
+#ifdef __EMSCRIPTEN__
+
+bool InBrowser() {
+    return true;
+}
+
+void Persist() {
+    bombo_persist();
+}
+
+void Ended(int status) {
+    bombo_ended(status);
+}
+
+void Shown() {
+    bombo_shown();
+}
+
+void Size(int* width, int* height) {
+    bombo_page_size(width, height);
+}
+
+namespace {
+std::string Taken(char* p) {
+    std::string s = p ? p : "";
+    std::free(p);
+    return s;
+}
+}  // namespace
+
+std::string Language() {
+    return Taken(bombo_language());
+}
+
+bool OpenTab(const std::string& url) {
+    return bombo_open_tab(url.c_str()) != 0;
+}
+
+int Fetch::Start(const std::string& url, double timeoutSeconds) {
+    return bombo_fetch_start(url.c_str(), timeoutSeconds * 1000);
+}
+
+Fetch::State Fetch::Poll(int id, std::string* error) {
+    switch (bombo_fetch_state(id)) {
+        case 0:
+            return State::Running;
+        case 1:
+            return State::Reached;
+        default:
+            *error = Taken(bombo_fetch_error(id));
+            return State::Failed;
+    }
+}
+
+void Fetch::Forget(int id) {
+    bombo_fetch_forget(id);
+}
+
+#else
+
+bool InBrowser() {
+    return false;
+}
+void Persist() {}
+void Ended(int) {}
+void Shown() {}
+void Size(int* width, int* height) {
+    *width = *height = 0;
+}
+std::string Language() {
+    return {};
+}
+bool OpenTab(const std::string&) {
+    return false;
+}
+int Fetch::Start(const std::string&, double) {
+    return 0;
+}
+Fetch::State Fetch::Poll(int, std::string* error) {
+    *error = "no page";
+    return State::Failed;
+}
+void Fetch::Forget(int) {}
+
+#endif
+
+}  // namespace eng::page

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+namespace eng::page {
+
+// What the browser page the game runs in gives it. Natively there is no page: InBrowser() is
+// false and the rest does nothing.
+bool InBrowser();
+
+// The store's files changed: the page copies them to its lasting storage (IndexedDB), so a
+// closed tab keeps every write that returned.
+void Persist();
+
+// The program has ended with this exit status: the page (and a test driving it) is told.
+void Ended(int status);
+
+// A frame has been drawn into the canvas.
+void Shown();
+
+// The page's size in CSS pixels: the canvas fills it.
+void Size(int* width, int* height);
+
+// The browser's language tag ("es-ES"); empty natively.
+std::string Language();
+
+// Opens an address in a new tab; false when the browser refused it (a blocked pop-up).
+bool OpenTab(const std::string& url);
+
+// A GET the browser runs on its own: each poll tells how it stands, never waiting.
+struct Fetch {
+    enum class State { Running, Reached, Failed };
+    static int Start(const std::string& url, double timeoutSeconds);
+    static State Poll(int id, std::string* error);
+    static void Forget(int id);
+};
+
+}  // namespace eng::page

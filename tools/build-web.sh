@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web: the libraries once (tools/web-libs.sh, cached), the
+# native game to paint the icons, then the game with emscripten.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+prefix=$(tools/web-libs.sh)
+jobs=$(nproc)
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs" --target bombo
+# The tools (and the libraries' own) run on node: it finds its modules where Debian puts them.
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web -DBOMBO_WEB_PREFIX="$prefix" -DBOMBO_HOST_BOMBO="$PWD/build/release/bombo" >/dev/null
+cmake --build --preset web -j"$jobs"

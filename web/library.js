@@ -1,0 +1,46 @@
+// The functions the game calls on its page (src/platform/system/Page.cpp). The page's state they
+// reach is set up in pre.js.
+mergeInto(LibraryManager.library, {
+  // SDL's sound reaches these from its own inline JavaScript, which names no dependencies.
+  bombo_persist__deps: ["$autoResumeAudioContext", "$dynCall"],
+  bombo_persist: function () {
+    if (Module.bomboPersist) Module.bomboPersist();
+  },
+  // The first frame drawn: what the page's time to start is measured to.
+  bombo_shown: function () {
+    if (!Module.bomboShown) Module.bomboShown = performance.now();
+  },
+  bombo_ended: function (status) {
+    if (Module.bomboEnded) Module.bomboEnded(status);
+  },
+  bombo_page_size: function (w, h) {
+    HEAP32[w >> 2] = Math.max(1, Math.floor(window.innerWidth));
+    HEAP32[h >> 2] = Math.max(1, Math.floor(window.innerHeight));
+  },
+  bombo_language: function () {
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+    const size = lengthBytesUTF8(tag) + 1;
+    const p = _malloc(size);
+    stringToUTF8(tag, p, size);
+    return p;
+  },
+  bombo_open_tab: function (url) {
+    return window.open(UTF8ToString(url), "_blank", "noopener") !== null ? 1 : 0;
+  },
+  bombo_fetch_start: function (url, timeoutMs) {
+    return Module.bomboFetch.start(UTF8ToString(url), timeoutMs);
+  },
+  bombo_fetch_state: function (id) {
+    return Module.bomboFetch.state(id);
+  },
+  bombo_fetch_error: function (id) {
+    const why = Module.bomboFetch.error(id);
+    const size = lengthBytesUTF8(why) + 1;
+    const p = _malloc(size);
+    stringToUTF8(why, p, size);
+    return p;
+  },
+  bombo_fetch_forget: function (id) {
+    Module.bomboFetch.forget(id);
+  },
+});

@@ -1,0 +1,92 @@
+// The page's half of the game: its lasting storage, the connection check's fetches, the command
+// line read from the page's address, and what a test driving the page needs to know.
+(function () {
+  "use strict";
+  const query = new URLSearchParams(location.search);
+
+  // Only a few options come from the address, each checked: a link can choose a script the page
+  // carries, a seed and how presses arrive, nothing else.
+  const args = [];
+  const script = query.get("script");
+  if (script !== null) {
+    if (/^[a-z0-9_-]{1,64}$/.test(script)) args.push("--script", "/scripts/" + script + ".txt");
+    else console.error("bombo: not a script name (letters, digits, - and _): " + script.slice(0, 64));
+  }
+  const seed = query.get("seed");
+  if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push("--seed", seed);
+  const input = query.get("input");
+  if (input === "direct" || input === "mouse" || input === "touch") args.push("--input", input);
+  Module.arguments = args;
+  // The connection check may be pointed at a path of this same origin (a test serves one).
+  const check = query.get("check");
+  const checkUrl = check !== null && /^\/[A-Za-z0-9_.\/-]{0,200}$/.test(check) ? location.origin + check : "";
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    // Everything the game writes under /persist lives in IndexedDB: the store and the painted
+    // pictures. It is read back before the game starts.
+    FS.mkdir("/persist");
+    FS.mount(IDBFS, {}, "/persist");
+    ENV.XDG_DATA_HOME = "/persist/data";
+    ENV.XDG_CACHE_HOME = "/persist/cache";
+    ENV.BOMBO_FONT_DIR = "/fonts";
+    if (checkUrl) ENV.BOMBO_CHECK_URL = checkUrl;
+    addRunDependency("bombo-persist");
+    FS.syncfs(true, function (err) {
+      if (err) console.error("bombo: the stored game cannot be read: " + err);
+      removeRunDependency("bombo-persist");
+    });
+  });
+
+  // Each commit of the store asks for a copy; one copy runs at a time and a commit during it asks
+  // for one more, so the last write is always copied.
+  let copying = false;
+  let again = false;
+  Module.bomboPersist = function () {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (err) {
+      copying = false;
+      if (err) console.error("bombo: the store cannot be saved: " + err);
+      if (again) {
+        again = false;
+        Module.bomboPersist();
+      }
+    });
+  };
+  Module.bomboSaved = function () {
+    return !copying && !again;
+  };
+
+  Module.bomboEnded = function (status) {
+    Module.bomboStatus = status;
+    console.log("bombo: ended with status " + status);
+  };
+
+  // A fetch of an address of any origin: an opaque answer still means the network reached it.
+  const fetches = new Map();
+  let next = 1;
+  Module.bomboFetch = {
+    start: function (url, timeoutMs) {
+      const id = next++;
+      const f = { state: 0, error: "" };
+      fetches.set(id, f);
+      const abort = new AbortController();
+      const timer = setTimeout(function () { abort.abort(); }, timeoutMs);
+      fetch(url, { mode: "no-cors", cache: "no-store", redirect: "manual", signal: abort.signal })
+        .then(function () { f.state = 1; },
+              function (e) {
+                f.state = 2;
+                f.error = abort.signal.aborted ? "timed out" : String((e && e.message) || e);
+              })
+        .finally(function () { clearTimeout(timer); });
+      return id;
+    },
+    state: function (id) { const f = fetches.get(id); return f ? f.state : 2; },
+    error: function (id) { const f = fetches.get(id); return f ? f.error : "no request"; },
+    forget: function (id) { fetches.delete(id); },
+  };
+})();

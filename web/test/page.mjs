@@ -1,0 +1,78 @@
+// What the browser test and benchmark share: the build served on 127.0.0.1 and a headless
+// Chromium with a throw-away profile.
+import { execFileSync } from "node:child_process";
+import { readFileSync, existsSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, normalize } from "node:path";
+import { chromium } from "playwright-core";
+
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+  ".png": "image/png", ".txt": "text/plain",
+};
+
+// The build's files, and a page for the game's connection check.
+export function serve(dir) {
+  const server = createServer((req, res) => {
+    const path = new URL(req.url, "http://127.0.0.1").pathname;
+    if (path === "/probe.txt") {
+      res.writeHead(200, { "Content-Type": "text/plain", "Cache-Control": "no-store" });
+      res.end("ok\n");
+      return;
+    }
+    const file = normalize(join(dir, path === "/" ? "bombo.html" : path));
+    if (!file.startsWith(normalize(dir)) || !existsSync(file)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
+                         "Cache-Control": "no-cache" });
+    res.end(readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+export function chromiumPath() {
+  if (process.env.BOMBO_CHROMIUM) return process.env.BOMBO_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH (set BOMBO_CHROMIUM)");
+}
+
+// WebGL 2 on the CPU where there is no GPU; sound may start without a gesture, since a test's
+// touches are the game's own events.
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist",
+           "--autoplay-policy=no-user-gesture-required", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"],
+  });
+}
+
+// A page that keeps its console lines and its errors.
+export async function open(context) {
+  const page = await context.newPage();
+  const log = { lines: [], errors: [] };
+  page.on("console", (m) => {
+    log.lines.push(m.text());
+    if (process.env.BOMBO_WEB_VERBOSE) console.log("page: " + m.text());
+  });
+  page.on("pageerror", (e) => log.errors.push(String(e)));
+  page.on("crash", () => log.errors.push("the page crashed"));
+  return { page, log };
+}
+
+export function gzipSizes(dir, files) {
+  return import("node:zlib").then(({ gzipSync }) =>
+    files.map((f) => {
+      const data = readFileSync(join(dir, f));
+      return { file: f, bytes: data.length, gzipped: gzipSync(data, { level: 9 }).length };
+    }));
+}

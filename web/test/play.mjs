@@ -1,0 +1,78 @@
+// The browser test: plays a whole automatic game in headless Chromium through the game's own
+// script driver, loads the page again and checks what the store kept, then starts it offline.
+//   node play.mjs BUILD_DIR
+import { serve, launch, open } from "./page.mjs";
+
+const dir = process.argv[2];
+const server = await serve(dir);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await launch();
+const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+const failures = [];
+const fail = (what) => { failures.push(what); console.error("web test: " + what); };
+
+// Runs a script of the page's and gives its printed values.
+async function play(script, timeoutMs) {
+  const { page, log } = await open(context);
+  const started = Date.now();
+  await page.goto(`${origin}/bombo.html?script=${script}&input=touch&seed=5&check=/probe.txt`);
+  await page.waitForFunction(() => window.Module && Module.bomboStatus !== undefined,
+                             null, { timeout: timeoutMs, polling: 500 });
+  // Every write has reached IndexedDB before the page goes.
+  await page.waitForFunction(() => Module.bomboSaved(), null, { timeout: 10000 });
+  const status = await page.evaluate(() => Module.bomboStatus);
+  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  console.log(`web test: ${script} ended with status ${status} in ${seconds} s`);
+  if (status !== 0) {
+    fail(`${script} ended with status ${status}:\n  ` + log.lines.slice(-15).join("\n  "));
+    if (process.env.BOMBO_WEB_SHOTS) await page.screenshot({ path: `${process.env.BOMBO_WEB_SHOTS}/${script}.png` });
+  }
+  for (const e of log.errors) fail(`${script}: page error: ${e}`);
+  const values = {};
+  for (const line of log.lines) {
+    const m = /^store\.([A-Za-z]+[0-9]*) = (.*)$/.exec(line);
+    if (m) values[m[1]] = m[2];
+  }
+  await page.close();
+  return values;
+}
+
+const game = await play("web_game", 20 * 60 * 1000);
+const order = [];
+for (let i = 1; i <= 75; ++i) order.push(Number(game["OrdenBolas" + i]));
+const sorted = [...order].sort((a, b) => a - b);
+if (game.BolasAnSalido !== "75") fail(`BolasAnSalido is ${game.BolasAnSalido}, not 75`);
+if (!sorted.every((n, i) => n === i + 1)) fail(`the draw is not balls 1 to 75 each once: ${order.join(" ")}`);
+console.log(`web test: drawn ${order.join(" ")}`);
+
+const stored = await play("web_stored", 120 * 1000);
+for (const [k, v] of Object.entries(game))
+  if (stored[k] !== v) fail(`after a reload store.${k} is ${stored[k]}, it was ${v}`);
+for (let n = 1; n <= 100; ++n) {
+  const want = n <= 75 ? "2" : "0";
+  if (stored["NumerosBombo" + n] !== want) fail(`after a reload store.NumerosBombo${n} is ${stored["NumerosBombo" + n]}`);
+}
+
+// Once its worker has kept the files, the game starts with the network off.
+{
+  const { page, log } = await open(context);
+  await page.goto(`${origin}/bombo.html`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => window.Module && Module.bomboShown, null, { timeout: 60000 });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.bomboShown, null, { timeout: 60000 })
+    .catch(() => fail("offline, the page did not draw a frame: " + log.lines.slice(-5).join(" | ")));
+  await context.setOffline(false);
+  for (const e of log.errors) fail(`offline start: page error: ${e}`);
+  if (failures.length === 0) console.log("web test: started again with the network off");
+  await page.close();
+}
+
+await browser.close();
+server.close();
+if (failures.length) {
+  console.error(`web test: ${failures.length} failure(s)`);
+  process.exit(1);
+}
+console.log("web test: passed");
