@@ -31,6 +31,7 @@ std::string Usage() {
            "  --first-seed S          seed of the first audited game (default 1)\n"
            "  --out FILE.csv          write each audited game's seed and draw order\n"
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
+           "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
            "  --help, --version\n";
 }
 
@@ -162,6 +163,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(&v)) return fail("option " + a + " needs a value");
             (a == "--out" ? o.out : o.replay) = v;
             auditGiven = auditGiven || a == "--out";
+        } else if (a == "--history") {
+            o.history = true;
+        } else if (a == "--csv") {
+            o.csv = true;
         } else if (a == "--leak-ball") {
             o.leakBall = true;
         } else {
@@ -169,6 +174,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (o.help || o.version) return o;
+    if (o.history || o.csv) {
+        const bool alone = !demoGiven && o.audit == 0 && !auditGiven && !o.headless && o.script.empty() &&
+                           o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
+                           !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct &&
+                           !o.leakBall;
+        if (!o.history || !o.csv || !alone) {
+            *error = "options --history and --csv go together, with no other option than --store";
+            return std::nullopt;
+        }
+    }
     if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
                         !o.scene.empty() || o.seed || !o.replay.empty())) {
         *error =
