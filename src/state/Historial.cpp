@@ -169,8 +169,10 @@ std::string Celda(const std::string& v, bool siempre = false) {
 }  // namespace
 
 void Comienza(eng::Store& s, int bolas, std::uint64_t semilla) {
-    keys::SetText(s, keys::JuegoPartida, Anotar(Juego(s, bolas, semilla)));
+    // Marked unwritten first: a close between the two writes leaves the last game's note, whose
+    // record is already there and is not written twice.
     keys::SetInt(s, keys::HistoriaPartida, kSinEscribir);
+    keys::SetText(s, keys::JuegoPartida, Anotar(Juego(s, bolas, semilla)));
 }
 
 void Termina(eng::Store& s) {
