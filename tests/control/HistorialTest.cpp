@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ const Final kFinales[] = {
      "closed",
      2},
 };
+
+void PrintTo(const Final& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Finales : public Historial, public ::testing::WithParamInterface<Final> {};
 
