@@ -32,6 +32,7 @@ std::string Usage() {
            "  --out FILE.csv          write each audited game's seed and draw order\n"
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
+           "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
            "  --help, --version\n";
 }
 
@@ -168,6 +169,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!EndsWith(v, ".png"))
                 return fail("option --icon: the file must end in .png: " + eng::Excerpt(v, 60));
             o.icon = v;
+        } else if (a == "--history") {
+            o.history = true;
+        } else if (a == "--csv") {
+            o.csv = true;
         } else if (a == "--leak-ball") {
             o.leakBall = true;
         } else {
@@ -175,6 +180,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (o.help || o.version) return o;
+    if (o.history || o.csv) {
+        const bool alone = !demoGiven && o.audit == 0 && !auditGiven && !o.headless && o.script.empty() &&
+                           o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
+                           !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct &&
+                           !o.leakBall;
+        if (!o.history || !o.csv || !alone) {
+            *error = "options --history and --csv go together, with no other option than --store";
+            return std::nullopt;
+        }
+    }
     if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
                         !o.scene.empty() || o.seed || !o.replay.empty())) {
         *error =

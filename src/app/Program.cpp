@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "app/Audit.h"
+#include "app/HistoryCommand.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
@@ -158,6 +159,7 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
         return 0;
     }
+    if (opts->history) return PrintHistory(opts->store, out, err);
     if (opts->audit > 0) {
         Audit::Config audit;
         audit.games = opts->audit;

@@ -24,6 +24,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "state/Historial.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "state/Velocidades.h"
@@ -175,6 +176,7 @@ void CanvasUI::BolasFinJuego(int valor) {
     keys::SetInt(store(), keys::BolasParaterminar, valor);
     keys::SetInt(store(), keys::Publicidad, 3);
     cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
+    historia::Comienza(store(), valor, engine().random().seed());
 }
 
 void CanvasUI::SumaBolas() {
@@ -183,6 +185,7 @@ void CanvasUI::SumaBolas() {
     if (keys::GetInt(store(), keys::BtnLimite) == 1) --cuentaBolaLimite;
     keys::SetInt(store(), keys::BolasAnSalido, cuentaBolas);
     keys::SetInt(store(), keys::BolasParaterminar, cuentaBolasFin);
+    if (cuentaBolasFin == 0) historia::Termina(store());
     MostrarCuenta(keys::GetInt(store(), keys::SaveLimiteBolas) != kSinLimite);
     // The ball just stored as the last to reach the bowl takes its place in the last ten now, not
     // when it lands: a game closed while it is on show or in flight keeps it there.
@@ -309,6 +312,7 @@ void CanvasUI::CerrarReinicioJuego() {
 }
 
 void CanvasUI::ReinicioJuego1() {
+    historia::Reinicia(store());
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarTextos();
     ReinicioJuego();
     Colorear(btnRecupera, keys::GetInt(store(), keys::GuardarPartida) == 1 ? kVerde : kBlanco);
@@ -409,6 +413,7 @@ void CanvasUI::RecuperarPartida() {
         keys::SetInt(store(), keys::BolasAnSalido, sacadas);
     if (keys::GetInt(store(), keys::BolasParaterminar) != enBombo)
         keys::SetInt(store(), keys::BolasParaterminar, enBombo);
+    historia::Recupera(store());
     cuentaBolas = keys::GetInt(store(), keys::BolasAnSalido);
     TextoCuenta(std::to_string(cuentaBolas));
     cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);

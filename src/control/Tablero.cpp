@@ -21,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
+#include "state/Historial.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 
@@ -348,6 +349,7 @@ int Tablero::Ranuras() const {
 }
 
 void Tablero::BorraPartida() {
+    historia::Cierra(store());
     keys::SetInt(store(), keys::GuardarPartida, 0);
     for (int i = 0, ranuras = Ranuras(); i <= ranuras; ++i) keys::SetInt(store(), keys::NumerosBombo, i, 0);
     keys::SetInt(store(), keys::BolasAnSalido, 0);

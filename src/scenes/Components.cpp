@@ -7,6 +7,7 @@
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
 #include "control/CanvasUI.h"
+#include "control/HistorialPartidas.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -60,6 +61,7 @@ void RegisterComponents() {
     CanvasUI::Register(r);
     Tablero::Register(r);
     UltimasDiezBolas::Register(r);
+    HistorialPartidas::Register(r);
 
     PanelBolas::Register(r);
     DestruirBolas::Register(r);

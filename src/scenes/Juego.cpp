@@ -42,6 +42,7 @@
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/EditorPanels.h"
+#include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
@@ -235,6 +236,7 @@ void BuildJuego(eng::Scene& scene) {
                                      .letras = menu.looks[1],
                                      .repiteUp = menu.btnRepiteUp,
                                      .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
+    BuildHistoryPanel(scene, {.menu = menu.canvasBolasUI, .tablero = &tablero});
     BuildStandTap(scene, *draw.cuenco);
     // The start of a game also closes the connection notice, which starts the probes.
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .cierraAviso = menu.btnComenZar});

@@ -41,6 +41,8 @@ const std::vector<Key>& All() {
                                       TipoBolas,
                                       TexturaBolas,
                                       SaveCambiCartas,
+                                      JuegoPartida,
+                                      HistoriaPartida,
                                       GuaradarNumBolas,
                                       GuaradNumBolasABC,
                                       GuardaToqueTubo,

@@ -60,6 +60,11 @@ inline constexpr Key TipoBolas{"TipoBolas", Kind::Int, false};
 inline constexpr Key TexturaBolas{"TexturaBolas", Kind::Int, false};
 inline constexpr Key SaveCambiCartas{"SaveCambiCartas", Kind::Int, false};
 
+// The game in progress as the history will keep it: its set, seed and date, noted when the drum
+// is filled, and whether it is written yet (see state/Historial.h).
+inline constexpr Key JuegoPartida{"JuegoPartida", Kind::Text, false};
+inline constexpr Key HistoriaPartida{"HistoriaPartida", Kind::Int, false};
+
 // The ball set of the last game.
 inline constexpr Key GuaradarNumBolas{"GuaradarNumBolas", Kind::Int, false};
 inline constexpr Key GuaradNumBolasABC{"GuaradNumBolasABC", Kind::Int, false};

@@ -381,3 +381,57 @@ TEST_F(ProgramTest, DemoLeavesThePlayersStoreAlone) {
 }
 
 }  // namespace
+
+// `--history --csv` prints the kept games newest first; a missing or refused store, or another
+// option beside it, is named and nothing is made or changed.
+TEST_F(ProgramTest, HistoryAsCsv) {
+    {
+        std::string error;
+        auto s = eng::Store::Open(store(), &error);
+        ASSERT_TRUE(s) << error;
+        const std::pair<const char*, const char*> games[] = {{"7 3", "2"}, {"5", "1"}};  // order, drawn
+        for (const auto& [order, drawn] : games)
+            s->Append("partidas",
+                      {{"date", "2026-12-24T17:16:19Z"},
+                       {"balls", "10"},
+                       {"choice", "tubes"},
+                       {"tubes", "0"},
+                       {"end", "finished"},
+                       {"drawn", drawn},
+                       {"order", order},
+                       {"seed", "9"}},
+                      500);
+    }
+    Outcome r = Bombo({"--history", "--csv", "--store", store()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n"
+              "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,1,\"5\"\n"
+              "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,2,\"7 3\"\n");
+
+    const std::string damaged = dir.File("damaged.db");
+    std::ofstream(damaged, std::ios::binary) << "not a store";
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+    } cases[] = {
+        {{"--history", "--csv", "--store", dir.File("none.db")},
+         1,
+         "bombo: store " + dir.File("none.db") + ": no such file"},
+        {{"--history", "--csv", "--store", damaged},
+         1,
+         "bombo: store " + damaged + ": not a store of this game"},
+        {{"--history", "--store", store()}, 2, "options --history and --csv go together"},
+        {{"--history", "--csv", "--headless"}, 2, "with no other option than --store"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        r = Bombo(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_TRUE(Has(r.err, c.says)) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("none.db")));
+    EXPECT_EQ(Slurp(damaged), "not a store");
+}

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/store/Records.h"
 #include "platform/store/StoreLock.h"
 #include "platform/store/ValueText.h"
 #include "platform/system/Page.h"
@@ -30,7 +31,8 @@ int Committed(void*, sqlite3* db, const char* name, int frames) {
 
 // Marks the file as ours in the SQLite header ("BOMB"), so a foreign database is never mistaken for one.
 constexpr int32_t kApplicationId = 0x424F4D42;
-constexpr int32_t kSchemaVersion = 1;
+// Version 1 had only the key-value table; it opens and gains the records table.
+constexpr int32_t kSchemaVersion = 2;
 
 // The value column has no declared type: no affinity, so a text such as "007" is kept as written.
 constexpr const char* kCreateTable =
@@ -127,7 +129,7 @@ int64_t SingleInt(sqlite3* db, const char* sql, int* rc) {
     return result;
 }
 
-enum class FileState { Fresh, Ours, Refused };
+enum class FileState { Fresh, Older, Ours, Refused };
 
 struct Verdict {
     FileState state = FileState::Refused;
@@ -165,7 +167,7 @@ Verdict Inspect(sqlite3* db) {
     if (appId == 0 && version == 0 && objects == 0) return {FileState::Fresh, Store::Refusal::None, ""};
     if (appId != kApplicationId)
         return Refuse(Store::Refusal::Damaged, "not a store of this game (unknown database)");
-    if (version != kSchemaVersion) {
+    if (version != kSchemaVersion && version != 1) {
         return Refuse(Store::Refusal::Other, "store of schema version " + std::to_string(version) +
                                                  ", this game reads version " +
                                                  std::to_string(kSchemaVersion));
@@ -214,6 +216,8 @@ Verdict Inspect(sqlite3* db) {
     if (!shapeOk || n != std::size(kExpected))
         return Refuse(Store::Refusal::Damaged,
                       "damaged (table \"store\" is missing or has the wrong columns)");
+    if (version == 1) return {FileState::Older, Store::Refusal::None, ""};
+    if (std::string bad = records::CheckShape(db); !bad.empty()) return Refuse(Store::Refusal::Damaged, bad);
     return {FileState::Ours, Store::Refusal::None, ""};
 }
 
@@ -359,10 +363,11 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     }
     if (mode != "wal") return refuse(Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")");
 
-    if (v.state == FileState::Fresh) {
+    if (v.state != FileState::Ours) {
         std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + kCreateTable +
-                           "; COMMIT";
+                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " +
+                           (v.state == FileState::Fresh ? std::string(kCreateTable) + "; " : "") +
+                           records::kCreateTable + "; COMMIT";
         if (!Exec(db, init.c_str())) {
             std::string what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
             Exec(db, "ROLLBACK");
@@ -479,9 +484,9 @@ std::string Store::GetString(std::string_view key) const {
     return v;
 }
 
-void Store::Fail(std::string_view key, const std::string& why) {
+void Store::Fail(const std::string& what, const std::string& why) {
     failure_ =
-        "store " + path_ + ": cannot write key " + QuotedExcerpt(key) + " (" + why +
+        "store " + path_ + ": cannot write " + what + " (" + why +
         "); the game stopped so that nothing more is lost, and the store keeps every write before this one";
     if (onFailure_) onFailure_();
 }
@@ -493,7 +498,7 @@ void Store::Write(std::string_view key, Kind kind, const std::function<void(sqli
     // will ever open again.
     int moved = 0;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
-        Fail(key, "the file was removed or replaced while the game ran");
+        Fail("key " + QuotedExcerpt(key), "the file was removed or replaced while the game ran");
         return;
     }
     std::string why;
@@ -510,7 +515,7 @@ void Store::Write(std::string_view key, Kind kind, const std::function<void(sqli
         if (attempt == std::size(kRetryPauseMs)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryPauseMs[attempt]));
     }
-    Fail(key, why + ", " + std::to_string(std::size(kRetryPauseMs) + 1) + " tries");
+    Fail("key " + QuotedExcerpt(key), why + ", " + std::to_string(std::size(kRetryPauseMs) + 1) + " tries");
 }
 
 void Store::SetInt(std::string_view key, int32_t v) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/Records.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -46,6 +48,13 @@ public:
     void SetFloat(std::string_view key, float v);
     void SetString(std::string_view key, std::string_view v);
 
+    // Adds a record at the end of a log, keeping its newest `keep`; committed before it returns,
+    // retried and failing the store as a key's write does.
+    void Append(std::string_view log, const std::vector<Field>& fields, int keep);
+    // The newest `limit` records of a log, newest first; on a failed read, what was read and a
+    // message in *error (on stderr without one).
+    std::vector<Record> Records(std::string_view log, int limit, std::string* error = nullptr) const;
+
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     void OnFailure(std::function<void()> hook) { onFailure_ = std::move(hook); }
@@ -73,7 +82,7 @@ private:
     // stored with the wanted kind.
     void Read(std::string_view key, Kind wanted, const std::function<void(sqlite3_stmt*)>& onValue) const;
     void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
-    void Fail(std::string_view key, const std::string& why);
+    void Fail(const std::string& what, const std::string& why);  // what: the key or record
 
     std::string path_;
     sqlite3* db_;

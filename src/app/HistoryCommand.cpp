@@ -1,0 +1,34 @@
+#include "app/HistoryCommand.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "platform/store/Store.h"
+#include "state/Historial.h"
+
+namespace app {
+
+int PrintHistory(const std::string& storePath, std::ostream& out, std::ostream& err) {
+    const std::string path = storePath.empty() ? eng::Store::DefaultPath() : storePath;
+    // Asking for the history makes no store where there was none.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        err << "bombo: store " << path << ": no such file, so no game was played with it\n";
+        return 1;
+    }
+    std::string error;
+    std::unique_ptr<eng::Store> store = eng::Store::Open(path, &error);
+    if (!store) {
+        err << "bombo: " << error << "\n";
+        return 1;
+    }
+    const std::vector<historia::Partida> partidas = historia::Lista(*store, &error);
+    if (!error.empty()) {
+        err << "bombo: " << error << "\n";
+        return 1;
+    }
+    out << historia::Csv(partidas);
+    return 0;
+}
+
+}  // namespace app
