@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/Script.h"
+#include "cards/Card.h"
 #include "platform/store/ValueText.h"
 
 namespace app {
@@ -31,6 +33,8 @@ std::string Usage() {
            "  --first-seed S          seed of the first audited game (default 1)\n"
            "  --out FILE.csv          write each audited game's seed and draw order\n"
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
+           "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
+           "                          set --seed S (default: a new set)\n"
            "  --help, --version\n";
 }
 
@@ -69,6 +73,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     Options o;
     bool demoGiven = false;
     bool auditGiven = false;  // an option of the audit other than --audit itself
+    const bool printing = std::find(args.begin(), args.end(), "--cards") != args.end();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto fail = [&](const std::string& msg) {
@@ -148,6 +153,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 if (!ParseCount(v, ~0ull, &n))
                     return fail("option --first-seed: not a whole number from 0: " + v);
                 o.firstSeed = n;
+            } else if (a == "--balls" && printing) {
+                if (!ParseCount(v, 100, &n) || !cards::LayoutFor(static_cast<int>(n)))
+                    return fail("option --balls: a set of cards is of 75 or 90 balls: " + quoted(v));
+                o.balls = static_cast<int>(n);
             } else if (a == "--balls") {
                 if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
                     return fail("option --balls: not 75 or 20 to 100 in tens: " + v);
@@ -162,6 +171,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(&v)) return fail("option " + a + " needs a value");
             (a == "--out" ? o.out : o.replay) = v;
             auditGiven = auditGiven || a == "--out";
+        } else if (a == "--cards") {
+            unsigned long long n = 0;
+            if (!value(&v)) return fail("option --cards needs a value");
+            if (!ParseCount(v, cards::kMaxCards, &n) || n == 0)
+                return fail("option --cards: the number of cards must be 1 to " +
+                            std::to_string(cards::kMaxCards) + ": " + quoted(v));
+            o.cards = static_cast<int>(n);
         } else if (a == "--leak-ball") {
             o.leakBall = true;
         } else {
@@ -169,6 +185,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (o.help || o.version) return o;
+    if (printing) {
+        for (const std::string& a : args)
+            if (a.rfind("--", 0) == 0 && a != "--cards" && a != "--balls" && a != "--out" && a != "--seed") {
+                *error =
+                    "option --cards writes a set of cards: it takes only --balls, --out and --seed, not " +
+                    eng::Excerpt(a, 60);
+                return std::nullopt;
+            }
+        if (o.out.empty()) {
+            *error = "option --cards needs --out FILE.pdf";
+            return std::nullopt;
+        }
+        return o;
+    }
     if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
                         !o.scene.empty() || o.seed || !o.replay.empty())) {
         *error =

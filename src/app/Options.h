@@ -34,6 +34,9 @@ struct Options {
     std::string out;              // the audit's CSV of draw orders; empty for none
     std::string replay;           // a demo checks its order against this audit CSV
     bool leakBall = false;        // hidden, for tests: each demo lets one ball out of the drum
+
+    // A printable set: `cards` cards of `balls` (75 or 90) balls written as a PDF to `out`.
+    int cards = 0;  // 0 for none
 };
 
 // Parses argv (without the program name); on a bad argument returns nothing and sets *error to a

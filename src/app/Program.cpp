@@ -17,6 +17,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "cards/CardPdf.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/ValueText.h"
 #include "platform/system/Window.h"
@@ -122,6 +123,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << "bombo " << BOMBO_VERSION << '\n';
         return 0;
     }
+    if (opts->cards > 0)
+        return cards::PrintSet({.seed = opts->seed.value_or(cards::NewSeed()),
+                                .layout = *cards::LayoutFor(opts->balls),
+                                .count = opts->cards},
+                               opts->out, out, err);
     if (opts->audit > 0) {
         Audit::Config audit;
         audit.games = opts->audit;

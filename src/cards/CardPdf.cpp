@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <ostream>
+#include <random>
 #include <vector>
 
 #include "platform/system/Paths.h"
@@ -159,6 +161,23 @@ bool WriteFile(const std::string& path, const std::string& bytes, std::string* e
         return false;
     }
     return true;
+}
+
+int PrintSet(const PrintDef& d, const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::string pdf = SetPdf(d, &error);
+    if (pdf.empty() || !WriteFile(path, pdf, &error)) {
+        err << "bombo: " << error << '\n';
+        return 2;
+    }
+    out << "wrote " << d.count << (d.count == 1 ? " card" : " cards") << " of " << d.layout.balls
+        << " balls, set " << d.seed << ", to " << path << '\n';
+    return 0;
+}
+
+std::uint64_t NewSeed() {
+    std::random_device device;
+    return device() % 999999 + 1;
 }
 
 bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error) {
