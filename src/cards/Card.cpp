@@ -264,6 +264,16 @@ std::string PartFault(const Layout& l, const std::vector<int>& numbers) {
     return "";
 }
 
+Card CardSoFar(const Layout& l, const std::vector<int>& numbers) {
+    Card c{l, std::vector<int>(static_cast<std::size_t>(l.rows * l.cols), 0), {}};
+    for (std::size_t i = 0; i < numbers.size() && i < static_cast<std::size_t>(l.numbers); ++i) {
+        const int pos = static_cast<int>(i);
+        const int cell = l.balls == 75 ? Cell75(pos) : pos / 5 * 9 + std::max(ColumnOf(l, numbers[i]), 0);
+        c.cells[static_cast<std::size_t>(cell)] = numbers[i];
+    }
+    return c;
+}
+
 std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why) {
     if (std::string f = PartFault(l, numbers); !f.empty()) {
         *why = f;
@@ -274,12 +284,7 @@ std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbe
                " numbers, not " + std::to_string(numbers.size());
         return std::nullopt;
     }
-    Card c{l, std::vector<int>(static_cast<std::size_t>(l.rows * l.cols), 0), {}};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const int pos = static_cast<int>(i);
-        const int cell = l.balls == 75 ? Cell75(pos) : pos / 5 * 9 + ColumnOf(l, numbers[i]);
-        c.cells[static_cast<std::size_t>(cell)] = numbers[i];
-    }
+    const Card c = CardSoFar(l, numbers);
     if (std::string f = Fault(c); !f.empty()) {
         *why = f;
         return std::nullopt;

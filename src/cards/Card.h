@@ -63,6 +63,8 @@ std::optional<Card> CardOfSerial(std::uint64_t seed, const Layout& l, const std:
 // when the numbers are not such a card. `PartFault` tells the same of the first numbers typed.
 std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why);
 std::string PartFault(const Layout& l, const std::vector<int>& numbers);
+// The card as far as the first numbers typed fill it (they pass PartFault); the rest blank.
+Card CardSoFar(const Layout& l, const std::vector<int>& numbers);
 
 // A seed as decimal text, and back; nothing for text that is not a whole number.
 std::optional<std::uint64_t> ParseSeed(const std::string& text);

@@ -6,6 +6,7 @@
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "cards/CompruebaCarton.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
@@ -60,6 +61,7 @@ void RegisterComponents() {
     CanvasUI::Register(r);
     Tablero::Register(r);
     UltimasDiezBolas::Register(r);
+    CompruebaCarton::Register(r);
 
     PanelBolas::Register(r);
     DestruirBolas::Register(r);
