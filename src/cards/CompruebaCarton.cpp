@@ -60,8 +60,9 @@ void CompruebaCarton::BtnComprobar() {
 }
 
 void CompruebaCarton::Teclado(std::string digito) {
-    assert(digito.size() == 1 && digito[0] >= '0' && digito[0] <= '9');
-    if (entrada.size() < kDigitos[modo]) entrada += digito;
+    // A script may hand in anything: only one digit is a key.
+    const bool digit = digito.size() == 1 && digito[0] >= '0' && digito[0] <= '9';
+    if (digit && entrada.size() < kDigitos[modo]) entrada += digito;
     MostrarEntrada();
 }
 
