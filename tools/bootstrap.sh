@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev sqlite3
   libcurl4-openssl-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  libhpdf-dev poppler-utils
   espeak-ng sox xvfb xauth python3
 )
 missing=()

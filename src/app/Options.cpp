@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/Script.h"
+#include "cards/Card.h"
 #include "platform/store/ValueText.h"
 
 namespace app {
@@ -33,6 +35,8 @@ std::string Usage() {
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
            "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
+           "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
+           "                          set --seed S (default: a new set)\n"
            "  --help, --version\n";
 }
 
@@ -71,6 +75,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     Options o;
     bool demoGiven = false;
     bool auditGiven = false;  // an option of the audit other than --audit itself
+    const bool printing = std::find(args.begin(), args.end(), "--cards") != args.end();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto fail = [&](const std::string& msg) {
@@ -150,6 +155,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 if (!ParseCount(v, ~0ull, &n))
                     return fail("option --first-seed: not a whole number from 0: " + v);
                 o.firstSeed = n;
+            } else if (a == "--balls" && printing) {
+                if (!ParseCount(v, 100, &n) || !cards::LayoutFor(static_cast<int>(n)))
+                    return fail("option --balls: a set of cards is of 75 or 90 balls: " + quoted(v));
+                o.balls = static_cast<int>(n);
             } else if (a == "--balls") {
                 if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
                     return fail("option --balls: not 75 or 20 to 100 in tens: " + v);
@@ -173,6 +182,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.history = true;
         } else if (a == "--csv") {
             o.csv = true;
+        } else if (a == "--cards") {
+            unsigned long long n = 0;
+            if (!value(&v)) return fail("option --cards needs a value");
+            if (!ParseCount(v, cards::kMaxCards, &n) || n == 0)
+                return fail("option --cards: the number of cards must be 1 to " +
+                            std::to_string(cards::kMaxCards) + ": " + quoted(v));
+            o.cards = static_cast<int>(n);
         } else if (a == "--leak-ball") {
             o.leakBall = true;
         } else {
@@ -189,6 +205,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             *error = "options --history and --csv go together, with no other option than --store";
             return std::nullopt;
         }
+        return o;
+    }
+    if (printing) {
+        for (const std::string& a : args)
+            if (a.rfind("--", 0) == 0 && a != "--cards" && a != "--balls" && a != "--out" && a != "--seed") {
+                *error =
+                    "option --cards writes a set of cards: it takes only --balls, --out and --seed, not " +
+                    eng::Excerpt(a, 60);
+                return std::nullopt;
+            }
+        if (o.out.empty()) {
+            *error = "option --cards needs --out FILE.pdf";
+            return std::nullopt;
+        }
+        return o;
     }
     if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
                         !o.scene.empty() || o.seed || !o.replay.empty())) {

@@ -39,6 +39,8 @@ struct Options {
     // `--history --csv`: print the store's past games and exit.
     bool history = false;
     bool csv = false;
+    // A printable set: `cards` cards of `balls` (75 or 90) balls written as a PDF to `out`.
+    int cards = 0;  // 0 for none
 };
 
 // Parses argv (without the program name); on a bad argument returns nothing and sets *error to a

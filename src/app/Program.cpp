@@ -21,6 +21,7 @@
 #include "art/AppIcon.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Texture.h"
+#include "cards/CardPdf.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/ValueText.h"
 #include "platform/system/Page.h"
@@ -160,6 +161,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 0;
     }
     if (opts->history) return PrintHistory(opts->store, out, err);
+    if (opts->cards > 0)
+        return cards::PrintSet({.seed = opts->seed.value_or(cards::NewSeed()),
+                                .layout = *cards::LayoutFor(opts->balls),
+                                .count = opts->cards},
+                               opts->out, out, err);
     if (opts->audit > 0) {
         Audit::Config audit;
         audit.games = opts->audit;

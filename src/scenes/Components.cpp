@@ -6,6 +6,7 @@
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "cards/CompruebaCarton.h"
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/Tablero.h"
@@ -62,6 +63,7 @@ void RegisterComponents() {
     Tablero::Register(r);
     UltimasDiezBolas::Register(r);
     HistorialPartidas::Register(r);
+    CompruebaCarton::Register(r);
 
     PanelBolas::Register(r);
     DestruirBolas::Register(r);

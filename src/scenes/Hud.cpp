@@ -4,6 +4,7 @@
 #include "draw/CamaraMove.h"
 #include "draw/Speed.h"
 #include "draw/TipoBombo.h"
+#include "scenes/CheckPanel.h"
 #include "scenes/Drum.h"
 #include "scenes/HudParts.h"
 #include "scenes/Scenes.h"
@@ -35,6 +36,8 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     hud::BuildCountDisplay(s,
                            {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion});
+
+    BuildCheckPanel(s, {.hud = main.hud});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;

@@ -56,6 +56,8 @@ const std::vector<Key>& All() {
                                       EliminaLetra,
                                       diezCount,
                                       GuardaNumeDiez,
+                                      CartonesSemilla,
+                                      CartonesBolas,
                                       Publicidad};
     return all;
 }

@@ -82,6 +82,10 @@ inline constexpr Key EliminaLetra{"EliminaLetra", Kind::Int, true, 0, 26};
 inline constexpr Key diezCount{"diezCount", Kind::Int, false};
 inline constexpr Key GuardaNumeDiez{"GuardaNumeDiez", Kind::Int, true, 0, 9};
 
+// The set of cards in play: its seed (as text: a seed takes 64 bits) and its balls, 75 or 90.
+inline constexpr Key CartonesSemilla{"CartonesSemilla", Kind::Text, false};
+inline constexpr Key CartonesBolas{"CartonesBolas", Kind::Int, false};
+
 // The advert gate: 0 idle, 1 wanted, 2 shown and the held action may run, 3 used up.
 inline constexpr Key Publicidad{"Publicidad", Kind::Int, false};
 

@@ -328,6 +328,47 @@ TEST_F(ProgramTest, ScreenshotsArePictureFiles) {
     EXPECT_EQ(Slurp(after).substr(1, 3), "PNG");
 }
 
+// `--cards` prints a set, or names what is wrong with status 2 and touches nothing.
+TEST_F(ProgramTest, CardsCommandWritesASetOrNamesTheFault) {
+    const std::string pdf = dir.File("cards.pdf");
+    Outcome r = Bombo({"--cards", "7", "--balls", "90", "--seed", "31", "--out", pdf});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "wrote 7 cards of 90 balls, set 31, to " + pdf + "\n");
+    const std::string first = Slurp(pdf);
+    EXPECT_EQ(first.substr(0, 5), "%PDF-");
+    r = Bombo({"--seed", "31", "--cards", "7", "--out", pdf, "--balls", "90"});
+    EXPECT_EQ(Slurp(pdf), first) << "the same seed prints the same set";
+    r = Bombo({"--cards", "2", "--out", pdf});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "wrote 2 cards of 75 balls, set ")) << r.out;
+
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } bad[] = {
+        {{"--cards", "0", "--out", pdf}, "option --cards: the number of cards must be 1 to 1000: 0"},
+        {{"--cards", "1001", "--out", pdf}, "option --cards: the number of cards must be 1 to 1000: 1001"},
+        {{"--cards", "x", "--out", pdf}, "option --cards: the number of cards must be 1 to 1000: x"},
+        {{"--cards", "5", "--balls", "80", "--out", pdf},
+         "option --balls: a set of cards is of 75 or 90 balls: 80"},
+        {{"--balls", "100", "--cards", "5", "--out", pdf}, "a set of cards is of 75 or 90 balls: 100"},
+        {{"--cards", "5"}, "option --cards needs --out FILE.pdf"},
+        {{"--cards", "5", "--out", pdf, "--headless"},
+         "it takes only --balls, --out and --seed, not --headless"},
+        {{"--cards", "5", "--out", dir.File("nowhere/cards.pdf")},
+         "bombo: cannot write " + dir.File("nowhere/cards.pdf") + ": No such file or directory"},
+        {{"--cards", "5", "--out", dir.path().string()}, "bombo: cannot write " + dir.path().string() + ": "},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.says);
+        std::filesystem::remove(pdf);
+        r = Bombo(b.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(Has(r.err, b.says)) << r.err.substr(0, 300);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
 // Every play script under tests/scripts runs to its end on a fresh store, with its presses going
 // straight to the interface and again as the window's mouse and touch events. A script names its
 // scene in a first comment "# scene: NAME" (default "juego").

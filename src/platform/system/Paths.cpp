@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace eng {
 
@@ -22,6 +23,16 @@ std::string Paths::CacheDir(const std::string& app) {
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + app;
     const char* home = std::getenv("HOME");
     return std::string(home && home[0] ? home : ".") + "/.cache/" + app;
+}
+
+std::string Paths::DocumentsDir() {
+    const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+    if (xdg && xdg[0] == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) return ".";
+    std::error_code ec;
+    const std::string documents = std::string(home) + "/Documents";
+    return std::filesystem::is_directory(documents, ec) ? documents : home;
 }
 
 }  // namespace eng

@@ -11,6 +11,9 @@ public:
     static std::string ExecutableDir();
     // The user's cache folder for `app`: $XDG_CACHE_HOME/app, else $HOME/.cache/app. Not created.
     static std::string CacheDir(const std::string& app);
+    // Where files made for the user go: $XDG_DOCUMENTS_DIR, else $HOME/Documents when it exists,
+    // else $HOME ("." when unknown). Not created.
+    static std::string DocumentsDir();
 };
 
 }  // namespace eng
