@@ -54,7 +54,8 @@ const std::vector<Key>& All() {
                                       EliminaLetra,
                                       diezCount,
                                       GuardaNumeDiez,
-                                      Publicidad};
+                                      Publicidad,
+                                      SaveCantoGrande};
     return all;
 }
 
