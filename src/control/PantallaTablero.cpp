@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "control/CanvasUI.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
 #include "platform/system/SecondWindow.h"
 #include "platform/ui/Graphic.h"
 #include "state/Registry.h"
@@ -11,6 +13,7 @@
 PantallaTablero::PantallaTablero(const PantallaTablero& o)
     : eng::Behaviour<PantallaTablero>(o),
       scrTextoCartas(o.scrTextoCartas),
+      tablero(o.tablero),
       hacerVista(o.hacerVista),
       imgBtnPantalla(o.imgBtnPantalla) {}
 
@@ -38,6 +41,24 @@ void PantallaTablero::Update() {
 
 void PantallaTablero::Seguir() {
     BoardModel m = ReadBoard(store(), scrTextoCartas ? &scrTextoCartas->texBolas : nullptr);
+    if (tablero) {
+        for (int n = 1; n <= m.slots(); ++n) {
+            const eng::Object* ranura = tablero->Child("T" + std::to_string(n));
+            const eng::Object* luces = ranura ? ranura->Child("luces") : nullptr;
+            if (luces && luces->activeSelf()) m.estados[static_cast<std::size_t>(n)] = 0;
+        }
+        if (m.ultima > 0 && m.estados[static_cast<std::size_t>(m.ultima)] == 0) {
+            m.ultima = 0;
+            m.etiqueta.clear();
+            m.letra.clear();
+            m.leyenda.clear();
+        }
+    }
+    // The count the HUD shows: a restart sets it to 0 and leaves the stored one for a recovery.
+    if (const CanvasUI* ui = CanvasUI::instancia) {
+        m.sacadas = ui->cuentaBolas;
+        m.quedan = ui->cuentaBolasFin;
+    }
     if (cambios > 0 && m == modelo) return;
     modelo = std::move(m);
     texto = BoardModelText(modelo);
@@ -113,6 +134,7 @@ bool PantallaTablero::Captura(const std::string& png, std::string* error) {
 void PantallaTablero::Register(reg::Registry& r) {
     r.Class<PantallaTablero>("PantallaTablero")
         .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas)
+        .OptionalRef("tablero", &PantallaTablero::tablero)
         .Op("BtnPantallaTablero", &PantallaTablero::BtnPantallaTablero)
         .Field("abierta", &PantallaTablero::abierta)
         .Field("completa", &PantallaTablero::completa)

@@ -23,6 +23,9 @@ class PantallaTablero : public eng::Behaviour<PantallaTablero> {
 public:
     static inline PantallaTablero* instancia = nullptr;
     TextoCartas* scrTextoCartas = nullptr;  // the card captions; none in a scene without cards
+    // The game's board, whose lit slots are out of play whatever the store still holds (a
+    // restarted game stays stored for the recover button).
+    eng::Object* tablero = nullptr;
     // Makes the view when the window opens.
     std::function<std::unique_ptr<BoardView>(eng::Engine&)> hacerVista;
     eng::Image* imgBtnPantalla = nullptr;  // the settings button: red closed, green open, yellow full screen

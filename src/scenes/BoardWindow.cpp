@@ -45,14 +45,19 @@ struct Bola {
     eng::Text* texto = nullptr;
 };
 
-Bola MakeBola(eng::Scene& s, const std::string& name, eng::Object& parent, const Layout& at, int fontSize) {
+// The label may be wider than the ball ("100" on a board slot), never wrapped.
+Bola MakeBola(eng::Scene& s, const std::string& name, eng::Object& parent, const Layout& at, int fontSize,
+              float labelWidth = 0) {
     Bola b;
     b.raiz = &s.Create(name, &parent);
     Lay(*b.raiz, at);
     b.foto = &Picture(Fill(s, "foto", *b.raiz), Color::White());
     b.foto->preserveAspect = true;
-    b.impresion = &Picture(Fill(s, "impresion", *b.raiz, at.size.y * 0.3f), Color::White(), "buttonRound");
-    b.texto = &MakeLabel(s, {.name = "num", .parent = b.raiz, .fill = true, .fontSize = fontSize});
+    b.impresion = &Picture(Fill(s, "impresion", *b.raiz, at.size.y * 0.24f), Color::White(), "buttonRound");
+    b.texto = &MakeLabel(s, {.name = "num",
+                             .parent = b.raiz,
+                             .at = {.size = {std::max(labelWidth, at.size.x), at.size.y}},
+                             .fontSize = fontSize});
     b.texto->bold = true;
     return b;
 }
@@ -109,7 +114,7 @@ private:
             const float y = i < 5 ? 60 + kBolaDiez * 1.5f + 16 : 60 + kBolaDiez * 0.5f;
             diez_[i] = MakeBola(scene_, "diez" + std::to_string(i), columna,
                                 {.anchor = kBottom, .pos = {x, y}, .size = {kBolaDiez, kBolaDiez}},
-                                BoardWindowSizes::kTenFont);
+                                BoardWindowSizes::kTenFont, kBolaDiez + 8);
         }
         scene_.FinishBuilding();
     }
@@ -131,7 +136,7 @@ private:
                          {.anchor = kTopLeft,
                           .pos = {celda.x * (c + 0.5f), -celda.y * (f + 0.5f)},
                           .size = {lado, lado}},
-                         slots > 27 ? BoardWindowSizes::kNumberFont : BoardWindowSizes::kLetterFont);
+                         slots > 27 ? BoardWindowSizes::kNumberFont : BoardWindowSizes::kLetterFont, celda.x);
         }
     }
 
@@ -202,8 +207,9 @@ std::unique_ptr<BoardView> MakeBoardWindowView(eng::Engine& engine) {
     return std::make_unique<BoardWindowView>(engine);
 }
 
-PantallaTablero& BuildBoardWindow(eng::Scene& s, TextoCartas* textoCartas) {
+PantallaTablero& BuildBoardWindow(eng::Scene& s, eng::Object* tablero, TextoCartas* textoCartas) {
     PantallaTablero& p = s.Create("pantallaTablero").Add<PantallaTablero>();
+    p.tablero = tablero;
     p.scrTextoCartas = textoCartas;
     p.hacerVista = MakeBoardWindowView;
     return p;

@@ -5,6 +5,7 @@
 
 namespace eng {
 class Engine;
+class Object;
 class Scene;
 }  // namespace eng
 class PantallaTablero;
@@ -14,7 +15,7 @@ namespace scenes {
 
 // Sizes of the board window's layout at its 1920x1080 reference, in canvas units.
 struct BoardWindowSizes {
-    static constexpr int kNumberFont = 64;   // a slot's number: above 1/20 of 1080
+    static constexpr int kNumberFont = 60;   // a slot's number: above 1/20 of 1080
     static constexpr int kLetterFont = 96;   // a letter set's slots are larger
     static constexpr int kLastFont = 220;    // the last ball
     static constexpr int kColumnFont = 110;  // its column letter
@@ -27,6 +28,6 @@ struct BoardWindowSizes {
 std::unique_ptr<BoardView> MakeBoardWindowView(eng::Engine& engine);
 
 // The board window's component in the game scene, which the settings panel's buttons reach.
-PantallaTablero& BuildBoardWindow(eng::Scene& s, TextoCartas* textoCartas);
+PantallaTablero& BuildBoardWindow(eng::Scene& s, eng::Object* tablero, TextoCartas* textoCartas);
 
 }  // namespace scenes
