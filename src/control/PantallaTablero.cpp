@@ -33,10 +33,13 @@ void PantallaTablero::Update() {
         Cerrar();
         return;
     }
+    const int antes = cambios;
     Seguir();
-    // A window is drawn every frame, as its last picture is not kept; headless only for a picture.
+    // A window keeps its picture until what it shows changes or the system uncovers it; headless
+    // it is drawn only for a picture.
     eng::Screens* screens = engine().Service<eng::Screens>();
-    if (screens && ventana_ && !ventana_->headless()) screens->Draw(*ventana_, vista_->scene());
+    if (screens && ventana_ && !ventana_->headless() && (cambios != antes || ventana_->stale()))
+        screens->Draw(*ventana_, vista_->scene());
 }
 
 void PantallaTablero::Seguir() {

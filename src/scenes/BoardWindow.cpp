@@ -53,7 +53,10 @@ Bola MakeBola(eng::Scene& s, const std::string& name, eng::Object& parent, const
     Lay(*b.raiz, at);
     b.foto = &Picture(Fill(s, "foto", *b.raiz), Color::White());
     b.foto->preserveAspect = true;
-    b.impresion = &Picture(Fill(s, "impresion", *b.raiz, at.size.y * 0.24f), Color::White(), "buttonRound");
+    // The print is a band across the ball, so two digits of a readable size fit on it.
+    eng::Object& impresion = s.Create("impresion", b.raiz);
+    Lay(impresion, {.size = {at.size.x * 0.94f, at.size.y * 0.62f}});
+    b.impresion = &Picture(impresion, Color::White(), "button", false);
     b.texto = &MakeLabel(s, {.name = "num",
                              .parent = b.raiz,
                              .at = {.size = {std::max(labelWidth, at.size.x), at.size.y}},
@@ -100,14 +103,14 @@ private:
             {.anchor = kTop, .pos = {0, -130 - kBolaGrande * 0.5f}, .size = {kBolaGrande, kBolaGrande}},
             BoardWindowSizes::kLastFont);
         letra_ = &MakeLabel(scene_, {.name = "letra",
-                                     .parent = grande_.raiz,
-                                     .at = {.anchor = kTopLeft, .pos = {40, -40}, .size = {130, 130}},
+                                     .parent = &columna,
+                                     .at = {.anchor = kTop, .pos = {0, -660}, .size = {kColumna, 130}},
                                      .fontSize = BoardWindowSizes::kColumnFont,
                                      .color = Color::White()});
         letra_->bold = true;
         leyenda_ = &MakeLabel(scene_, {.name = "leyenda",
                                        .parent = &columna,
-                                       .at = {.anchor = kTop, .pos = {0, -620}, .size = {kColumna, 120}},
+                                       .at = {.anchor = kTop, .pos = {0, -660}, .size = {kColumna, 120}},
                                        .fontSize = BoardWindowSizes::kCaptionFont});
         for (std::size_t i = 0; i < diez_.size(); ++i) {
             const float x = (static_cast<float>(i % 5) - 2) * (kBolaDiez + 8);

@@ -26,9 +26,12 @@ int LastDisplay() {
 // Runs as each event is queued, so the close is seen whoever polls the queue.
 int WatchSecondWindow(void* self, SDL_Event* e) {
     auto* w = static_cast<SecondWindow*>(self);
-    if (e->type == SDL_WINDOWEVENT && e->window.windowID == w->windowId_ &&
-        e->window.event == SDL_WINDOWEVENT_CLOSE)
+    if (e->type != SDL_WINDOWEVENT || e->window.windowID != w->windowId_) return 1;
+    if (e->window.event == SDL_WINDOWEVENT_CLOSE)
         w->closeAsked_ = true;
+    else if (e->window.event != SDL_WINDOWEVENT_MOVED && e->window.event != SDL_WINDOWEVENT_ENTER &&
+             e->window.event != SDL_WINDOWEVENT_LEAVE)
+        w->stale_ = true;  // shown, exposed, resized, restored, full screen
     return 1;
 }
 
@@ -86,6 +89,7 @@ bool SecondWindow::MakeCurrent() {
 
 void SecondWindow::Present() {
     if (sdlWindow_) SDL_GL_SwapWindow(AsWindow(sdlWindow_));
+    stale_ = false;
 }
 
 Screens::Screens(Window* main, Renderer* renderer, bool headless, std::vector<std::string> asked)

@@ -41,6 +41,9 @@ public:
     bool fullscreen() const { return fullscreen_; }
     // The player asked the system to close it.
     bool closeAsked() const { return closeAsked_; }
+    // Whether the system showed, uncovered or resized it since the last draw: a window keeps its
+    // last picture otherwise, so what did not change need not be drawn again.
+    bool stale() const { return stale_; }
 
     // Full screen on `display` (-1: the last), or back to a window. False, and *error, when the
     // system refuses.
@@ -62,6 +65,7 @@ private:
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
     bool closeAsked_ = false;
+    bool stale_ = true;
 };
 
 // What the app lends the game for windows of its own: the game window's context, its renderer and
