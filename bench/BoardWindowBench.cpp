@@ -18,37 +18,20 @@
 #include "platform/system/Window.h"
 #include "scenes/BoardWindow.h"
 
+#include "DrawRig.h"
+
 namespace {
 
 // The game's offscreen context and renderer, the board window's 1920x1080 frame beside it and
-// its view, on a store in a temporary folder.
-struct BoardRig {
-    std::unique_ptr<eng::Window> window;
-    std::unique_ptr<eng::Renderer> renderer;
-    std::string dir;
-    std::unique_ptr<eng::Store> store;
+// its view.
+struct BoardRig : bench::DrawRig {
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::Screens> screens;
     std::unique_ptr<eng::SecondWindow> board;
     std::unique_ptr<BoardView> view;
-    std::string error;
 
     bool Open() {
-        eng::WindowOptions o;
-        o.headless = true;
-        o.width = 1280;
-        o.height = 720;
-        window = eng::Window::Create(o, &error);
-        if (window) renderer = eng::Renderer::Create(&error);
-        if (!renderer) return false;
-        dir = (std::filesystem::temp_directory_path() / "bombo-bench-XXXXXX").string();
-        if (!mkdtemp(dir.data())) {
-            error = "cannot create a temporary folder";
-            dir.clear();
-            return false;
-        }
-        store = eng::Store::Open(dir + "/store.db", &error);
-        if (!store) return false;
+        if (!DrawRig::Open()) return false;
         engine = std::make_unique<eng::Engine>(*store, 1);
         screens =
             std::make_unique<eng::Screens>(window.get(), renderer.get(), true, std::vector<std::string>{});
@@ -61,8 +44,6 @@ struct BoardRig {
         view.reset();
         board.reset();
         engine.reset();
-        store.reset();
-        if (!dir.empty()) std::filesystem::remove_all(dir);
     }
     // Half a game of numbered balls: 1 to 90 in play, the first 45 drawn.
     static BoardModel HalfGame(int last) {
