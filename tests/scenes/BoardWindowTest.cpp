@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "art/LookColours.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantoGrande.h"
 #include "control/BoardModel.h"
@@ -196,6 +197,57 @@ TEST_F(BoardWindow, BigCallLastsAsLongAsTheCallAndALittleMore) {
     EXPECT_NEAR(desde, primera, 1.0 / 60 + 1e-6);
     EXPECT_GE(hasta, fin);
     EXPECT_LE(hasta, fin + CantoGrande::kMas + 1.0 / 60 + 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// Each ball type in its look, on the view alone: the last ball's picture, and its number dark or
+// light enough on its print to read.
+TEST(BoardWindowView, ShowsEachTypeInItsLook) {
+    struct Case {
+        const char* what;
+        int tipo, textura;
+        eng::Color propio;
+        int ultima;
+        std::string etiqueta, leyenda;
+    };
+    const Case cases[] = {
+        {"numbers, colour", 0, 0, {1, 1, 1, 1}, 12, "12", ""},
+        {"numbers, wood", 0, 1, {1, 1, 1, 1}, 40, "40", ""},
+        {"numbers, a dark custom colour", 3, 2, {0.1f, 0.1f, 0.3f, 1}, 7, "7", ""},
+        {"letters", 1, 0, {1, 1, 1, 1}, 15, "Ñ", ""},
+        {"picture cards", 2, 0, {1, 1, 1, 1}, 3, "", "El sol"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestEngine t;
+        auto view = scenes::MakeBoardWindowView(t.engine());
+        BoardModel m;
+        m.tipo = c.tipo;
+        m.textura = c.textura;
+        m.propio = c.propio;
+        m.estados.assign(static_cast<std::size_t>(BoardSlots(c.tipo)) + 1, 1);
+        m.estados[static_cast<std::size_t>(c.ultima)] = 2;
+        m.ultima = c.ultima;
+        m.leyenda = c.leyenda;
+        view->Show(m);
+        eng::Scene& s = view->scene();
+        ASSERT_TRUE(s.Find("T" + std::to_string(BoardSlots(c.tipo))));
+        EXPECT_FALSE(s.Find("T" + std::to_string(BoardSlots(c.tipo) + 1)));
+        const eng::Image* foto = s.Find("ultima/foto")->Get<eng::Image>();
+        ASSERT_TRUE(foto->sprite);
+        const eng::Text* num = s.Find("ultima/num")->Get<eng::Text>();
+        EXPECT_EQ(num->text, c.etiqueta);
+        EXPECT_EQ(s.Find("leyenda")->Get<eng::Text>()->text, c.leyenda);
+        const eng::Image* impresion = s.Find("ultima/impresion")->Get<eng::Image>();
+        if (impresion->enabled()) {
+            EXPECT_GE(pictures::Contrast(num->color, impresion->color), 4.5f);
+        }
+        // The same ball on the board shows as the big one does.
+        EXPECT_EQ(s.Find("T" + std::to_string(c.ultima) + "/foto")->Get<eng::Image>()->sprite, foto->sprite);
+    }
 }
 
 }  // namespace
