@@ -21,24 +21,26 @@ constexpr Color kTinta{1, 0.92f, 0.35f, 1};
 CantoGrande& BuildBigCall(eng::Scene& s) {
     eng::Object& canvas = ScreenCanvas(s, "canvasCanto", 25);
     CantoGrande& canto = canvas.Add<CantoGrande>();
-    // Low on the screen, under the ball in the bowl: right of the last ten and left of the start
-    // column, or held upright above the bottom row of buttons.
+    // Clear of every control in both views it shows over: the bowl's, and the default one the
+    // camera comes back to while a lettered call still sounds. Sideways, left of the bowl and the
+    // stand, under the restart and limit buttons; held upright, between the stand and the start
+    // button.
     eng::Object& panel = s.Create("panelCanto", &canvas);
-    Lay(panel, {.anchor = kBottom,
-                .pos = {-120, 260},
-                .size = {700, 440},
-                .upright = Upright{.anchor = kBottom, .pos = {0, 860}, .size = {900, 440}}});
+    Lay(panel, {.anchor = kLeft,
+                .pos = {440, -20},
+                .size = {600, 440},
+                .upright = Upright{.anchor = kBottom, .pos = {0, 680}, .size = {900, 340}}});
     eng::Image& fondo = Picture(panel, kFondoCanto, "button", false);
     fondo.raycastTarget = false;
     eng::Object& numero = s.Create("texCanto", &panel);
     Rect(numero, {0, 0.3f}, {1, 1}, {0, 0}, {0, 0});
     canto.texCanto =
-        &MakeLabel(s, {.name = "tex", .parent = &numero, .fill = true, .fontSize = 240, .color = kTinta});
+        &MakeLabel(s, {.name = "tex", .parent = &numero, .fill = true, .fontSize = 200, .color = kTinta});
     canto.texCanto->bold = true;
     eng::Object& palabras = s.Create("texPalabras", &panel);
     Rect(palabras, {0, 0}, {1, 0.3f}, {0, 0}, {0, 0});
     canto.texPalabras = &MakeLabel(
-        s, {.name = "tex", .parent = &palabras, .fill = true, .fontSize = 80, .color = Color::White()});
+        s, {.name = "tex", .parent = &palabras, .fill = true, .fontSize = 70, .color = Color::White()});
     for (eng::Text* t : {canto.texCanto, canto.texPalabras}) t->raycastTarget = false;
     canto.panelCanto = &panel;
     panel.SetActive(false);

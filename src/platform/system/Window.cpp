@@ -34,21 +34,12 @@ SDL_Window* AsWindow(void* p) {
 
 // The window an event belongs to; 0 for events of none (quit, pushed pointer events).
 Uint32 EventWindow(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_WINDOWEVENT:
-            return e.window.windowID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return e.button.windowID;
-        case SDL_MOUSEMOTION:
-            return e.motion.windowID;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            return e.tfinger.windowID;
-        default:
-            return 0;
-    }
+    if (e.type == SDL_WINDOWEVENT) return e.window.windowID;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) return e.button.windowID;
+    if (e.type == SDL_MOUSEMOTION) return e.motion.windowID;
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION)
+        return e.tfinger.windowID;
+    return 0;
 }
 
 bool IsGles3() {
