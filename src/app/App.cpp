@@ -15,6 +15,7 @@
 #include "platform/system/Dialog.h"
 #include "platform/system/Opener.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SecondWindow.h"
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
 
@@ -115,6 +116,8 @@ App::OpenResult App::Open(std::string* error) {
     engine_->Provide<eng::HttpProbe>(config_.headless ? eng::HttpProbe::MakeRecording()
                                                       : eng::HttpProbe::MakeNetwork());
     engine_->Provide<eng::DeviceLanguage>(eng::DeviceLanguage::FromEnvironment());
+    engine_->Provide<eng::Screens>(
+        std::make_unique<eng::Screens>(window_.get(), renderer_.get(), config_.headless, config_.windows));
     config_.setup(*engine_);
     if (!engine_->HasScene(firstScene_)) {
         *error = "no scene named \"" + firstScene_ + "\"";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system/Window.h"
 
@@ -36,6 +37,8 @@ public:
         // Headless: a window of SDL's offscreen driver, whose event queue takes pushed pointer
         // events as a screen's would.
         bool pointerEvents = false;
+        // Windows of the game's own asked for at start ("board": the board for a television).
+        std::vector<std::string> windows;
         std::string assetsDir;  // empty: assets/ beside the executable
         SceneSetup setup;       // empty: the game's scenes
     };

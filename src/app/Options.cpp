@@ -23,6 +23,7 @@ std::string Usage() {
            "  --screenshot FILE.png   draw a frame to FILE.png and exit; see --after\n"
            "  --after SECONDS         game time to run before the screenshot (default 0)\n"
            "  --fullscreen            open the window full screen\n"
+           "  --board-window          open a second window with the board, for a television\n"
            "  --size WxH              the window's size (default: the display's usable size), or the\n"
            "                          headless frame's (default 1920x1080)\n"
            "  --input direct|mouse|touch  how a script presses: straight to the interface (default)\n"
@@ -94,6 +95,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--board-window") {
+            o.boardWindow = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

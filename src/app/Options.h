@@ -17,6 +17,7 @@ struct Options {
     std::string screenshot;
     std::optional<double> after;  // game seconds before the screenshot
     bool fullscreen = false;
+    bool boardWindow = false;  // a second window with the board, for a television
     // The window's size, or the headless frame's; 0: the display's usable size (headless 1920x1080).
     int width = 0, height = 0;
     // How a script's press, hold and tap reach the game: straight to the interface, or as the

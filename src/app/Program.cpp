@@ -193,6 +193,7 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     config.seed = opts->seed;
     config.headless = opts->headless;
     config.fullscreen = opts->fullscreen;
+    if (opts->boardWindow) config.windows.push_back("board");
     config.width = opts->width;
     config.height = opts->height;
     config.pictures = !opts->screenshot.empty();

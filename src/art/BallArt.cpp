@@ -12,6 +12,7 @@
 
 #include "art/BallMesh.h"
 #include "art/BallShade.h"
+#include "art/LookColours.h"
 #include "art/PictureCache.h"
 #include "art/SpriteSheet.h"
 #include "art/WoodGrain.h"
@@ -30,7 +31,6 @@ const char* const kLetterNames[BallArt::kLetters] = {"A", "B", "C", "D", "E", "F
                                                      "J", "K", "L", "M", "N", "Ñ", "O", "P", "Q",
                                                      "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
 
-constexpr eng::Color kCustomInk{0.16f, 0.16f, 0.18f, 1};
 constexpr eng::Color kCustomRing{0.80f, 0.80f, 0.82f, 1};
 constexpr eng::Color kScorch{0.40f, 0.20f, 0.07f, 0.3f};
 
@@ -57,6 +57,7 @@ void PaintPrint(eng::Texture& t, eng::Vec2 c, float r, Look look, eng::Color bal
             eng::PaintRing(t, c, r + 1.2f, r - 1.0f, Darker(ball, 0.78f));
             break;
         case Look::Wood:
+            eng::PaintCircle(t, c, r - 1.0f, eng::WithAlpha(kPlaned, kPlanedAlpha));
             eng::PaintRing(t, c, r + 1.5f, r - 1.5f, eng::WithAlpha(WoodGrain::kBurnt, 0.7f));
             break;
         case Look::Custom:

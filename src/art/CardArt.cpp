@@ -9,6 +9,7 @@
 #include "art/BallMesh.h"
 #include "art/CardCaptions.h"
 #include "art/Emblem.h"
+#include "art/LookColours.h"
 #include "art/PictureCache.h"
 #include "art/SpriteSheet.h"
 #include "platform/render/Painter.h"
@@ -22,14 +23,8 @@ constexpr eng::Color kPalette[10] = {
     {0.05f, 0.60f, 0.60f, 1}, {0.12f, 0.40f, 0.85f, 1}, {0.30f, 0.22f, 0.70f, 1}, {0.60f, 0.20f, 0.70f, 1},
     {0.92f, 0.32f, 0.60f, 1}, {0.55f, 0.32f, 0.16f, 1}};
 
-constexpr eng::Color kFrame{0.13f, 0.22f, 0.50f, 1};
-constexpr eng::Color kPaper{0.99f, 0.97f, 0.91f, 1};
-constexpr eng::Color kGoldLight{1.00f, 0.88f, 0.45f, 1};
 constexpr eng::Color kGold{0.86f, 0.66f, 0.20f, 1};
 constexpr eng::Color kGoldDark{0.55f, 0.37f, 0.07f, 1};
-constexpr eng::Color kGoldPaper{1.00f, 0.96f, 0.82f, 1};
-constexpr eng::Color kCaptionInk{0.10f, 0.10f, 0.14f, 1};
-constexpr eng::Color kGoldInk{0.33f, 0.18f, 0.03f, 1};
 
 int KindOf(int card, bool gold) {
     return (card * 5 + (gold ? 3 : 0)) % Emblem::kKinds;

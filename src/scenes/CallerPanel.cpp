@@ -40,7 +40,7 @@ constexpr Color kFondoCartas{0, 0, 0, 0.55f};  // behind a card's caption while 
 constexpr Vec2 kBandera{FlagArt::kWidth, FlagArt::kHeight};
 constexpr Vec2 kBanderaChica{FlagArt::kWidth * 0.66f, FlagArt::kHeight * 0.66f};
 constexpr Vec2 kSonido{780, 780};      // the settings panel, which the section covers
-constexpr Vec2 kAbrir{240, 0};         // the free place of the panel's grid, for the sound button
+constexpr Vec2 kAbrir{240, 120};       // the free place of the panel's grid, for the sound button
 constexpr float kListaCerrada = 1400;  // the flags' list waits above the screen
 
 // A control: where it sits in its parent, its picture and its tint.

@@ -6,9 +6,11 @@
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "caller/CantoGrande.h"
 #include "cards/CompruebaCarton.h"
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
+#include "control/PantallaTablero.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -84,6 +86,8 @@ void RegisterComponents() {
     ControlAnuncios::Register(r);
     UrlPelmar::Register(r);
     Ayuda::Register(r);
+    PantallaTablero::Register(r);
+    CantoGrande::Register(r);
 }
 
 }  // namespace scenes

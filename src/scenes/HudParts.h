@@ -16,7 +16,9 @@ class Text;
 }  // namespace eng
 
 class Bombo;
+class CantoGrande;
 class CanvasUI;
+class PantallaTablero;
 class CuentaVueltas;
 class Speed;
 class TipoBombo;
@@ -57,6 +59,13 @@ struct Settings {
 };
 // The settings panel: speed, drum model, turns per draw, endless spin, the other app, the limit.
 Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l);
+
+struct ScreensLinks {
+    PantallaTablero* pantalla = nullptr;  // required
+    CantoGrande* canto = nullptr;         // required
+};
+// The settings panel's row for the screens: the board window, the call shown big.
+void BuildSettingsScreens(eng::Scene& s, eng::Object& ajustes, const ScreensLinks& l);
 
 struct RestartPanel {
     eng::Object* panelrepetir = nullptr;

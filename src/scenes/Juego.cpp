@@ -13,7 +13,9 @@
 #include "caller/Audio.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
+#include "caller/CantoGrande.h"
 #include "control/CanvasUI.h"
+#include "control/PantallaTablero.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/CamaraMove.h"
@@ -36,7 +38,9 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BallSetPanel.h"
 #include "scenes/BallSets.h"
+#include "scenes/BigCall.h"
 #include "scenes/Board.h"
+#include "scenes/BoardWindow.h"
 #include "scenes/CallerPanel.h"
 #include "scenes/DrawCycle.h"
 #include "scenes/Drum.h"
@@ -44,6 +48,7 @@
 #include "scenes/EditorPanels.h"
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
+#include "scenes/HudParts.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -174,6 +179,9 @@ void BuildJuego(eng::Scene& scene) {
                                                     .size = {1000, 120},
                                                     .upright = Upright{.anchor = kTop, .pos = {0, -470}}},
                                              .fontSize = 56});
+    PantallaTablero& pantalla = BuildBoardWindow(scene, board.tablero, &textoCartas);
+    CantoGrande& canto = BuildBigCall(scene);
+    hud::BuildSettingsScreens(scene, *links.ajustes, {.pantalla = &pantalla, .canto = &canto});
     auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
@@ -202,6 +210,8 @@ void BuildJuego(eng::Scene& scene) {
         {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
     audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
+    canto.scrAudioBolas = &audioBolas;
+    canto.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;

@@ -2,7 +2,9 @@
 #include "scenes/HudParts.h"
 
 #include "art/IconArt.h"
+#include "caller/CantoGrande.h"
 #include "control/CanvasUI.h"
+#include "control/PantallaTablero.h"
 #include "draw/Bombo.h"
 #include "draw/CuentaVueltas.h"
 #include "draw/Speed.h"
@@ -24,16 +26,17 @@ using eng::Vec2;
 namespace {
 
 constexpr float kCelda = 240;  // between the panel's buttons
-constexpr Vec2 kPanelAjustes{780, 780};
+constexpr int kFilas = 4;
+constexpr Vec2 kPanelAjustes{780, kCelda* kFilas + 60};
 // The panel slides in from the right, out of sight when closed whatever the screen.
 constexpr Vec2 kAjustesAbierto{-40, 0};
 constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + kColumnaDerecha + 200, 0};
 constexpr float kDeslizar = 0.3f;  // seconds
 
-// Three columns of three rows about the panel's centre.
+// Three columns of four rows about the panel's centre.
 Layout Celda(int columna, int fila) {
     return {.anchor = kCentre,
-            .pos = {kCelda * (columna - 1), kCelda * (1 - fila)},
+            .pos = {kCelda * (columna - 1), kCelda * ((kFilas - 1) * 0.5f - fila)},
             .size = {kBotonAjuste, kBotonAjuste}};
 }
 
@@ -152,6 +155,28 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
                    .action = registry.Bind(ui, "BtnLimiteUni", {reg::Value{1}}),
                    .caption = "1"});
     return out;
+}
+
+void BuildSettingsScreens(eng::Scene& s, eng::Object& ajustes, const ScreensLinks& l) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    // A ring switch with its words inside, red until its owner colours it.
+    auto interruptor = [&](const char* name, int columna, std::function<void()> action, const char* text,
+                           int fontSize) {
+        eng::Object& b = MakeButton(s, {.name = name,
+                                        .parent = &ajustes,
+                                        .at = Celda(columna, 3),
+                                        .icon = "buttonRing",
+                                        .tint = Color::Red(),
+                                        .action = std::move(action)});
+        MakeLabel(s, {.parent = &b, .fill = true, .text = text, .fontSize = fontSize});
+        return b.Get<eng::Image>();
+    };
+    // The board on a second window: closed, in a window, full screen.
+    l.pantalla->imgBtnPantalla =
+        interruptor("btnPantallaTablero", 0, registry.Bind(*l.pantalla, "BtnPantallaTablero"), "TV", 64);
+    // The call shown big.
+    l.canto->imgBtnCanto =
+        interruptor("btnCantoGrande", 1, registry.Bind(*l.canto, "BtnCantoGrande"), "B 12", 46);
 }
 
 }  // namespace scenes::hud

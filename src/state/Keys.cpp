@@ -58,7 +58,8 @@ const std::vector<Key>& All() {
                                       GuardaNumeDiez,
                                       CartonesSemilla,
                                       CartonesBolas,
-                                      Publicidad};
+                                      Publicidad,
+                                      SaveCantoGrande};
     return all;
 }
 

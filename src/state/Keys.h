@@ -89,6 +89,9 @@ inline constexpr Key CartonesBolas{"CartonesBolas", Kind::Int, false};
 // The advert gate: 0 idle, 1 wanted, 2 shown and the held action may run, 3 used up.
 inline constexpr Key Publicidad{"Publicidad", Kind::Int, false};
 
+// The call shown big on the main screen: 1 on, 0 off (the default).
+inline constexpr Key SaveCantoGrande{"SaveCantoGrande", Kind::Int, false};
+
 const std::vector<Key>& All();
 
 // What a full key is in the schema: its entry ("NumerosBombo17" -> NumerosBombo) and, for an

@@ -33,6 +33,16 @@ SDL_Window* AsWindow(void* p) {
     return static_cast<SDL_Window*>(p);
 }
 
+// The window an event belongs to; 0 for events of none (quit, pushed pointer events).
+Uint32 EventWindow(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) return e.window.windowID;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) return e.button.windowID;
+    if (e.type == SDL_MOUSEMOTION) return e.motion.windowID;
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION)
+        return e.tfinger.windowID;
+    return 0;
+}
+
 bool IsGles3() {
     const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return v && std::strncmp(v, "OpenGL ES 3", 11) == 0;
@@ -345,7 +355,12 @@ bool Window::PumpEvents(Scene* scene) {
         };
         auto fromFinger = [&](float x, float y) { return Vec2{x * width_, y * height_}; };
         SDL_Event e;
+        const Uint32 own = SDL_GetWindowID(AsWindow(sdlWindow_));
         while (SDL_PollEvent(&e)) {
+            // A second window of the game takes no input; closing this one ends the game.
+            const Uint32 of = EventWindow(e);
+            if (of != 0 && of != own) continue;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
             switch (e.type) {
                 case SDL_QUIT:
                 case SDL_APP_TERMINATING:

@@ -1,0 +1,53 @@
+#pragma once
+// What the board window shows, as plain data: filled from the store, drawn by a view, and turned
+// into short text lines that another page can be sent to show the same.
+#include <string>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace eng {
+class Scene;
+class Store;
+}  // namespace eng
+
+struct BoardModel {
+    int tipo = 0;      // "TipoBolas": 0 numbers, 1 letters, 2 picture cards, 3 and 4 in the custom colour
+    int textura = 0;   // "TexturaBolas": 0 colour, 1 wood, 2 custom colour
+    bool oro = false;  // gold picture cards
+    eng::Color propio{1, 1, 1, 1};  // the custom colour
+    // Entry n is ball n (entry 0 unused): 0 out of play, 1 in the drum, 2 drawn.
+    std::vector<int> estados;
+    int ultima = 0;         // the last drawn ball, 0 before the first
+    std::string etiqueta;   // what that ball reads: "12", "Ñ"
+    std::string letra;      // its column letter when the caller says letters: "B"
+    std::string leyenda;    // a picture card's caption
+    int sacadas = 0;        // balls drawn
+    int quedan = 0;         // balls left in the drum
+    std::vector<int> diez;  // the last ten, oldest first
+
+    int slots() const { return static_cast<int>(estados.size()) - 1; }
+    bool operator==(const BoardModel&) const = default;
+};
+
+// The board's slots: 27 for the letter sets, 100 otherwise.
+int BoardSlots(int tipo);
+// What ball n reads on a board of that type: its number, or its letter ("A" … "N", "Ñ" … "Z").
+std::string BoardLabel(int tipo, int n);
+// The column letter of a number ("B" for 1 to 15 … "O" for 61 to 75; "" beyond).
+std::string ColumnLetter(int n);
+
+// The model as the store holds the game now; `leyendas` gives the caption of card n, when known.
+BoardModel ReadBoard(const eng::Store& store, const std::vector<std::string>* leyendas);
+
+// One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order.
+std::string BoardModelText(const BoardModel& m);
+
+// Draws models; made by the scene builder when the window opens.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    virtual void Show(const BoardModel& m) = 0;
+    // The canvases to draw.
+    virtual eng::Scene& scene() = 0;
+};

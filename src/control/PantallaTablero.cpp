@@ -1,0 +1,154 @@
+#include "control/PantallaTablero.h"
+
+#include <cstdio>
+
+#include "control/CanvasUI.h"
+#include "looks/TextoCartas.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/system/SecondWindow.h"
+#include "platform/ui/Graphic.h"
+#include "state/Registry.h"
+
+PantallaTablero::PantallaTablero(const PantallaTablero& o)
+    : eng::Behaviour<PantallaTablero>(o),
+      scrTextoCartas(o.scrTextoCartas),
+      tablero(o.tablero),
+      hacerVista(o.hacerVista),
+      imgBtnPantalla(o.imgBtnPantalla) {}
+
+PantallaTablero::~PantallaTablero() {
+    if (instancia == this) instancia = nullptr;
+}
+
+void PantallaTablero::Start() {
+    instancia = this;
+    const eng::Screens* screens = engine().Service<eng::Screens>();
+    if (screens && screens->Asked("board")) Abrir();
+}
+
+void PantallaTablero::Update() {
+    if (!abierta) return;
+    if (ventana_ && ventana_->closeAsked()) {
+        Cerrar();
+        return;
+    }
+    const int antes = cambios;
+    Seguir();
+    // A window keeps its picture until what it shows changes or the system uncovers it; headless
+    // it is drawn only for a picture.
+    eng::Screens* screens = engine().Service<eng::Screens>();
+    if (screens && ventana_ && !ventana_->headless() && (cambios != antes || ventana_->stale()))
+        screens->Draw(*ventana_, vista_->scene());
+}
+
+void PantallaTablero::Seguir() {
+    BoardModel m = ReadBoard(store(), scrTextoCartas ? &scrTextoCartas->texBolas : nullptr);
+    if (tablero) {
+        for (int n = 1; n <= m.slots(); ++n) {
+            const eng::Object* ranura = tablero->Child("T" + std::to_string(n));
+            const eng::Object* luces = ranura ? ranura->Child("luces") : nullptr;
+            if (luces && luces->activeSelf()) m.estados[static_cast<std::size_t>(n)] = 0;
+        }
+        if (m.ultima > 0 && m.estados[static_cast<std::size_t>(m.ultima)] == 0) {
+            m.ultima = 0;
+            m.etiqueta.clear();
+            m.letra.clear();
+            m.leyenda.clear();
+        }
+    }
+    // The count the HUD shows: a restart sets it to 0 and leaves the stored one for a recovery.
+    if (const CanvasUI* ui = CanvasUI::instancia) {
+        m.sacadas = ui->cuentaBolas;
+        m.quedan = ui->cuentaBolasFin;
+    }
+    if (cambios > 0 && m == modelo) return;
+    modelo = std::move(m);
+    texto = BoardModelText(modelo);
+    if (vista_) vista_->Show(modelo);
+    ++cambios;
+}
+
+void PantallaTablero::Abrir() {
+    if (abierta || !hacerVista) return;
+    eng::Screens* screens = engine().Service<eng::Screens>();
+    if (!screens) return;
+    eng::SecondWindowOptions o;
+    o.title = "Bombo - tablero";
+    std::string why;
+    ventana_ = screens->Open(o, &why);
+    if (!ventana_) {
+        // The game goes on without it; the player sees the button stay off.
+        std::fprintf(stderr, "bombo: no board window: %s\n", why.c_str());
+        return;
+    }
+    vista_ = hacerVista(engine());
+    abierta = true;
+    completa = false;
+    cambios = 0;
+    Seguir();
+    ColorBoton();
+}
+
+void PantallaTablero::Cerrar() {
+    vista_.reset();
+    ventana_.reset();
+    abierta = false;
+    completa = false;
+    ColorBoton();
+}
+
+void PantallaTablero::BtnPantallaTablero() {
+    if (!abierta)
+        Abrir();
+    else if (!completa)
+        Completa(true);
+    else
+        Cerrar();
+    ColorBoton();
+}
+
+void PantallaTablero::Completa(bool on) {
+    std::string why;
+    if (ventana_ && !ventana_->SetFullscreen(on, -1, &why)) {
+        std::fprintf(stderr, "bombo: board window: %s\n", why.c_str());
+        on = ventana_->fullscreen();
+    }
+    completa = on;
+}
+
+void PantallaTablero::ColorBoton() {
+    if (imgBtnPantalla)
+        imgBtnPantalla->color = !abierta   ? eng::Color::Red()
+                                : completa ? eng::Color{1, 0.85f, 0.2f, 1}
+                                           : eng::Color::Green();
+}
+
+bool PantallaTablero::Captura(const std::string& png, std::string* error) {
+    eng::Screens* screens = engine().Service<eng::Screens>();
+    if (!abierta || !screens) {
+        *error = "cannot draw the board window to " + png + ": it is not open";
+        return false;
+    }
+    Seguir();
+    return screens->Screenshot(*ventana_, vista_->scene(), png, error);
+}
+
+void PantallaTablero::Register(reg::Registry& r) {
+    r.Class<PantallaTablero>("PantallaTablero")
+        .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas)
+        .OptionalRef("tablero", &PantallaTablero::tablero)
+        .Op("BtnPantallaTablero", &PantallaTablero::BtnPantallaTablero)
+        .Field("abierta", &PantallaTablero::abierta)
+        .Field("completa", &PantallaTablero::completa)
+        .Field("cambios", &PantallaTablero::cambios)
+        .Field("texto", &PantallaTablero::texto)
+        .Field("ultima", [](const PantallaTablero& p) -> reg::Value { return p.modelo.ultima; })
+        .Field("etiqueta", [](const PantallaTablero& p) -> reg::Value { return p.modelo.etiqueta; })
+        .Field("sacadas", [](const PantallaTablero& p) -> reg::Value { return p.modelo.sacadas; })
+        .Field("diez", [](const PantallaTablero& p) -> reg::Value {
+            std::string s;
+            for (int n : p.modelo.diez) s += (s.empty() ? "" : " ") + std::to_string(n);
+            return s;
+        });
+}

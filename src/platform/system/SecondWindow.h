@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/SceneSystem.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Renderer;
+class Scene;
+class Window;
+
+struct SecondWindowOptions {
+    std::string title = "Bombo";
+    // The window's size in points (a headless frame's in pixels); a window never exceeds its display.
+    int width = 1920;
+    int height = 1080;
+    bool fullscreen = false;
+    // The display it opens on, -1 for the last one (another screen than the game's when there are two).
+    int display = -1;
+};
+
+// A window beside the game's that only shows what it is given: it draws in the game's GL context
+// (so it shares its textures and buffers) and takes no input; closing it is noted, not acted on.
+// Headless it is an offscreen frame of that context, or, without any context, only its size.
+class SecondWindow {
+public:
+    ~SecondWindow();
+    SecondWindow(const SecondWindow&) = delete;
+    SecondWindow& operator=(const SecondWindow&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool headless() const { return !sdlWindow_; }
+    // A frame to draw into: a window, or an offscreen frame.
+    bool drawable() const { return sdlWindow_ || fbo_; }
+    bool fullscreen() const { return fullscreen_; }
+    // The player asked the system to close it.
+    bool closeAsked() const { return closeAsked_; }
+    // Whether the system showed, uncovered or resized it since the last draw: a window keeps its
+    // last picture otherwise, so what did not change need not be drawn again.
+    bool stale() const { return stale_; }
+
+    // Full screen on `display` (-1: the last), or back to a window. False, and *error, when the
+    // system refuses.
+    bool SetFullscreen(bool on, int display, std::string* error);
+    static int Displays();
+
+private:
+    friend class Screens;
+    friend int WatchSecondWindow(void* self, SDL_Event* event);
+    SecondWindow() = default;
+    bool MakeCurrent();
+    void Present();
+
+    void* sdlWindow_ = nullptr;
+    void* sdlContext_ = nullptr;  // the game window's
+    unsigned windowId_ = 0;
+    unsigned gpu_ = 0;
+    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    int width_ = 0, height_ = 0;
+    bool fullscreen_ = false;
+    bool closeAsked_ = false;
+    bool stale_ = true;
+};
+
+// What the app lends the game for windows of its own: the game window's context, its renderer and
+// the windows asked for on the command line. Outlives no restart: the app provides a new one.
+class Screens : public EngineService {
+public:
+    // `main` and `renderer` may be null (headless without pictures): windows are then sizes only.
+    Screens(Window* main, Renderer* renderer, bool headless, std::vector<std::string> asked);
+
+    bool headless() const { return headless_; }
+    // Whether the command line asked for the window of that name.
+    bool Asked(std::string_view name) const;
+    // A window, or headless an offscreen frame; nullptr and *error when none can be made.
+    std::unique_ptr<SecondWindow> Open(const SecondWindowOptions& o, std::string* error);
+    // Draws the scene's canvases into the window and shows them, then gives the game window its
+    // context back. False when there is nothing to draw with.
+    bool Draw(SecondWindow& w, Scene& content);
+    // Draws into the window's frame and writes it as a PNG; false and *error naming the file.
+    bool Screenshot(SecondWindow& w, Scene& content, const std::string& pngPath, std::string* error);
+
+private:
+    bool DrawInto(SecondWindow& w, Scene& content);
+
+    Window* main_;
+    Renderer* renderer_;
+    bool headless_;
+    std::vector<std::string> asked_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "scenes/BigCall.h"
+
+#include "caller/CantoGrande.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Building.h"
+
+namespace scenes {
+
+using namespace building;
+using eng::Color;
+
+namespace {
+// Light on near black: above 15 to 1.
+constexpr Color kFondoCanto{0, 0, 0, 0.88f};
+constexpr Color kTinta{1, 0.92f, 0.35f, 1};
+}  // namespace
+
+CantoGrande& BuildBigCall(eng::Scene& s) {
+    eng::Object& canvas = ScreenCanvas(s, "canvasCanto", 25);
+    CantoGrande& canto = canvas.Add<CantoGrande>();
+    // Clear of every control in both views it shows over: the bowl's, and the default one the
+    // camera comes back to while a lettered call still sounds. Sideways, left of the bowl and the
+    // stand, under the restart and limit buttons; held upright, between the stand and the start
+    // button.
+    eng::Object& panel = s.Create("panelCanto", &canvas);
+    Lay(panel, {.anchor = kLeft,
+                .pos = {440, -20},
+                .size = {600, 440},
+                .upright = Upright{.anchor = kBottom, .pos = {0, 680}, .size = {900, 340}}});
+    eng::Image& fondo = Picture(panel, kFondoCanto, "button", false);
+    fondo.raycastTarget = false;
+    eng::Object& numero = s.Create("texCanto", &panel);
+    Rect(numero, {0, 0.3f}, {1, 1}, {0, 0}, {0, 0});
+    canto.texCanto =
+        &MakeLabel(s, {.name = "tex", .parent = &numero, .fill = true, .fontSize = 200, .color = kTinta});
+    canto.texCanto->bold = true;
+    eng::Object& palabras = s.Create("texPalabras", &panel);
+    Rect(palabras, {0, 0}, {1, 0.3f}, {0, 0}, {0, 0});
+    canto.texPalabras = &MakeLabel(
+        s, {.name = "tex", .parent = &palabras, .fill = true, .fontSize = 70, .color = Color::White()});
+    for (eng::Text* t : {canto.texCanto, canto.texPalabras}) t->raycastTarget = false;
+    canto.panelCanto = &panel;
+    panel.SetActive(false);
+    return canto;
+}
+
+}  // namespace scenes

@@ -1,0 +1,120 @@
+// The board window's model read from a store, and the text another page would be sent.
+#include "control/BoardModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "caller/NumberWords.h"
+#include "state/Keys.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+TEST(BoardModel, ReadsTheGameTheStoreHolds) {
+    struct Case {
+        const char* what;
+        int tipo, letras;
+        std::vector<int> orden;  // drawn, in order
+        std::string ultimaPosi;
+        int ultima;
+        std::string etiqueta, letra, leyenda;
+    };
+    const std::vector<std::string> leyendas = {"Nulo", "El gallo", "La dama"};
+    const Case cases[] = {
+        {"numbers with the caller's letters", 0, 1, {3, 17}, "17", 17, "17", "I", ""},
+        {"numbers above 75 have no letter", 0, 1, {80}, "80", 80, "80", "", ""},
+        {"letters off", 0, 0, {61}, "61", 61, "61", "", ""},
+        {"the letter set reads letters", 1, 0, {15}, "15", 15, "Ñ", "", ""},
+        {"picture cards carry their caption", 2, 0, {2}, "2", 2, "2", "", "La dama"},
+        {"the last game's last ball is not this one's", 0, 0, {}, "44", 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestEngine t;
+        eng::Store& s = t.store();
+        keys::SetInt(s, keys::TipoBolas, c.tipo);
+        keys::SetInt(s, keys::IdiomaLetras, c.letras);
+        for (int n = 1; n <= 20; ++n) keys::SetInt(s, keys::NumerosBombo, n, 1);
+        for (std::size_t i = 0; i < c.orden.size(); ++i) {
+            keys::SetInt(s, keys::NumerosBombo, c.orden[i], 2);
+            keys::SetInt(s, keys::GuardaNumeDiez, static_cast<int>(i), c.orden[i]);
+        }
+        keys::SetInt(s, keys::diezCount, static_cast<int>(c.orden.size()));
+        keys::SetInt(s, keys::BolasAnSalido, static_cast<int>(c.orden.size()));
+        keys::SetText(s, keys::UltimaPosi, c.ultimaPosi);
+        const BoardModel m = ReadBoard(s, &leyendas);
+        EXPECT_EQ(m.slots(), c.tipo == 1 ? 27 : 100);
+        EXPECT_EQ(m.ultima, c.ultima);
+        EXPECT_EQ(m.etiqueta, c.etiqueta);
+        EXPECT_EQ(m.letra, c.letra);
+        EXPECT_EQ(m.leyenda, c.leyenda);
+        EXPECT_EQ(m.diez, c.orden);
+        EXPECT_EQ(m.estados[20], 1);
+    }
+}
+
+TEST(BoardModel, TextIsOneJsonValuePerLine) {
+    BoardModel m;
+    m.tipo = 2;
+    m.estados = {0, 2, 1, 0};
+    m.ultima = 1;
+    m.etiqueta = "1";
+    m.leyenda = "El \"gallo\"\n";
+    m.sacadas = 1;
+    m.quedan = 1;
+    m.diez = {1};
+    EXPECT_EQ(BoardModelText(m),
+              "tipo: 2\n"
+              "textura: 0\n"
+              "oro: false\n"
+              "propio: [255,255,255]\n"
+              "estados: [2,1,0]\n"
+              "ultima: 1\n"
+              "etiqueta: \"1\"\n"
+              "letra: \"\"\n"
+              "leyenda: \"El \\\"gallo\\\"\\u000a\"\n"
+              "sacadas: 1\n"
+              "quedan: 1\n"
+              "diez: [1]\n");
+}
+
+TEST(NumberWords, SaysTheNumberAsTheCallerDoes) {
+    struct Case {
+        int n;
+        const char* es;
+        const char* en;
+        const char* fr;
+        const char* pt;
+    };
+    const Case cases[] = {
+        {1, "uno", "one", "un", "um"},
+        {12, "doce", "twelve", "douze", "doze"},
+        {16, "dieciséis", "sixteen", "seize", "dezesseis"},
+        {21, "veintiuno", "twenty-one", "vingt et un", "vinte e um"},
+        {22, "veintidós", "twenty-two", "vingt-deux", "vinte e dois"},
+        {30, "treinta", "thirty", "trente", "trinta"},
+        {45, "cuarenta y cinco", "forty-five", "quarante-cinq", "quarenta e cinco"},
+        {70, "setenta", "seventy", "soixante-dix", "setenta"},
+        {71, "setenta y uno", "seventy-one", "soixante et onze", "setenta e um"},
+        {77, "setenta y siete", "seventy-seven", "soixante-dix-sept", "setenta e sete"},
+        {80, "ochenta", "eighty", "quatre-vingts", "oitenta"},
+        {81, "ochenta y uno", "eighty-one", "quatre-vingt-un", "oitenta e um"},
+        {91, "noventa y uno", "ninety-one", "quatre-vingt-onze", "noventa e um"},
+        {99, "noventa y nueve", "ninety-nine", "quatre-vingt-dix-neuf", "noventa e nove"},
+        {100, "cien", "one hundred", "cent", "cem"},
+        {0, "", "", "", ""},
+        {101, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(NumberWords(c.n, 0), c.es);
+        EXPECT_EQ(NumberWords(c.n, 1), c.en);
+        EXPECT_EQ(NumberWords(c.n, 2), c.fr);
+        EXPECT_EQ(NumberWords(c.n, 3), c.pt);
+    }
+    EXPECT_EQ(NumberWords(5, 4), "");
+}
+
+}  // namespace
