@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "platform/store/Store.h"
 #include "support/TestEngine.h"
 
@@ -283,7 +284,11 @@ TEST_F(ProgramTest, CommandLineEdges) {
         Outcome r = Bombo(args, c.script);
         EXPECT_EQ(r.code, c.code) << r.err.substr(0, 300);
         EXPECT_TRUE(Has(c.code == 0 ? r.out : r.err, c.says)) << r.err.substr(0, 300);
-        EXPECT_LT(r.err.size(), 2000u) << "a message quotes a short slice";
+        // The usage that follows a bad option grows with the options; the message itself may not.
+        std::string said = r.err;
+        if (std::size_t at = said.find(app::Usage()); at != std::string::npos)
+            said.erase(at, app::Usage().size());
+        EXPECT_LT(said.size(), 2000u) << "a message quotes a short slice";
         if (c.code == 2 && c.says.rfind("bombo: option", 0) == 0) {
             EXPECT_FALSE(std::filesystem::exists(fresh)) << "refused before any file was touched";
             EXPECT_EQ(r.out, "");
