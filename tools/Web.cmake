@@ -18,6 +18,8 @@ add_library(PkgConfig::CURL INTERFACE IMPORTED)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 target_include_directories(SQLite::SQLite3 INTERFACE ${P}/include)
 target_link_libraries(SQLite::SQLite3 INTERFACE ${P}/lib/libsqlite3.a)
+set(HPDF_INCLUDE_DIR ${P}/include)
+set(HPDF_LIBRARY ${P}/lib/libhpdfs.a)
 set(BULLET_INCLUDE_DIRS ${P}/include/bullet)
 set(BULLET_LIBRARIES ${P}/lib/libBulletDynamics.a ${P}/lib/libBulletCollision.a ${P}/lib/libLinearMath.a)
 # Header-only: the same files as natively.
@@ -56,9 +58,9 @@ function(bombo_web_page target)
     endforeach()
   endif()
   add_custom_target(${target}_installable ALL
-    COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${web}/board.html ${CMAKE_BINARY_DIR}
     COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DTEMPLATE=${web}/sw.js -P ${CMAKE_SOURCE_DIR}/tools/WebWorker.cmake
-    DEPENDS ${target} ${icons} ${web}/sw.js ${web}/manifest.webmanifest
+    DEPENDS ${target} ${icons} ${web}/sw.js ${web}/manifest.webmanifest ${web}/board.html
     COMMENT "The page's manifest, icons and worker" VERBATIM)
 endfunction()
 

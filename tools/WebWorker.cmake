@@ -1,5 +1,5 @@
 # Writes the page's worker from its template: the cache is named after a hash of what it holds.
-set(files bombo.html bombo.js bombo.wasm bombo.data manifest.webmanifest icon-192.png icon-512.png)
+set(files bombo.html board.html bombo.js bombo.wasm bombo.data manifest.webmanifest icon-192.png icon-512.png)
 set(all "")
 foreach(f ${files})
   if(EXISTS ${DIR}/${f})

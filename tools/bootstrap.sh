@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhpdf-dev poppler-utils
   espeak-ng sox xvfb xauth python3
+  emscripten nodejs chromium
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -16,6 +17,8 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+# Debian's nodejs comes without npm; other builds of it bring their own.
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "bootstrap: installing ${missing[*]}"
   $sudo apt-get update -qq

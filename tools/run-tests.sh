@@ -7,3 +7,5 @@ jobs=$(nproc)
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
+# The browser version, in headless Chromium.
+tools/web-test.sh

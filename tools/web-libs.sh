@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, SDL2_mixer, Bullet, SQLite) with emscripten
+# Builds the libraries the browser build links (SDL2, SDL2_mixer, Bullet, SQLite, libharu) with emscripten
 # from Debian's source packages, once: the result is cached outside the checkout, keyed by the
 # packages' versions, the compiler's and this script's, and reused while none of them changes.
 # Prints the prefix that holds include/ and lib/.
@@ -9,7 +9,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(libsdl2 libsdl2-mixer bullet sqlite3)
+packages=(libsdl2 libsdl2-mixer bullet sqlite3 libharu)
 cache_root="${BOMBO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bombo/web-libs}"
 jobs=$(nproc)
 
@@ -46,8 +46,12 @@ rm -rf "$prefix"
 work="$prefix/build"
 mkdir -p "$work" "$prefix/include" "$prefix/lib"
 cd "$work"
-apt-get source -qq --download-only "${packages[@]}" >/dev/null 2>&1 ||
-  { echo "web-libs: apt-get source ${packages[*]} failed" >&2; exit 1; }
+# Only the upstream tarballs are built; a packaging file the mirror lacks does not matter.
+apt-get source -qq --download-only "${packages[@]}" >sources.log 2>&1 || true
+for p in "${packages[@]}"; do
+  compgen -G "${p}_*.orig.tar.*" >/dev/null ||
+    { tail -5 sources.log >&2; echo "web-libs: apt-get source $p brought no source tarball" >&2; exit 1; }
+done
 for f in *.orig.tar.*; do
   case "$f" in *orig-*) continue ;; esac
   tar xf "$f"
@@ -73,6 +77,11 @@ echo "web-libs: Bullet" >&2
 cmake_lib bullet3-*/ bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
   -DBUILD_UNIT_TESTS=OFF -DBUILD_EXTRAS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
   -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON
+
+# The printable cards need no compression or pictures: libharu builds without zlib and libpng.
+echo "web-libs: libharu" >&2
+cmake_lib libharu-*/ libharu -DLIBHPDF_SHARED=OFF -DLIBHPDF_STATIC=ON -DLIBHPDF_EXAMPLES=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_ZLIB=ON -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON
 
 # SQLite's tree makes its one-file amalgamation with native tools, which emcc then compiles.
 echo "web-libs: SQLite" >&2

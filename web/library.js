@@ -27,6 +27,27 @@ mergeInto(LibraryManager.library, {
   bombo_open_tab: function (url) {
     return window.open(UTF8ToString(url), "_blank", "noopener") !== null ? 1 : 0;
   },
+  bombo_download: function (name, type, bytes, size) {
+    try {
+      const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) });
+      const a = document.createElement("a");
+      a.href = URL.createObjectURL(blob);
+      a.download = UTF8ToString(name);
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+      return 1;
+    } catch (e) {
+      console.error("bombo: no download: " + e);
+      return 0;
+    }
+  },
+  // The board page (board.html) listens on this channel.
+  bombo_broadcast: function (text) {
+    if (!Module.bomboChannel) Module.bomboChannel = new BroadcastChannel("bombo-board");
+    Module.bomboChannel.postMessage(UTF8ToString(text));
+  },
   bombo_fetch_start: function (url, timeoutMs) {
     return Module.bomboFetch.start(UTF8ToString(url), timeoutMs);
   },

@@ -1,8 +1,8 @@
 // Keeps the game's files so that, once loaded, it starts with the network off. The cache is named
 // after the build, so a new build replaces the old one whole.
 const CACHE = "bombo-@BUILD@";
-const FILES = ["bombo.html", "bombo.js", "bombo.wasm", "bombo.data", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+const FILES = ["bombo.html", "board.html", "bombo.js", "bombo.wasm", "bombo.data",
+               "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", function (e) {
   e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/system/Page.h"
 #include "platform/system/Paths.h"
 
 namespace cards {
@@ -181,6 +182,13 @@ std::uint64_t NewSeed() {
 }
 
 bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error) {
+    // A page has no documents folder: its browser saves the file as a download.
+    if (eng::page::InBrowser()) {
+        *where = "your downloads (" + name + ")";
+        if (eng::page::Download(name, "application/pdf", bytes)) return true;
+        *error = "the browser refused the download of " + name;
+        return false;
+    }
     *where = eng::Paths::DocumentsDir() + "/" + name;
     return WriteFile(*where, bytes, error);
 }

@@ -6,6 +6,8 @@
 #include "looks/TextoCartas.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Page.h"
 #include "platform/system/SecondWindow.h"
 #include "platform/ui/Graphic.h"
 #include "state/Registry.h"
@@ -35,6 +37,11 @@ void PantallaTablero::Update() {
     }
     const int antes = cambios;
     Seguir();
+    // A board page opened later, or reloaded, is sent the board again each second.
+    if (eng::page::InBrowser() && cambios == antes && (reenvio -= time().deltaTime) <= 0) {
+        eng::page::Broadcast(texto);
+        reenvio = 1;
+    }
     // A window keeps its picture until what it shows changes or the system uncovers it; headless
     // it is drawn only for a picture.
     eng::Screens* screens = engine().Service<eng::Screens>();
@@ -66,11 +73,22 @@ void PantallaTablero::Seguir() {
     modelo = std::move(m);
     texto = BoardModelText(modelo);
     if (vista_) vista_->Show(modelo);
+    if (eng::page::InBrowser()) eng::page::Broadcast(texto);
     ++cambios;
 }
 
 void PantallaTablero::Abrir() {
     if (abierta || !hacerVista) return;
+    // In a browser the board is a page of its own, sent each model on a channel.
+    if (eng::page::InBrowser()) {
+        if (!eng::page::OpenTab("board.html"))
+            std::fprintf(stderr, "bombo: the browser did not open the board\n");
+        abierta = true;
+        cambios = 0;
+        Seguir();
+        ColorBoton();
+        return;
+    }
     eng::Screens* screens = engine().Service<eng::Screens>();
     if (!screens) return;
     eng::SecondWindowOptions o;

@@ -60,5 +60,6 @@ private:
     void ColorBoton();
 
     std::unique_ptr<eng::SecondWindow> ventana_;
+    double reenvio = 0;  // seconds to the next sending of an unchanged board to a page
     std::unique_ptr<BoardView> vista_;
 };

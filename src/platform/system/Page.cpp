@@ -11,6 +11,8 @@ void bombo_shown();
 void bombo_page_size(int* w, int* h);
 char* bombo_language();
 int bombo_open_tab(const char* url);
+int bombo_download(const char* name, const char* type, const char* bytes, int size);
+void bombo_broadcast(const char* text);
 int bombo_fetch_start(const char* url, double timeoutMs);
 int bombo_fetch_state(int id);
 char* bombo_fetch_error(int id);
@@ -58,6 +60,14 @@ bool OpenTab(const std::string& url) {
     return bombo_open_tab(url.c_str()) != 0;
 }
 
+bool Download(const std::string& name, const std::string& type, const std::string& bytes) {
+    return bombo_download(name.c_str(), type.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0;
+}
+
+void Broadcast(const std::string& text) {
+    bombo_broadcast(text.c_str());
+}
+
 int Fetch::Start(const std::string& url, double timeoutSeconds) {
     return bombo_fetch_start(url.c_str(), timeoutSeconds * 1000);
 }
@@ -95,6 +105,10 @@ std::string Language() {
 bool OpenTab(const std::string&) {
     return false;
 }
+bool Download(const std::string&, const std::string&, const std::string&) {
+    return false;
+}
+void Broadcast(const std::string&) {}
 int Fetch::Start(const std::string&, double) {
     return 0;
 }

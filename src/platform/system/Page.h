@@ -26,6 +26,12 @@ std::string Language();
 // Opens an address in a new tab; false when the browser refused it (a blocked pop-up).
 bool OpenTab(const std::string& url);
 
+// Hands the bytes to the browser as a file to save; false when it refused.
+bool Download(const std::string& name, const std::string& type, const std::string& bytes);
+
+// Sends a text to the game's other pages of the same origin (the board on a television).
+void Broadcast(const std::string& text);
+
 // A GET the browser runs on its own: each poll tells how it stands, never waiting.
 struct Fetch {
     enum class State { Running, Reached, Failed };
