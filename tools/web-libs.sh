@@ -33,7 +33,7 @@ fi
 key=$({
   for p in "${packages[@]}"; do echo "$p $(version_of "$p")"; done
   emcc --version | head -1
-  sha256sum "$here/web-libs.sh"
+  sha256sum <"$here/web-libs.sh"
 } | sha256sum | cut -c1-16)
 prefix="$cache_root/$key"
 if [ -f "$prefix/.done" ]; then
@@ -81,7 +81,7 @@ cmake_lib bullet3-*/ bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBU
 # The printable cards need no compression or pictures: libharu builds without zlib and libpng.
 echo "web-libs: libharu" >&2
 cmake_lib libharu-*/ libharu -DLIBHPDF_SHARED=OFF -DLIBHPDF_STATIC=ON -DLIBHPDF_EXAMPLES=OFF \
-  -DCMAKE_DISABLE_FIND_PACKAGE_ZLIB=ON -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_ZLIB=ON -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON -DMATH_LIB=m
 
 # SQLite's tree makes its one-file amalgamation with native tools, which emcc then compiles.
 echo "web-libs: SQLite" >&2
@@ -94,6 +94,6 @@ emar rcs "$prefix/lib/libsqlite3.a" sqlite/sqlite3.o
 cp sqlite/sqlite3.h "$prefix/include/"
 
 # Only what the game links stays.
-rm -rf "$work"
+rm -rf "$work" "$prefix/if"
 touch "$prefix/.done"
 echo "$prefix"

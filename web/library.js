@@ -24,8 +24,15 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(tag, p, size);
     return p;
   },
-  bombo_open_tab: function (url) {
-    return window.open(UTF8ToString(url), "_blank", "noopener") !== null ? 1 : 0;
+  // With "noopener" the browser answers null even for a tab it opened, so the link to this page
+  // is cut by hand instead. A named window is one of the game's own pages: a window of its own
+  // (the game's tab stays in front), found again by its name.
+  bombo_open_tab: function (url, name) {
+    const target = UTF8ToString(name);
+    const w = window.open(UTF8ToString(url), target || "_blank", target ? "popup" : "");
+    if (!w) return 0;
+    if (!target) w.opener = null;
+    return 1;
   },
   bombo_download: function (name, type, bytes, size) {
     try {

@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
+#include "platform/store/Store.h"
 #include "platform/system/Page.h"
 #include "platform/system/SecondWindow.h"
 #include "platform/ui/Graphic.h"
@@ -50,7 +51,13 @@ void PantallaTablero::Update() {
 }
 
 void PantallaTablero::Seguir() {
-    BoardModel m = ReadBoard(store(), scrTextoCartas ? &scrTextoCartas->texBolas : nullptr);
+    const std::vector<std::string>* leyendas = scrTextoCartas ? &scrTextoCartas->texBolas : nullptr;
+    if (escrituras_ != store().writes() || (leyendas && *leyendas != leyendas_)) {
+        leido_ = ReadBoard(store(), leyendas);
+        escrituras_ = store().writes();
+        leyendas_ = leyendas ? *leyendas : std::vector<std::string>{};
+    }
+    BoardModel m = leido_;
     if (tablero) {
         for (int n = 1; n <= m.slots(); ++n) {
             const eng::Object* ranura = tablero->Child("T" + std::to_string(n));
@@ -81,7 +88,7 @@ void PantallaTablero::Abrir() {
     if (abierta || !hacerVista) return;
     // In a browser the board is a page of its own, sent each model on a channel.
     if (eng::page::InBrowser()) {
-        if (!eng::page::OpenTab("board.html"))
+        if (!eng::page::OpenWindow("board.html", "bombo-board"))
             std::fprintf(stderr, "bombo: the browser did not open the board\n");
         abierta = true;
         cambios = 0;

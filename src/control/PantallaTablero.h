@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "control/BoardModel.h"
 #include "platform/scene/Component.h"
@@ -60,6 +62,11 @@ private:
     void ColorBoton();
 
     std::unique_ptr<eng::SecondWindow> ventana_;
+    // The board as last read from the store, with the store's write count and the card captions
+    // then: reading it is a hundred lookups, too many for every frame of a phone's browser.
+    BoardModel leido_;
+    int64_t escrituras_ = -1;
+    std::vector<std::string> leyendas_;
     double reenvio = 0;  // seconds to the next sending of an unchanged board to a page
     std::unique_ptr<BoardView> vista_;
 };

@@ -81,13 +81,10 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
         }
         editor.panelBtnEdit[p] = &panel;
     }
-    // The count of the game's balls, over the HUD's top left corner.
+    // The count of the game's balls, under the restart button: the advert banner takes the top.
     editor.texNuBolas = &MakeLabel(s, {.name = "texNuBolas",
                                        .parent = at.hud,
-                                       .at = {.anchor = kTopLeft,
-                                              .pos = {420, -70},
-                                              .size = {200, 90},
-                                              .upright = Upright{.anchor = kTopLeft, .pos = {160, -300}}},
+                                       .at = {.anchor = kTopLeft, .pos = {160, -300}, .size = {200, 90}},
                                        .fontSize = 64,
                                        .color = {1, 0.85f, 0.2f, 1}});
     editor.btnRepiteArriba = &Press(*at.btnRepiteArriba, registry.Bind(editor, "BtnRepetirPartidaArriba"));

@@ -50,9 +50,10 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     m.texBolasNombre =
         &MakeLabel(s, {.name = "texBolasNombre",
                        .parent = &hud,
+                       // Below the advert banner, which takes the top 90 units at most.
                        .at = {.anchor = kTop,
-                              .pos = {0, -90},
-                              .size = {1100, 130},
+                              .pos = {0, -170},
+                              .size = {900, 130},
                               .upright = Upright{.anchor = kTop, .pos = {0, -330}, .size = {1000, 130}}},
                        .fontSize = 64});
 

@@ -179,11 +179,9 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
                    .action = registry.Bind(ayuda, "CerrarMenu")});
     MakeButton(s, {.name = "btnAyuda",
                    .parent = &hud,
-                   // Held upright the top banner spans the whole width: the button sits under it.
-                   .at = {.anchor = kTopRight,
-                          .pos = {-100, -100},
-                          .size = {130, 130},
-                          .upright = Upright{.anchor = kTopRight, .pos = {-100, -210}}},
+                   // The advert banner spans the top of the screen: the button sits under it,
+                   // in the row of the HUD's top buttons.
+                   .at = {.anchor = kTopRight, .pos = {-100, -200}, .size = {130, 130}},
                    .icon = "help",
                    .action = registry.Bind(ayuda, "SacarMenu")});
     return ayuda;

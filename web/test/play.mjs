@@ -11,6 +11,10 @@ const context = await browser.newContext({ viewport: { width: 960, height: 540 }
 const failures = [];
 const fail = (what) => { failures.push(what); console.error("web test: " + what); };
 
+function lastDrawn(values) {
+  return Number(values["OrdenBolas" + values.BolasAnSalido]);
+}
+
 // Runs a script of the page's and gives its printed values.
 async function play(script, timeoutMs) {
   const { page, log } = await open(context);
@@ -37,7 +41,22 @@ async function play(script, timeoutMs) {
   return values;
 }
 
+// The settings panel's TV button opens the board page in a window of its own, as it would be
+// put on a television; the game goes on in front.
+let board = null;
+context.on("page", (p) => { if (new URL(p.url()).pathname === "/board.html") board = p; });
 const game = await play("web_game", 20 * 60 * 1000);
+const shown = board ? await board.evaluate(() => window.bomboBoard || null) : null;
+if (!board) fail("the TV button opened no board page");
+else if (!shown) fail("the board page was sent no board");
+else {
+  const drawn = shown.estados.filter((s) => s === 2).length;
+  if (shown.sacadas !== 75 || drawn !== 75) fail(`the board page shows ${shown.sacadas} drawn, ${drawn} slots lit`);
+  if (shown.ultima !== lastDrawn(game)) fail(`the board page's last ball is ${shown.ultima}`);
+  else console.log(`web test: the board page shows all 75 drawn, the last ${shown.ultima}`);
+}
+if (board && process.env.BOMBO_WEB_SHOTS) await board.screenshot({ path: `${process.env.BOMBO_WEB_SHOTS}/board-page.png` });
+if (board) await board.close();
 const order = [];
 for (let i = 1; i <= 75; ++i) order.push(Number(game["OrdenBolas" + i]));
 const sorted = [...order].sort((a, b) => a - b);

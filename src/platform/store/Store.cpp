@@ -484,6 +484,10 @@ std::string Store::GetString(std::string_view key) const {
     return v;
 }
 
+int64_t Store::writes() const {
+    return sqlite3_total_changes64(db_);
+}
+
 void Store::Fail(const std::string& what, const std::string& why) {
     failure_ =
         "store " + path_ + ": cannot write " + what + " (" + why +

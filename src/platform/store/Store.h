@@ -55,6 +55,10 @@ public:
     // message in *error (on stderr without one).
     std::vector<Record> Records(std::string_view log, int limit, std::string* error = nullptr) const;
 
+    // Rows this store has written since it opened: a reader that keeps what it read can tell, by a
+    // change of this count, that it must read again.
+    int64_t writes() const;
+
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     void OnFailure(std::function<void()> hook) { onFailure_ = std::move(hook); }

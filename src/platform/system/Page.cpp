@@ -10,7 +10,7 @@ void bombo_ended(int status);
 void bombo_shown();
 void bombo_page_size(int* w, int* h);
 char* bombo_language();
-int bombo_open_tab(const char* url);
+int bombo_open_tab(const char* url, const char* name);
 int bombo_download(const char* name, const char* type, const char* bytes, int size);
 void bombo_broadcast(const char* text);
 int bombo_fetch_start(const char* url, double timeoutMs);
@@ -57,7 +57,11 @@ std::string Language() {
 }
 
 bool OpenTab(const std::string& url) {
-    return bombo_open_tab(url.c_str()) != 0;
+    return bombo_open_tab(url.c_str(), "") != 0;
+}
+
+bool OpenWindow(const std::string& page, const std::string& name) {
+    return bombo_open_tab(page.c_str(), name.c_str()) != 0;
 }
 
 bool Download(const std::string& name, const std::string& type, const std::string& bytes) {
@@ -103,6 +107,9 @@ std::string Language() {
     return {};
 }
 bool OpenTab(const std::string&) {
+    return false;
+}
+bool OpenWindow(const std::string&, const std::string&) {
     return false;
 }
 bool Download(const std::string&, const std::string&, const std::string&) {

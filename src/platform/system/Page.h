@@ -23,8 +23,13 @@ void Size(int* width, int* height);
 // The browser's language tag ("es-ES"); empty natively.
 std::string Language();
 
-// Opens an address in a new tab; false when the browser refused it (a blocked pop-up).
+// Opens an address in a new tab, with no way back to the game's page; false when the browser
+// refused it (a blocked pop-up).
 bool OpenTab(const std::string& url);
+
+// Opens one of the game's own pages in a window of its own, so the game's tab stays in front; a
+// second call with the same name finds that window again. False when the browser refused it.
+bool OpenWindow(const std::string& page, const std::string& name);
 
 // Hands the bytes to the browser as a file to save; false when it refused.
 bool Download(const std::string& name, const std::string& type, const std::string& bytes);

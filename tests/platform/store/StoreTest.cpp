@@ -161,6 +161,7 @@ TEST_F(StoreTest, ValuesSurviveCloseAndReopenExactly) {
     }
     auto store = OpenOk(path_);
     ASSERT_TRUE(store);
+    const int64_t writes = store->writes();
     for (size_t i = 0; i < std::size(ints); ++i)
         EXPECT_EQ(store->GetInt("i" + std::to_string(i)), ints[i]) << i;
     for (size_t i = 0; i < std::size(floats); ++i) {
@@ -170,6 +171,10 @@ TEST_F(StoreTest, ValuesSurviveCloseAndReopenExactly) {
         EXPECT_EQ(store->GetString("t" + std::to_string(i)), texts[i]) << i;
     }
     EXPECT_EQ(store->All().size(), std::size(ints) + std::size(floats) + std::size(texts));
+    // A reader that keeps what it read goes by this count.
+    EXPECT_EQ(store->writes(), writes) << "reads are no writes";
+    store->SetInt("i0", ints[0]);
+    EXPECT_GT(store->writes(), writes) << "a write of the value already stored still counts";
     store.reset();
     EXPECT_TRUE(SideFiles(path_).empty()) << "a closed store leaves only its file";
     EXPECT_EQ(IntegrityCheck(path_), "ok");
