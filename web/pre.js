@@ -33,16 +33,33 @@
     if (checkUrl) ENV.BOMBO_CHECK_URL = checkUrl;
     addRunDependency("bombo-persist");
     FS.syncfs(true, function (err) {
-      if (err) console.error("bombo: the stored game cannot be read: " + err);
+      if (err) {
+        // A copy out now would put an empty store over the kept one: this page keeps nothing.
+        unread = true;
+        console.error("bombo: the stored game cannot be read (" + err + "); this page will keep nothing");
+      }
       removeRunDependency("bombo-persist");
     });
+    // One page of this origin at a time uses the store, as one program does natively: each page
+    // has its own copy of the file, and the last to be copied out would undo the other's game.
+    if (navigator.locks) {
+      addRunDependency("bombo-lock");
+      navigator.locks.request("bombo-store", { ifAvailable: true }, function (lock) {
+        if (!lock) ENV.BOMBO_STORE_HELD = "1";
+        removeRunDependency("bombo-lock");
+        // Held for as long as this page lives.
+        return lock ? new Promise(function () {}) : undefined;
+      });
+    }
   });
 
   // Each commit of the store asks for a copy; one copy runs at a time and a commit during it asks
   // for one more, so the last write is always copied.
   let copying = false;
   let again = false;
+  let unread = false;
   Module.bomboPersist = function () {
+    if (unread) return;
     if (copying) {
       again = true;
       return;
@@ -64,6 +81,14 @@
   Module.bomboEnded = function (status) {
     Module.bomboStatus = status;
     console.log("bombo: ended with status " + status);
+    // A page has no terminal: why the game stopped is written over it.
+    if (status !== 0 && Module.bomboLastError) {
+      const note = document.createElement("div");
+      note.id = "ended";
+      const why = Module.bomboLastError.replace(/^bombo: /, "");
+      note.textContent = why.charAt(0).toUpperCase() + why.slice(1) + ".";
+      document.body.appendChild(note);
+    }
   };
 
   // A fetch of an address of any origin: an opaque answer still means the network reached it.

@@ -85,6 +85,15 @@ for (let n = 1; n <= 100; ++n) {
   await context.setOffline(false);
   for (const e of log.errors) fail(`offline start: page error: ${e}`);
   if (failures.length === 0) console.log("web test: started again with the network off");
+  // A second tab of the game finds the store in use, says so on the page and leaves it alone.
+  const second = await open(context);
+  await second.page.goto(`${origin}/bombo.html`);
+  await second.page.waitForFunction(() => window.Module && Module.bomboStatus !== undefined, null,
+                                    { timeout: 60000 }).catch(() => {});
+  const note = await second.page.evaluate(() => document.getElementById("ended")?.textContent || "");
+  if (!/in use by the game in another tab/.test(note)) fail(`a second tab was not told the store is in use: "${note}"`);
+  else console.log("web test: a second tab is told: " + note);
+  await second.page.close();
   await page.close();
 }
 

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/system/Page.h"
 
 namespace eng {
 
@@ -24,6 +27,16 @@ std::string ReadPid(int fd) {
 
 StoreLock::Outcome StoreLock::Take(const std::string& storePath, std::unique_ptr<StoreLock>* lock,
                                    std::string* error) {
+    // A page's files are its own: the page holds the browser's lock on the store for its life.
+    if (page::InBrowser()) {
+        if (std::getenv("BOMBO_STORE_HELD")) {
+            *error = "the store " + storePath +
+                     " is in use by the game in another tab of this browser; close it first";
+            return Outcome::InUse;
+        }
+        lock->reset(new StoreLock("", -1));
+        return Outcome::Taken;
+    }
     const std::string path = PathFor(storePath);
     // A game on its way out removes the file it holds; a file locked after that is not the one at
     // the path any more, so take the one that is there now.
@@ -67,6 +80,7 @@ StoreLock::Outcome StoreLock::Take(const std::string& storePath, std::unique_ptr
 }
 
 StoreLock::~StoreLock() {
+    if (fd_ < 0) return;
     ::unlink(path_.c_str());
     ::close(fd_);
 }
