@@ -72,6 +72,27 @@ for (let n = 1; n <= 100; ++n) {
   if (stored["NumerosBombo" + n] !== want) fail(`after a reload store.NumerosBombo${n} is ${stored["NumerosBombo" + n]}`);
 }
 
+// The browser's own touches and clicks reach the game's controls, upright and sideways: the
+// intro's play button sits 150 units above the bottom centre, a unit being the short side / 1080.
+for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
+  const fresh = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+  const { page, log } = await open(fresh);
+  await page.goto(`${origin}/bombo.html?script=web_tap&check=/probe.txt`);
+  const x = width / 2, y = height - 150 * Math.min(width, height) / 1080;
+  const how = touch ? "a touch" : "a click";
+  for (let tries = 0; tries < 120; ++tries) {
+    if (await page.evaluate(() => window.Module && Module.bomboStatus !== undefined)) break;
+    if (touch) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    await page.waitForTimeout(500);
+  }
+  const status = await page.evaluate(() => window.Module && Module.bomboStatus);
+  if (status !== 0) fail(`${how} at ${width}x${height} did not start the game (status ${status}): ${log.lines.slice(-3).join(" | ")}`);
+  else console.log(`web test: ${how} at ${width}x${height} pressed the play button`);
+  for (const e of log.errors) fail(`${how}: page error: ${e}`);
+  await fresh.close();
+}
+
 // Once its worker has kept the files, the game starts with the network off.
 {
   const { page, log } = await open(context);
