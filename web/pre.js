@@ -67,13 +67,30 @@
     copying = true;
     FS.syncfs(false, function (err) {
       copying = false;
+      // A copy is one transaction: a failed one leaves the last whole copy in place, and the
+      // player is told until a later one lands.
       if (err) console.error("bombo: the store cannot be saved: " + err);
+      unsaved(err);
       if (again) {
         again = false;
         Module.bomboPersist();
       }
     });
   };
+  function unsaved(err) {
+    let note = document.getElementById("unsaved");
+    if (!err) {
+      if (note) note.remove();
+      return;
+    }
+    if (!note) {
+      note = document.createElement("div");
+      note.id = "unsaved";
+      document.body.appendChild(note);
+    }
+    note.textContent = "This browser does not keep the game now (" + err +
+      "): closing the page loses what was played since the last time it did.";
+  }
   Module.bomboSaved = function () {
     return !copying && !again;
   };

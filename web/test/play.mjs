@@ -93,6 +93,31 @@ for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
   await fresh.close();
 }
 
+// A copy of the store the browser refuses (a full disk) is told on the page until one lands.
+{
+  const fresh = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  await fresh.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.bomboRefuse = true;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.bomboRefuse) throw new DOMException("the disk is full", "QuotaExceededError");
+      return put.apply(this, args);
+    };
+  });
+  const { page, log } = await open(fresh);
+  await page.goto(`${origin}/bombo.html?check=/probe.txt`);
+  const told = await page.waitForSelector("#unsaved", { timeout: 60000 }).then(() => true, () => false);
+  if (!told) fail("a refused copy of the store was not told on the page");
+  else if (process.env.BOMBO_WEB_SHOTS) await page.screenshot({ path: `${process.env.BOMBO_WEB_SHOTS}/unsaved.png` });
+  await page.evaluate(() => { window.bomboRefuse = false; Module.bomboPersist(); });
+  const cleared = await page.waitForSelector("#unsaved", { state: "detached", timeout: 10000 })
+    .then(() => true, () => false);
+  if (!cleared) fail("the page still says the game is not kept after a copy landed");
+  if (told && cleared) console.log("web test: a refused copy is told on the page until one lands");
+  for (const e of log.errors) fail(`refused copy: page error: ${e}`);
+  await fresh.close();
+}
+
 // Once its worker has kept the files, the game starts with the network off.
 {
   const { page, log } = await open(context);
