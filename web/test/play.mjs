@@ -1,5 +1,6 @@
 // The browser test: plays a whole automatic game in headless Chromium through the game's own
-// script driver, loads the page again and checks what the store kept, then starts it offline.
+// script driver, loads the page again, checks what the store kept and plays a second game on it,
+// then presses the page's controls by the browser's own input and starts it offline.
 //   node play.mjs BUILD_DIR
 import { serve, launch, open } from "./page.mjs";
 
@@ -64,7 +65,7 @@ if (game.BolasAnSalido !== "75") fail(`BolasAnSalido is ${game.BolasAnSalido}, n
 if (!sorted.every((n, i) => n === i + 1)) fail(`the draw is not balls 1 to 75 each once: ${order.join(" ")}`);
 console.log(`web test: drawn ${order.join(" ")}`);
 
-const stored = await play("web_stored", 120 * 1000);
+const stored = await play("web_stored", 10 * 60 * 1000);
 for (const [k, v] of Object.entries(game))
   if (stored[k] !== v) fail(`after a reload store.${k} is ${stored[k]}, it was ${v}`);
 for (let n = 1; n <= 100; ++n) {
