@@ -130,8 +130,13 @@ for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
   await page.waitForFunction(() => window.Module && Module.bomboShown, null, { timeout: 60000 })
     .catch(() => fail("offline, the page did not draw a frame: " + log.lines.slice(-5).join(" | ")));
   await context.setOffline(false);
+  // Turned upright, the game's canvas follows the page.
+  await page.setViewportSize({ width: 540, height: 960 });
+  const turned = await page.waitForFunction(() => Module.canvas.width === 540 && Module.canvas.height === 960,
+                                            null, { timeout: 5000 }).then(() => true, () => false);
+  if (!turned) fail(`turned upright, the canvas is ${await page.evaluate(() => Module.canvas.width + "x" + Module.canvas.height)}`);
   for (const e of log.errors) fail(`offline start: page error: ${e}`);
-  if (failures.length === 0) console.log("web test: started again with the network off");
+  if (failures.length === 0) console.log("web test: started again with the network off, and turned upright");
   // A second tab of the game finds the store in use, says so on the page and leaves it alone.
   const second = await open(context);
   await second.page.goto(`${origin}/bombo.html`);
