@@ -81,7 +81,7 @@ for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
   await page.goto(`${origin}/bombo.html?script=web_tap&check=/probe.txt`);
   const x = width / 2, y = height - 150 * Math.min(width, height) / 1080;
   const how = touch ? "a touch" : "a click";
-  for (let tries = 0; tries < 120; ++tries) {
+  for (let tries = 0; tries < 360; ++tries) {  // a fresh profile paints its pictures first
     if (await page.evaluate(() => window.Module && Module.bomboStatus !== undefined)) break;
     if (touch) await page.touchscreen.tap(x, y);
     else await page.mouse.click(x, y);
