@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
   // The first frame drawn: what the page's time to start is measured to.
   bombo_shown: function () {
     if (!Module.bomboShown) Module.bomboShown = performance.now();
+    Module.bomboFrames = (Module.bomboFrames || 0) + 1;
   },
   bombo_ended: function (status) {
     if (Module.bomboEnded) Module.bomboEnded(status);

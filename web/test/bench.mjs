@@ -1,6 +1,7 @@
 // The browser build's figures: what a phone downloads (gzipped, as a server sends it) and the time
 // from opening the page to its first drawn frame in headless Chromium, on a fresh profile (the
-// first visit) and on the same profile again (files from the worker's cache, pictures painted).
+// first visit) and on the same profile again (files from the worker's cache, pictures painted),
+// and the frame rate while the intro's balls tumble into the bowl.
 //   node bench.mjs BUILD_DIR [RUNS]
 import { serve, launch, open, gzipSizes } from "./page.mjs";
 
@@ -20,7 +21,7 @@ const server = await serve(dir);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launch();
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const first = [], again = [];
+const first = [], again = [], rates = [];
 for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   for (const times of [first, again]) {
@@ -29,6 +30,14 @@ for (let i = 0; i < runs; ++i) {
     const shown = await page.waitForFunction(() => window.Module && Module.bomboShown, null,
                                              { timeout: 60000 });
     times.push((await shown.jsonValue()) / 1000);
+    // The intro's balls tumbling into the bowl: frames drawn over five seconds of the page's time.
+    if (times === again) {
+      rates.push(await page.evaluate(async () => {
+        const f0 = Module.bomboFrames, t0 = performance.now();
+        await new Promise((r) => setTimeout(r, 5000));
+        return ((Module.bomboFrames - f0) * 1000) / (performance.now() - t0);
+      }));
+    }
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.close();
   }
@@ -36,5 +45,6 @@ for (let i = 0; i < runs; ++i) {
 }
 console.log(`first frame, first visit   median ${median(first).toFixed(2)} s of ${runs} (${first.map((t) => t.toFixed(2)).join(", ")}; target under 3 s)`);
 console.log(`first frame, later visit   median ${median(again).toFixed(2)} s of ${runs} (${again.map((t) => t.toFixed(2)).join(", ")})`);
+console.log(`frames per second, intro   median ${median(rates).toFixed(1)} of ${runs} (${rates.map((r) => r.toFixed(1)).join(", ")}; the page's refresh is 60)`);
 await browser.close();
 server.close();
