@@ -38,6 +38,11 @@ async function play(script, timeoutMs) {
     const m = /^store\.([A-Za-z]+[0-9]*) = (.*)$/.exec(line);
     if (m) values[m[1]] = m[2];
   }
+  // Every commit copies the store's log whole to IndexedDB: it must stay short.
+  const walBytes = await page.evaluate(() => {
+    try { return FS.stat("/persist/data/bombo/store.db-wal").size; } catch { return 0; }
+  });
+  if (walBytes > 256 * 1024) fail(`${script}: the store's log grew to ${walBytes} bytes, each copied on every write`);
   await page.close();
   return values;
 }

@@ -22,9 +22,14 @@
 namespace eng {
 namespace {
 
-// Replaces the log's own hook, so it also folds a long log into the file as that would.
+// A page copies each changed file whole after every commit, so the log is kept short: folded into
+// the file and cut to nothing every few dozen pages (the log's own hook, replaced here, would let
+// it grow to a thousand pages, four megabytes copied on every write).
+constexpr int kPageLogFrames = 32;
+
 int Committed(void*, sqlite3* db, const char* name, int frames) {
-    if (frames >= 1000) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (frames >= kPageLogFrames)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     page::Persist();
     return SQLITE_OK;
 }
