@@ -6,7 +6,9 @@ namespace eng {
 
 // One game per store: an advisory lock on a file beside the store ("PATH.lock") that holds the
 // process id of the game using it, so a second game is told at once who has it. The lock goes
-// with the process, so a game that was killed leaves nothing that blocks the next start.
+// with the process, so a game that was killed leaves nothing that blocks the next start. In a
+// browser the page holds the browser's own lock for its life instead, and tells the game when
+// another tab has it.
 class StoreLock {
 public:
     enum class Outcome { Taken, InUse, Failed };
