@@ -28,7 +28,7 @@ mergeInto(LibraryManager.library, {
   // With "noopener" the browser answers null even for a tab it opened, so the link to this page
   // is cut by hand instead. A named window is one of the game's own pages: a window of its own
   // (the game's tab stays in front), found again by its name.
-  bombo_open_tab: function (url, name) {
+  bombo_open: function (url, name) {
     const target = UTF8ToString(name);
     const w = window.open(UTF8ToString(url), target || "_blank", target ? "popup" : "");
     if (!w) return 0;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/system/Page.h"
@@ -29,7 +28,7 @@ StoreLock::Outcome StoreLock::Take(const std::string& storePath, std::unique_ptr
                                    std::string* error) {
     // A page's files are its own: the page holds the browser's lock on the store for its life.
     if (page::InBrowser()) {
-        if (std::getenv("BOMBO_STORE_HELD")) {
+        if (page::StoreHeldElsewhere()) {
             *error = "the store " + storePath +
                      " is in use by the game in another tab of this browser; close it first";
             return Outcome::InUse;

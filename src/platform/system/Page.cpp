@@ -10,7 +10,7 @@ void bombo_ended(int status);
 void bombo_shown();
 void bombo_page_size(int* w, int* h);
 char* bombo_language();
-int bombo_open_tab(const char* url, const char* name);
+int bombo_open(const char* url, const char* name);
 int bombo_download(const char* name, const char* type, const char* bytes, int size);
 void bombo_broadcast(const char* text);
 int bombo_fetch_start(const char* url, double timeoutMs);
@@ -30,6 +30,11 @@ bool InBrowser() {
 
 void Persist() {
     bombo_persist();
+}
+
+bool StoreHeldElsewhere() {
+    // Set by web/pre.js before the program starts.
+    return std::getenv("BOMBO_STORE_HELD") != nullptr;
 }
 
 void Ended(int status) {
@@ -57,11 +62,11 @@ std::string Language() {
 }
 
 bool OpenTab(const std::string& url) {
-    return bombo_open_tab(url.c_str(), "") != 0;
+    return bombo_open(url.c_str(), "") != 0;
 }
 
 bool OpenWindow(const std::string& page, const std::string& name) {
-    return bombo_open_tab(page.c_str(), name.c_str()) != 0;
+    return bombo_open(page.c_str(), name.c_str()) != 0;
 }
 
 bool Download(const std::string& name, const std::string& type, const std::string& bytes) {
@@ -98,6 +103,9 @@ bool InBrowser() {
     return false;
 }
 void Persist() {}
+bool StoreHeldElsewhere() {
+    return false;
+}
 void Ended(int) {}
 void Shown() {}
 void Size(int* width, int* height) {

@@ -11,6 +11,10 @@ bool InBrowser();
 // closed tab keeps every write that returned.
 void Persist();
 
+// Another tab of this browser holds the store: the page asked for the browser's lock on it
+// before the game started and did not get it.
+bool StoreHeldElsewhere();
+
 // The program has ended with this exit status: the page (and a test driving it) is told.
 void Ended(int status);
 
