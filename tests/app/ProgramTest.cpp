@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -376,34 +377,53 @@ TEST_F(ProgramTest, CardsCommandWritesASetOrNamesTheFault) {
 
 // Every play script under tests/scripts runs to its end on a fresh store, with its presses going
 // straight to the interface and again as the window's mouse and touch events. A script names its
-// scene in a first comment "# scene: NAME" (default "juego").
-class PlayScripts : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+// scene in a first comment "# scene: NAME" (default "juego"). One case a script and a mode, so a
+// failure names its script and the cases run side by side.
+struct PlayCase {
+    std::string script;  // the file's stem
+    std::string input;
+};
 
-TEST_P(PlayScripts, Hold) {
-    std::vector<std::filesystem::path> scripts;
-    for (const auto& e : std::filesystem::directory_iterator(BOMBO_SOURCE_DIR "/tests/scripts"))
-        if (e.path().extension() == ".txt") scripts.push_back(e.path());
-    std::sort(scripts.begin(), scripts.end());
-    ASSERT_FALSE(scripts.empty());
-    for (const auto& path : scripts) {
-        SCOPED_TRACE(path.filename().string());
-        std::string scene = "juego";
-        std::ifstream in(path);
-        std::string first;
-        std::getline(in, first);
-        const std::string tag = "# scene:";
-        if (first.rfind(tag, 0) == 0) {
-            scene = first.substr(tag.size());
-            scene.erase(0, scene.find_first_not_of(' '));
-        }
-        std::string fresh = dir.File(path.stem().string() + "-" + GetParam() + ".db");
-        Outcome r = Bombo({"--headless", "--scene", scene, "--seed", "1", "--store", fresh, "--script",
-                           path.string(), "--input", GetParam()});
-        EXPECT_EQ(r.code, 0) << r.err;
-    }
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.script << " (" << c.input << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, PlayScripts, ::testing::Values("direct", "mouse", "touch"));
+std::vector<PlayCase> PlayCases() {
+    std::vector<std::string> stems;
+    for (const auto& e : std::filesystem::directory_iterator(BOMBO_SOURCE_DIR "/tests/scripts"))
+        if (e.path().extension() == ".txt") stems.push_back(e.path().stem().string());
+    std::sort(stems.begin(), stems.end());
+    std::vector<PlayCase> cases;
+    for (const std::string& stem : stems)
+        for (const char* input : {"direct", "mouse", "touch"}) cases.push_back({stem, input});
+    return cases;
+}
+
+class PlayScripts : public ProgramTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PlayScripts, Hold) {
+    const std::string path = std::string(BOMBO_SOURCE_DIR "/tests/scripts/") + GetParam().script + ".txt";
+    std::string scene = "juego";
+    std::ifstream in(path);
+    std::string first;
+    std::getline(in, first);
+    const std::string tag = "# scene:";
+    if (first.rfind(tag, 0) == 0) {
+        scene = first.substr(tag.size());
+        scene.erase(0, scene.find_first_not_of(' '));
+    }
+    Outcome r = Bombo({"--headless", "--scene", scene, "--seed", "1", "--store", dir.File("fresh.db"),
+                       "--script", path, "--input", GetParam().input});
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, PlayScripts, ::testing::ValuesIn(PlayCases()),
+                         [](const ::testing::TestParamInfo<PlayCase>& i) {
+                             std::string name = i.param.script + "_" + i.param.input;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 
