@@ -51,7 +51,9 @@ std::string AppendOnce(sqlite3* db, std::string_view log, const std::vector<Fiel
     std::string why;
     {
         Statement next(db, "SELECT COALESCE(MAX(seq), 0) + 1 FROM records WHERE log = ?1");
-        Statement insert(db, "INSERT INTO records(log, seq, field, value) VALUES(?1, ?2, ?3, ?4)");
+        Statement insert(db,
+                         "INSERT INTO records(log, seq, field, value, sum) "
+                         "VALUES(?1, ?2, ?3, ?4, row_sum(?1, ?2, ?3, ?4))");
         Statement trim(db, "DELETE FROM records WHERE log = ?1 AND seq <= ?2");
         int64_t seq = 0;
         if (next.ok() && insert.ok() && trim.ok()) {
@@ -92,26 +94,32 @@ namespace records {
 
 const char* const kCreateTable =
     "CREATE TABLE records(log TEXT NOT NULL, seq INTEGER NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL, "
-    "PRIMARY KEY(log, seq, field)) WITHOUT ROWID";
+    "sum INTEGER, PRIMARY KEY(log, seq, field)) WITHOUT ROWID";
+const char* const kAddSums =
+    "ALTER TABLE records ADD COLUMN sum INTEGER; UPDATE records SET sum = row_sum(log, seq, field, value)";
 
-std::string CheckShape(sqlite3* db) {
+std::string CheckShape(sqlite3* db, bool summed) {
     struct Column {
         const char* name;
         const char* type;
         int pk;
     };
-    constexpr Column kExpected[] = {
-        {"log", "TEXT", 1}, {"seq", "INTEGER", 2}, {"field", "TEXT", 3}, {"value", "TEXT", 0}};
+    constexpr Column kExpected[] = {{"log", "TEXT", 1},
+                                    {"seq", "INTEGER", 2},
+                                    {"field", "TEXT", 3},
+                                    {"value", "TEXT", 0},
+                                    {"sum", "INTEGER", 0}};
+    const size_t columns = summed ? 5 : 4;
     Statement info(db, "SELECT name, type, pk FROM pragma_table_info('records') ORDER BY cid");
     size_t n = 0;
     bool same = info.ok();
     while (same && info.Step() == SQLITE_ROW) {
-        same = n < std::size(kExpected) && Text(info.get(), 0) == kExpected[n].name &&
+        same = n < columns && Text(info.get(), 0) == kExpected[n].name &&
                Text(info.get(), 1) == kExpected[n].type &&
                sqlite3_column_int(info.get(), 2) == kExpected[n].pk;
         ++n;
     }
-    if (same && n == std::size(kExpected)) return "";
+    if (same && n == columns) return "";
     return "damaged (table \"records\" is missing or has the wrong columns)";
 }
 
@@ -137,23 +145,41 @@ void Store::Append(std::string_view log, const std::vector<Field>& fields, int k
 
 std::vector<Record> Store::Records(std::string_view log, int limit, std::string* error) const {
     std::vector<Record> out;
+    std::vector<int64_t> unsummed;
     Statement read(
         db_,
-        "SELECT seq, field, value FROM records WHERE log = ?1 AND seq > "
+        "SELECT seq, field, value, sum IS row_sum(log, seq, field, value) FROM records WHERE log = ?1 AND "
+        "seq > "
         "(SELECT COALESCE(MAX(seq), 0) FROM records WHERE log = ?1) - ?2 ORDER BY seq DESC, field");
     int rc = SQLITE_ERROR;
     if (read.ok()) {
         read.Text(1, log);
         read.Int(2, limit);
+        // A record with a field changed behind the game's back is left out whole, and told.
+        int64_t skipping = 0;
         while ((rc = read.Step()) == SQLITE_ROW) {
             const int64_t seq = sqlite3_column_int64(read.get(), 0);
+            if (seq == skipping) continue;
+            if (sqlite3_column_int(read.get(), 3) == 0) {
+                if (!out.empty() && out.back().seq == seq) out.pop_back();
+                skipping = seq;
+                unsummed.push_back(seq);
+                continue;
+            }
             if (out.empty() || out.back().seq != seq) out.push_back({seq, {}});
             out.back().fields.push_back({Text(read.get(), 1), Text(read.get(), 2)});
         }
     }
-    if (rc != SQLITE_DONE) {
-        std::string why = "store " + path_ + ": cannot read the records of " + QuotedExcerpt(log) + " (" +
-                          sqlite3_errmsg(db_) + ")";
+    std::string why;
+    if (rc != SQLITE_DONE)
+        why = "store " + path_ + ": cannot read the records of " + QuotedExcerpt(log) + " (" +
+              sqlite3_errmsg(db_) + ")";
+    else if (!unsummed.empty())
+        why = "store " + path_ + ": record " + std::to_string(unsummed.front()) + " of " +
+              QuotedExcerpt(log) + " does not match its checksum" +
+              (unsummed.size() > 1 ? " (and " + std::to_string(unsummed.size() - 1) + " more)" : "") +
+              "; left out";
+    if (!why.empty()) {
         if (error)
             *error = why;
         else

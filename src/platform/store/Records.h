@@ -26,8 +26,11 @@ namespace records {
 
 // The table, made in a fresh store and added to a store of the first schema version.
 extern const char* const kCreateTable;
-// "" when the table has the columns this build writes, else what is wrong with it.
-std::string CheckShape(sqlite3* db);
+// Gives an older table its checksum column, and each row its checksum.
+extern const char* const kAddSums;
+// "" when the table has the columns of its version (with or without the checksum), else what is
+// wrong with it.
+std::string CheckShape(sqlite3* db, bool summed);
 
 }  // namespace records
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/store/Records.h"
+#include "platform/store/RowSum.h"
 #include "platform/store/StoreLock.h"
 #include "platform/store/ValueText.h"
 #include "platform/system/Page.h"
@@ -36,12 +37,18 @@ int Committed(void*, sqlite3* db, const char* name, int frames) {
 
 // Marks the file as ours in the SQLite header ("BOMB"), so a foreign database is never mistaken for one.
 constexpr int32_t kApplicationId = 0x424F4D42;
-// Version 1 had only the key-value table; it opens and gains the records table.
-constexpr int32_t kSchemaVersion = 2;
+// Version 1 had only the key-value table, version 2 added the records table, version 3 a checksum
+// on every row. An older store opens and is brought up to date.
+constexpr int32_t kSchemaVersion = 3;
 
 // The value column has no declared type: no affinity, so a text such as "007" is kept as written.
+// The checksum column may be empty only in a store not yet brought up to date.
 constexpr const char* kCreateTable =
-    "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL, sum INTEGER) "
+    "WITHOUT ROWID";
+// An older store's rows get their checksums, once, as it is brought up to date.
+constexpr const char* kAddSums =
+    "ALTER TABLE store ADD COLUMN sum INTEGER; UPDATE store SET sum = row_sum(key, kind, value)";
 
 // Another program holding the file's lock is told apart from a slow disk in this long, then refused.
 constexpr int kBusyTimeoutMs = 200;
@@ -140,10 +147,62 @@ struct Verdict {
     FileState state = FileState::Refused;
     Store::Refusal refusal = Store::Refusal::None;
     std::string what;
+    int64_t version = 0;
 };
 
 Verdict Refuse(Store::Refusal r, std::string what) {
     return {FileState::Refused, r, std::move(what)};
+}
+
+std::string ColumnText(sqlite3_stmt* s, int col) {
+    const unsigned char* t = sqlite3_column_text(s, col);
+    return t ? std::string(reinterpret_cast<const char*>(t),
+                           static_cast<size_t>(sqlite3_column_bytes(s, col)))
+             : std::string();
+}
+
+// What the schema holds beyond the game's own tables, in words ("" for nothing): a trigger, a view
+// or an index of someone else's could change what is read or written.
+std::string Foreign(sqlite3* db, int64_t version, int* rc) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string extra;
+    *rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema ORDER BY rowid", -1, &stmt, nullptr);
+    while (*rc == SQLITE_OK && (*rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const std::string type = ColumnText(stmt, 0), name = ColumnText(stmt, 1);
+        const bool ours = type == "table" && (name == "store" || (name == "records" && version >= 2));
+        if (!ours && extra.empty()) extra = type + " " + QuotedExcerpt(name);
+        *rc = SQLITE_OK;
+    }
+    if (*rc == SQLITE_DONE) *rc = SQLITE_OK;
+    sqlite3_finalize(stmt);
+    return extra;
+}
+
+// The first row whose checksum does not match, in words ("" when every row matches).
+std::string Unsummed(sqlite3* db, int* rc) {
+    const struct {
+        const char* sql;
+        std::string (*describe)(sqlite3_stmt*);
+    } tables[] = {
+        {"SELECT key FROM store WHERE sum IS NOT row_sum(key, kind, value) LIMIT 1",
+         [](sqlite3_stmt* s) { return "key " + QuotedExcerpt(ColumnText(s, 0)); }},
+        {"SELECT log, seq, field FROM records WHERE sum IS NOT row_sum(log, seq, field, value) LIMIT 1",
+         [](sqlite3_stmt* s) {
+             return "record " + std::to_string(sqlite3_column_int64(s, 1)) + " of " +
+                    QuotedExcerpt(ColumnText(s, 0)) + ", field " + QuotedExcerpt(ColumnText(s, 2)) + ",";
+         }},
+    };
+    for (const auto& t : tables) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string bad;
+        *rc = sqlite3_prepare_v2(db, t.sql, -1, &stmt, nullptr);
+        if (*rc == SQLITE_OK) *rc = sqlite3_step(stmt);
+        if (*rc == SQLITE_ROW) bad = t.describe(stmt);
+        sqlite3_finalize(stmt);
+        if (*rc == SQLITE_ROW || *rc == SQLITE_DONE) *rc = SQLITE_OK;
+        if (*rc != SQLITE_OK || !bad.empty()) return bad;
+    }
+    return "";
 }
 
 // A failed read: another program's lock, a damaged file, or something else, told by its code.
@@ -172,7 +231,7 @@ Verdict Inspect(sqlite3* db) {
     if (appId == 0 && version == 0 && objects == 0) return {FileState::Fresh, Store::Refusal::None, ""};
     if (appId != kApplicationId)
         return Refuse(Store::Refusal::Damaged, "not a store of this game (unknown database)");
-    if (version != kSchemaVersion && version != 1) {
+    if (version < 1 || version > kSchemaVersion) {
         return Refuse(Store::Refusal::Other, "store of schema version " + std::to_string(version) +
                                                  ", this game reads version " +
                                                  std::to_string(kSchemaVersion));
@@ -196,13 +255,19 @@ Verdict Inspect(sqlite3* db) {
         if (check.rfind(head, 0) == 0) check.erase(0, head.size());
         return Refuse(Store::Refusal::Damaged, "damaged (" + Excerpt(check) + ")");
     }
+    std::string extra = Foreign(db, version, &rc);
+    if (rc != SQLITE_OK) return Unreadable(db, rc);
+    if (!extra.empty())
+        return Refuse(Store::Refusal::Damaged, "not a store of this game (it holds " + extra + ")");
 
     struct Column {
         const char* name;
         const char* type;
         int pk;
     };
-    constexpr Column kExpected[] = {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}};
+    constexpr Column kExpected[] = {
+        {"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}, {"sum", "INTEGER", 0}};
+    const size_t columns = version >= 3 ? 4 : 3;
     bool shapeOk =
         sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('store') ORDER BY cid", -1,
                            &stmt, nullptr) == SQLITE_OK;
@@ -212,18 +277,25 @@ Verdict Inspect(sqlite3* db) {
             const unsigned char* t = sqlite3_column_text(stmt, col);
             return std::string(t ? reinterpret_cast<const char*>(t) : "");
         };
-        shapeOk = n < std::size(kExpected) && text(0) == kExpected[n].name && text(1) == kExpected[n].type &&
+        shapeOk = n < columns && text(0) == kExpected[n].name && text(1) == kExpected[n].type &&
                   sqlite3_column_int(stmt, 2) == kExpected[n].pk;
         ++n;
     }
     sqlite3_finalize(stmt);
     if (shapeOk && rc != SQLITE_DONE) return Unreadable(db, rc);
-    if (!shapeOk || n != std::size(kExpected))
+    if (!shapeOk || n != columns)
         return Refuse(Store::Refusal::Damaged,
                       "damaged (table \"store\" is missing or has the wrong columns)");
-    if (version == 1) return {FileState::Older, Store::Refusal::None, ""};
-    if (std::string bad = records::CheckShape(db); !bad.empty()) return Refuse(Store::Refusal::Damaged, bad);
-    return {FileState::Ours, Store::Refusal::None, ""};
+    if (version == 1) return {FileState::Older, Store::Refusal::None, "", version};
+    if (std::string bad = records::CheckShape(db, version >= 3); !bad.empty())
+        return Refuse(Store::Refusal::Damaged, bad);
+    if (version < 3) return {FileState::Older, Store::Refusal::None, "", version};
+    // A byte changed inside a row leaves the pages sound: each row's checksum finds it.
+    std::string bad = Unsummed(db, &rc);
+    if (rc != SQLITE_OK) return Unreadable(db, rc);
+    if (!bad.empty())
+        return Refuse(Store::Refusal::Damaged, "damaged (" + bad + " does not match its checksum)");
+    return {FileState::Ours, Store::Refusal::None, "", version};
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -339,6 +411,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         return refuse(Refusal::Other, "cannot open (" + std::string(sqlite3_errmsg(db)) + ")");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!rowsum::Register(db)) return refuse(Refusal::Other, "cannot check its rows (no checksum function)");
     // Until it is known to be ours, nothing folds the log into the file.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The file's lock is taken with the first read and held until the store closes: no other
@@ -369,10 +442,16 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     if (mode != "wal") return refuse(Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")");
 
     if (v.state != FileState::Ours) {
+        std::string tables;
+        if (v.state == FileState::Fresh)
+            tables = std::string(kCreateTable) + "; " + records::kCreateTable;
+        else if (v.version == 1)
+            tables = std::string(kAddSums) + "; " + records::kCreateTable;
+        else
+            tables = std::string(kAddSums) + "; " + records::kAddSums;
         std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " +
-                           (v.state == FileState::Fresh ? std::string(kCreateTable) + "; " : "") +
-                           records::kCreateTable + "; COMMIT";
+                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + tables +
+                           "; COMMIT";
         if (!Exec(db, init.c_str())) {
             std::string what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
             Exec(db, "ROLLBACK");
@@ -428,10 +507,10 @@ bool Store::Prepare(std::string* error) {
         sqlite3_stmt** stmt;
         const char* sql;
     } statements[] = {
-        {&select_, "SELECT kind, value FROM store WHERE key = ?1"},
+        {&select_, "SELECT kind, value, sum IS row_sum(key, kind, value) FROM store WHERE key = ?1"},
         {&upsert_,
-         "INSERT INTO store(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+         "INSERT INTO store(key, kind, value, sum) VALUES(?1, ?2, ?3, row_sum(?1, ?2, ?3)) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, sum = excluded.sum"},
         {&all_, "SELECT key, kind, value FROM store ORDER BY key"},
     };
     for (const auto& s : statements) {
@@ -447,7 +526,9 @@ void Store::Read(std::string_view key, Kind wanted, const std::function<void(sql
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(select_);
     std::string problem;
-    if (rc == SQLITE_ROW) {
+    if (rc == SQLITE_ROW && sqlite3_column_int(select_, 2) == 0) {
+        problem = "does not match its checksum (changed behind the game's back); reading the default instead";
+    } else if (rc == SQLITE_ROW) {
         Kind stored = RowKind(select_, 0, 1);
         if (stored == wanted) {
             onValue(select_);

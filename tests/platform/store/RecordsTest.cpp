@@ -87,23 +87,49 @@ TEST(Records, NewestFirstTheOldestDroppedPastTheCapAndKeptAcrossAReopen) {
     ASSERT_EQ(store->Records("otra", 10).size(), 1u) << "each log is counted and capped on its own";
 }
 
-TEST(Records, AnOlderStoreOpensWithItsKeysAndGainsTheTable) {
-    TempDir dir;
-    const std::string path = dir.File("older.db");
-    Sql(path, kOlderStore);
-    {
-        auto store = Open(path);
-        ASSERT_TRUE(store);
-        EXPECT_EQ(store->GetInt("BolasAnSalido"), 7);
-        EXPECT_TRUE(store->Records("partidas", 10).empty());
-        store->Append("partidas", {{"end", "finished"}}, 500);
-        EXPECT_FALSE(store->failed()) << store->failure();
+// Stores of the two older versions, as older builds left them: each opens with its keys and
+// records, is brought up to date once, and from then on a row changed behind its back is refused.
+TEST(Records, AnOlderStoreOpensWithItsKeysAndGainsTheTableAndChecksums) {
+    const struct {
+        const char* name;
+        std::string sql;
+        size_t records;
+    } olders[] = {
+        {"version 1", kOlderStore, 0},
+        {"version 2",
+         std::string(kOlderStore) +
+             "PRAGMA user_version=2; CREATE TABLE records(log TEXT NOT NULL, seq INTEGER NOT NULL, field "
+             "TEXT NOT "
+             "NULL, value TEXT NOT NULL, PRIMARY KEY(log, seq, field)) WITHOUT ROWID; INSERT INTO records "
+             "VALUES('partidas', 1, 'end', 'closed');",
+         1},
+    };
+    for (const auto& older : olders) {
+        SCOPED_TRACE(older.name);
+        TempDir dir;
+        const std::string path = dir.File("older.db");
+        Sql(path, older.sql);
+        {
+            auto store = Open(path);
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->GetInt("BolasAnSalido"), 7);
+            EXPECT_EQ(store->Records("partidas", 10).size(), older.records);
+            store->Append("partidas", {{"end", "finished"}}, 500);
+            EXPECT_FALSE(store->failed()) << store->failure();
+        }
+        EXPECT_EQ(UserVersion(path), 3);
+        {
+            auto store = Open(path);
+            ASSERT_TRUE(store);
+            ASSERT_EQ(store->Records("partidas", 10).size(), older.records + 1);
+            EXPECT_EQ(store->GetInt("BolasAnSalido"), 7);
+        }
+        Sql(path, "UPDATE store SET value = 8 WHERE key = 'BolasAnSalido'");
+        std::string error;
+        EXPECT_FALSE(eng::Store::Open(path, &error));
+        EXPECT_NE(error.find("key \"BolasAnSalido\" does not match its checksum"), std::string::npos)
+            << error;
     }
-    EXPECT_EQ(UserVersion(path), 2);
-    auto store = Open(path);
-    ASSERT_TRUE(store);
-    ASSERT_EQ(store->Records("partidas", 10).size(), 1u);
-    EXPECT_EQ(store->GetInt("BolasAnSalido"), 7);
 }
 
 TEST(Records, AStoreWithAWrongRecordsTableIsRefusedUntouched) {

@@ -1,3 +1,4 @@
+#include "platform/store/RowSum.h"
 #include "platform/store/Store.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,12 @@ float FromBits(uint32_t b) {
     return v;
 }
 
-// Runs SQL on a file with a plain connection, as another program would.
+// Runs SQL on a file with a plain connection, as another program would; row_sum() is known to it,
+// so it can write rows the store takes as its own.
 void RawExec(const fs::path& p, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    ASSERT_TRUE(eng::rowsum::Register(db));
     char* err = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
     sqlite3_free(err);
@@ -86,6 +89,8 @@ void MakeStore(const std::string& path) {
     for (int n = 0; n <= 100; ++n) store->SetInt("NumerosBombo" + std::to_string(n), n % 3);
     for (int n = 0; n < 100; ++n) store->SetString("Nota" + std::to_string(n), "valor " + std::to_string(n));
     store->SetFloat("saveAudio", 0.8f);
+    store->SetInt("GuardarPartida", 1);
+    store->Append("partidas", {{"order", "17 4 62"}, {"drawn", "3"}, {"end", "finished"}}, 500);
 }
 
 // What SQLite or the store may leave beside a file.
@@ -312,6 +317,57 @@ TEST_F(StoreTest, AcknowledgedWritesSurviveKill) {
     }
 }
 
+// A byte changed anywhere in a closed store: the store is refused, untouched, with what is wrong
+// named, or it opens with every key and record exactly as it was.
+TEST_F(StoreTest, ASingleChangedByteIsRefusedOrChangesNothing) {
+    fs::path good = dir_ / "good.db";
+    MakeStore(good.string());
+    const std::string bytes = ReadBytes(good);
+    auto snapshot = [](eng::Store& s) {
+        std::string all;
+        for (const auto& e : s.All())
+            all += e.key + " " + std::to_string(static_cast<int>(e.kind)) + " " + e.value + "\n";
+        for (const auto& r : s.Records("partidas", 10))
+            for (const auto& f : r.fields) all += f.name + "=" + f.value + "\n";
+        return all;
+    };
+    std::string before;
+    {
+        auto s = OpenOk(good.string());
+        ASSERT_TRUE(s);
+        before = snapshot(*s);
+    }
+    ASSERT_EQ(ReadBytes(good), bytes) << "a clean open and close leaves the file as it was";
+    std::mt19937 rng(28);
+    int refused = 0, checksum = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const size_t at = rng() % bytes.size();
+        std::string flipped = bytes;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 + rng() % 255));
+        const fs::path p = dir_ / ("flip-" + std::to_string(trial) + ".db");
+        WriteBytes(p, flipped);
+        std::string error;
+        auto opened = eng::Store::Open(p.string(), &error);
+        if (!opened) {
+            ++refused;
+            checksum += error.find("does not match its checksum") != std::string::npos;
+            EXPECT_EQ(error.rfind("store " + p.string() + ": ", 0), 0u) << "offset " << at << ": " << error;
+            EXPECT_EQ(ReadBytes(p), flipped) << "offset " << at << ": " << error;
+        } else {
+            testing::internal::CaptureStderr();
+            const std::string after = snapshot(*opened);
+            const std::string warned = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(after, before) << "offset " << at << " was taken as good with changed data";
+            EXPECT_EQ(warned, "") << "offset " << at;
+        }
+        opened.reset();
+        fs::remove(p);
+        for (const std::string& side : SideFiles(p.string())) fs::remove(side);
+    }
+    std::printf("400 single-byte changes: %d refused (%d by a row's checksum), %d changed nothing\n", refused,
+                checksum, 400 - refused);
+}
+
 // Damaged, foreign or newer files: each refused with its cause, its bytes unchanged and nothing
 // left beside it.
 TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
@@ -371,6 +427,40 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
          R::Damaged},
         {"cut-50.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (",
          R::Damaged},
+        {"trigger.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "CREATE TRIGGER t AFTER INSERT ON store BEGIN DELETE FROM store; END");
+         },
+         "not a store of this game (it holds trigger \"t\")", R::Damaged},
+        {"view.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "CREATE VIEW v AS SELECT key FROM store");
+         },
+         "not a store of this game (it holds view \"v\")", R::Damaged},
+        {"older-with-records.db",
+         [](const fs::path& p) {
+             RawExec(
+                 p,
+                 "PRAGMA application_id=1112493378; PRAGMA user_version=1; CREATE TABLE store(key TEXT "
+                 "PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID; CREATE TABLE "
+                 "records(log TEXT NOT NULL, seq INTEGER NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL, "
+                 "PRIMARY KEY(log, seq, field)) WITHOUT ROWID;");
+         },
+         "not a store of this game (it holds table \"records\")", R::Damaged},
+        {"changed-value.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "UPDATE store SET value = 0 WHERE key = 'GuardarPartida'");
+         },
+         "damaged (key \"GuardarPartida\" does not match its checksum)", R::Damaged},
+        {"changed-record.db",
+         [&](const fs::path& p) {
+             fs::copy_file(good, p);
+             RawExec(p, "UPDATE records SET value = '9' WHERE field = 'drawn'");
+         },
+         "damaged (record 1 of \"partidas\", field \"drawn\", does not match its checksum)", R::Damaged},
         {"newer.db",
          [](const fs::path& p) {
              RawExec(
@@ -449,7 +539,8 @@ TEST_F(StoreTest, AValueOfTheWrongKindWarnsOnceAndReadsTheDefault) {
     };
     std::string sql;
     for (const auto& r : rows)
-        sql += std::string("INSERT INTO store VALUES('") + r.key + "', " + r.kind + ", " + r.value + ");";
+        sql += std::string("INSERT INTO store VALUES('") + r.key + "', " + r.kind + ", " + r.value +
+               ", row_sum('" + r.key + "', " + r.kind + ", " + r.value + "));";
     RawExec(path_, sql);
 
     auto store = OpenOk(path_);
