@@ -46,6 +46,32 @@ void BM_StoreSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSetInt);
 
+// A fold of the log into the file after one draw's writes (the ball's state, the draw order, the
+// counters, the last ten), as the game folds after a pour and at a game's end.
+void BM_StoreFoldAfterADraw(benchmark::State& state) {
+    BenchDir dir;
+    std::string error;
+    auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
+    if (!store) {
+        state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
+        return;
+    }
+    for (int n = 0; n <= 100; ++n) store->SetInt("NumerosBombo" + std::to_string(n), 1);
+    int32_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* key : {"BolasAnSalido", "BolasParaterminar", "diezCount", "GuardaNumeDiez3"})
+            store->SetInt(key, i);
+        store->SetInt("NumerosBombo" + std::to_string(i % 100), 2);
+        store->SetInt("OrdenBolas" + std::to_string(1 + i % 100), i % 100);
+        ++i;
+        state.ResumeTiming();
+        store->Fold();
+    }
+    if (store->failed()) state.SkipWithError(store->failure().c_str());
+}
+BENCHMARK(BM_StoreFoldAfterADraw)->Unit(benchmark::kMicrosecond);
+
 // Opening a store of the game's size (every ball's state, the settings, the last ten): the lock,
 // the page check and the schema check, then closing it.
 void BM_StoreOpenChecked(benchmark::State& state) {

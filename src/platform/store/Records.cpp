@@ -128,9 +128,8 @@ std::string CheckShape(sqlite3* db, bool summed) {
 void Store::Append(std::string_view log, const std::vector<Field>& fields, int keep) {
     const std::string what = "a record of " + QuotedExcerpt(log);
     if (failed()) return;
-    int moved = 0;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
-        Fail(what, "the file was removed or replaced while the game ran");
+    if (const std::string moved = Moved(); !moved.empty()) {
+        Fail(what, moved);
         return;
     }
     std::string why;

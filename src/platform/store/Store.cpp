@@ -23,16 +23,52 @@
 namespace eng {
 namespace {
 
-// A page copies each changed file whole after every commit, so the log is kept short: folded into
-// the file and cut to nothing every few dozen pages (the log's own hook, replaced here, would let
-// it grow to a thousand pages, four megabytes copied on every write).
-constexpr int kPageLogFrames = 32;
+// The log is kept short: folded into the file and cut to nothing every few dozen pages, a few
+// draws of a game. The log's own hook, replaced here, would let it grow to a thousand pages: a
+// page copies each changed file whole after every commit, four megabytes a write, and a log lost
+// beside a running game would take every write since the last fold with it.
+constexpr int kLogFrames = 32;
 
 int Committed(void*, sqlite3* db, const char* name, int frames) {
-    if (frames >= kPageLogFrames)
+    if (frames >= kLogFrames)
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    page::Persist();
+    // In a browser the files live in memory: every commit is copied to the page's lasting storage.
+    if (page::InBrowser()) page::Persist();
     return SQLITE_OK;
+}
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Whether a log beside the file is one SQLite would read: its magic number, version, page size and
+// the checksum of its header. SQLite quietly throws a log it rejects away, and with it whatever
+// someone meant to keep there.
+bool LogHeaderSound(const std::string& path) {
+    unsigned char h[32];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const size_t got = std::fread(h, 1, sizeof h, f);
+    std::fclose(f);
+    if (got != sizeof h) return false;
+    const uint32_t magic = BigEndian32(h);
+    if ((magic & 0xFFFFFFFEu) != 0x377F0682u || BigEndian32(h + 4) != 3007000u) return false;
+    const uint32_t pageSize = BigEndian32(h + 8);
+    if (pageSize != 1 && (pageSize < 512 || pageSize > 32768 || (pageSize & (pageSize - 1)) != 0))
+        return false;
+    // The checksum runs over 32-bit words in the byte order the magic number's last bit names.
+    const bool big = magic & 1;
+    auto word = [&](int at) {
+        const unsigned char* p = h + at;
+        return big ? BigEndian32(p)
+                   : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    uint32_t s0 = 0, s1 = 0;
+    for (int at = 0; at < 24; at += 8) {
+        s0 += word(at) + s1;
+        s1 += word(at + 4) + s0;
+    }
+    return s0 == BigEndian32(h + 24) && s1 == BigEndian32(h + 28);
 }
 
 // Marks the file as ours in the SQLite header ("BOMB"), so a foreign database is never mistaken for one.
@@ -366,6 +402,12 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         return fail(Refusal::ReadOnly, "its folder " + folderName +
                                            " is read-only, so the game could keep no setting or game there");
 
+    // A link to nothing would have SQLite make its target somewhere else, and a refusal remove the
+    // link: neither is the game's to do.
+    struct stat lst;
+    if (!exists && ::lstat(path.c_str(), &lst) == 0)
+        return fail(Refusal::Other, "not opened: it is a link to a file that does not exist");
+
     // Another game on the same store is found first, before anything reads the file it is writing.
     std::unique_ptr<StoreLock> lock;
     std::string why;
@@ -388,6 +430,12 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
             Refusal::Other,
             std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
                 Kept);
+
+    // A log that SQLite would reject and silently empty is kept, with the store, for whoever made it.
+    struct stat wst;
+    if (exists && Exists(path + "-wal", &wst) && wst.st_size > 0 && !LogHeaderSound(path + "-wal"))
+        return fail(Refusal::Damaged,
+                    "damaged (its log " + path + "-wal is not a log SQLite can read)" + std::string(Kept));
 
     bool hadSide[std::size(kSideFiles)];
     for (size_t i = 0; i < std::size(kSideFiles); ++i) hadSide[i] = Exists(path + kSideFiles[i]);
@@ -465,8 +513,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     if (!store->Prepare(&why)) return refuse(Refusal::Other, why);
     // Ours: a clean close folds the log into the file and removes it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    // In a browser the files live in memory: every commit is copied to the page's lasting storage.
-    if (page::InBrowser()) sqlite3_wal_hook(db, &Committed, nullptr);
+    sqlite3_wal_hook(db, &Committed, nullptr);
     return store;
 }
 
@@ -581,14 +628,40 @@ void Store::Fail(const std::string& what, const std::string& why) {
     if (onFailure_) onFailure_();
 }
 
-void Store::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
-    // After a lost write nothing more lands: the file keeps the game as it was up to that write.
-    if (failed()) return;
+std::string Store::Moved() {
     // A removed or replaced file still takes writes through the open handle, into a file no one
     // will ever open again.
     int moved = 0;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
-        Fail("key " + QuotedExcerpt(key), "the file was removed or replaced while the game ran");
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        return "the file was removed or replaced while the game ran";
+    // So does a removed log, and the writes since the last fold would be gone with it at a crash.
+    struct stat st;
+    const std::string log = path_ + "-wal";
+    if (log_.known) {
+        if (!Exists(log, &st) || st.st_ino != log_.ino || st.st_dev != log_.dev)
+            return "its log " + log + " was removed or replaced while the game ran";
+    } else if (Exists(log, &st)) {
+        log_ = {true, st.st_dev, st.st_ino};
+    }
+    return "";
+}
+
+void Store::Fold() {
+    if (failed()) return;
+    const std::string moved = Moved();
+    if (!moved.empty()) {
+        Fail("the log into the file", moved);
+        return;
+    }
+    int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail("the log into the file", sqlite3_errmsg(db_));
+}
+
+void Store::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
+    // After a lost write nothing more lands: the file keeps the game as it was up to that write.
+    if (failed()) return;
+    if (const std::string moved = Moved(); !moved.empty()) {
+        Fail("key " + QuotedExcerpt(key), moved);
         return;
     }
     std::string why;
@@ -601,7 +674,10 @@ void Store::Write(std::string_view key, Kind kind, const std::function<void(sqli
         if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) {
+            if (!log_.known) Moved();  // notes the log the first write made
+            return;
+        }
         if (attempt == std::size(kRetryPauseMs)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryPauseMs[attempt]));
     }

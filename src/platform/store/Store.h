@@ -55,6 +55,11 @@ public:
     // message in *error (on stderr without one).
     std::vector<Record> Records(std::string_view log, int limit, std::string* error = nullptr) const;
 
+    // Folds the log into the file and cuts it to nothing, so a log lost beside a running game
+    // takes nothing with it. The store also folds by itself every few dozen pages; the game folds
+    // at the moments that matter (a pour, a game's end). A fold that fails fails the store.
+    void Fold();
+
     // Rows this store has written since it opened: a reader that keeps what it read can tell, by a
     // change of this count, that it must read again.
     int64_t writes() const;
@@ -87,6 +92,8 @@ private:
     void Read(std::string_view key, Kind wanted, const std::function<void(sqlite3_stmt*)>& onValue) const;
     void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
     void Fail(const std::string& what, const std::string& why);  // what: the key or record
+    // "" while the file and its log are the ones the store opened; else what happened to them.
+    std::string Moved();
 
     std::string path_;
     sqlite3* db_;
@@ -94,6 +101,10 @@ private:
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
+    struct LogFile {
+        bool known = false;  // the log exists once a first write made it
+        unsigned long dev = 0, ino = 0;
+    } log_;
     std::string failure_;
     std::function<void()> onFailure_;
     // Keys whose bad read (wrong kind, failed read) was reported, so a per-frame read does not flood stderr.

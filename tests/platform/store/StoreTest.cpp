@@ -368,6 +368,58 @@ TEST_F(StoreTest, ASingleChangedByteIsRefusedOrChangesNothing) {
                 checksum, 400 - refused);
 }
 
+// Paths the store did not make are never removed or emptied: a link to nothing, and a log beside
+// the file that SQLite would throw away, are refused and kept as they are.
+TEST_F(StoreTest, ALinkToNothingAndAnUnreadableLogAreRefusedAndKept) {
+    const fs::path link = dir_ / "link.db";
+    fs::create_symlink(dir_ / "nowhere" / "store.db", link);
+    std::string error;
+    EXPECT_FALSE(eng::Store::Open(link.string(), &error));
+    EXPECT_NE(error.find("a link to a file that does not exist"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+
+    MakeStore(path_);
+    const std::string store = ReadBytes(path_);
+    const std::string garbage(5000, 'g');
+    WriteBytes(path_ + "-wal", garbage);
+    eng::Store::Refusal refusal = eng::Store::Refusal::None;
+    EXPECT_FALSE(eng::Store::Open(path_, &error, &refusal));
+    EXPECT_EQ(refusal, eng::Store::Refusal::Damaged);
+    EXPECT_NE(error.find("its log " + path_ + "-wal is not a log SQLite can read"), std::string::npos)
+        << error;
+    EXPECT_EQ(ReadBytes(path_ + "-wal"), garbage);
+    EXPECT_EQ(ReadBytes(path_), store);
+}
+
+// The log is folded into the file as the game goes and when asked, so it never holds much; a log
+// removed or replaced beside a running game stops it at its next write, naming the log.
+TEST_F(StoreTest, TheLogIsFoldedAndALostLogStopsTheGame) {
+    auto store = OpenOk(path_);
+    ASSERT_TRUE(store);
+    uintmax_t largest = 0;
+    for (int i = 0; i < 400; ++i) {
+        store->SetInt("NumerosBombo" + std::to_string(i % 100), i);
+        largest = std::max(largest, fs::file_size(path_ + "-wal"));
+    }
+    EXPECT_LT(largest, 40u * 4096) << "the log is cut every few dozen pages";
+    store->Fold();
+    EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);
+    EXPECT_FALSE(store->failed()) << store->failure();
+
+    fs::remove(path_ + "-wal");
+    store->SetInt("BolasAnSalido", 3);
+    ASSERT_TRUE(store->failed());
+    EXPECT_NE(store->failure().find("cannot write key \"BolasAnSalido\" (its log " + path_ +
+                                    "-wal was removed or replaced while the game ran)"),
+              std::string::npos)
+        << store->failure();
+    store.reset();
+    auto again = OpenOk(path_);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetInt("NumerosBombo99"), 399) << "every write up to the fold is in the file";
+}
+
 // Damaged, foreign or newer files: each refused with its cause, its bytes unchanged and nothing
 // left beside it.
 TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
