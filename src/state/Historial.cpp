@@ -130,8 +130,14 @@ std::vector<eng::Field> Leer(const std::string& nota) {
         size_t end = nota.find(';', at);
         if (end == std::string::npos) end = nota.size();
         const std::string pair = nota.substr(at, end - at);
-        if (const size_t eq = pair.find('='); eq != std::string::npos)
-            out.push_back({pair.substr(0, eq), pair.substr(eq + 1)});
+        // A field named twice (a note changed behind the game's back) keeps its first value: a
+        // record holds each field once.
+        if (const size_t eq = pair.find('='); eq != std::string::npos) {
+            const std::string nombre = pair.substr(0, eq);
+            bool visto = false;
+            for (const eng::Field& f : out) visto = visto || f.name == nombre;
+            if (!visto) out.push_back({nombre, pair.substr(eq + 1)});
+        }
         at = end + 1;
     }
     return out;
@@ -146,9 +152,9 @@ void Escribir(eng::Store& s, std::string_view fin) {
     const std::vector<eng::Record> ultima = s.Records(kLog, 1);
     if (ultima.empty() || std::to_string(ultima[0].seq) != *Campo(campos, "id")) {
         Fuera(s, campos);
-        campos.push_back({"end", std::string(fin)});
-        campos.push_back({"drawn", std::to_string(keys::GetInt(s, keys::BolasAnSalido))});
-        campos.push_back({"order", Espacios(keys::DrawOrder(s))});
+        *Campo(campos, "end") = fin;
+        *Campo(campos, "drawn") = std::to_string(keys::GetInt(s, keys::BolasAnSalido));
+        *Campo(campos, "order") = Espacios(keys::DrawOrder(s));
         s.Append(kLog, campos, kKeep);
     }
     keys::SetInt(s, keys::HistoriaPartida, kEscrita);
@@ -158,11 +164,22 @@ bool Empezada(const eng::Store& s) {
     return keys::GetInt(s, keys::GuardarPartida) == 1;
 }
 
-// Quoted when it holds what would split or end a field, quotes doubled.
+// Quoted when it holds what would split or end a field, quotes doubled. A cell a spreadsheet would
+// run as a formula (it begins with = + - @, a tab or a return) is quoted with an apostrophe before
+// it, and a NUL, which ends a line for many readers, is written as U+FFFD.
 std::string Celda(const std::string& v, bool siempre = false) {
-    if (!siempre && v.find_first_of(",\"\n\r ") == std::string::npos) return v;
-    std::string out = "\"";
-    for (char c : v) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    const bool formula = !v.empty() && std::string_view("=+-@\t\r").find(v[0]) != std::string_view::npos;
+    const bool nul = v.find('\0') != std::string::npos;
+    if (!siempre && !formula && !nul && v.find_first_of(",\"\n\r ") == std::string::npos) return v;
+    std::string out = formula ? "\"'" : "\"";
+    for (char c : v) {
+        if (c == '"')
+            out += "\"\"";
+        else if (c == '\0')
+            out += "\xEF\xBF\xBD";
+        else
+            out += c;
+    }
     return out + "\"";
 }
 

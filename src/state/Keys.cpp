@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/store/ValueText.h"
 
@@ -99,17 +100,41 @@ Match Lookup(std::string_view full) {
     return m;
 }
 
+namespace {
+
+std::string Number(double v) {
+    return v == static_cast<double>(static_cast<long long>(v)) ? std::to_string(static_cast<long long>(v))
+                                                               : eng::FloatText(static_cast<float>(v));
+}
+
+// A stored number outside its key's range reads as the default, as a value of the wrong kind does:
+// a value no build writes would leave the game stuck on it for good.
+template <typename T>
+T InRange(const eng::Store& s, const Key& k, std::string_view full, T v) {
+    if (v >= k.min && v <= k.max) return v;
+    s.WarnOnce(full, "holds " + Number(v) + ", outside its range " + Number(k.min) + " to " + Number(k.max) +
+                         "; reading the default (0) instead");
+    return 0;
+}
+
+}  // namespace
+
 int GetInt(const eng::Store& s, const Key& k) {
     assert(k.kind == Kind::Int && !k.indexed);
-    return s.GetInt(k.name);
+    return InRange(s, k, k.name, s.GetInt(k.name));
 }
 float GetFloat(const eng::Store& s, const Key& k) {
     assert(k.kind == Kind::Float && !k.indexed);
-    return s.GetFloat(k.name);
+    return InRange(s, k, k.name, s.GetFloat(k.name));
 }
 std::string GetText(const eng::Store& s, const Key& k) {
     assert(k.kind == Kind::Text && !k.indexed);
-    return s.GetString(k.name);
+    std::string v = s.GetString(k.name);
+    if (k.texts.empty() || std::find(k.texts.begin(), k.texts.end(), v) != k.texts.end()) return v;
+    s.WarnOnce(k.name, "holds the text " + eng::QuotedExcerpt(v) +
+                           ", which is none of its values; reading the "
+                           "default (\"\") instead");
+    return {};
 }
 void SetInt(eng::Store& s, const Key& k, int v) {
     assert(k.kind == Kind::Int && !k.indexed);
@@ -125,7 +150,8 @@ void SetText(eng::Store& s, const Key& k, std::string_view v) {
 }
 int GetInt(const eng::Store& s, const Key& k, int index) {
     assert(k.kind == Kind::Int && k.indexed);
-    return s.GetInt(Indexed(k, index));
+    const std::string full = Indexed(k, index);
+    return InRange(s, k, full, s.GetInt(full));
 }
 void SetInt(eng::Store& s, const Key& k, int index, int v) {
     assert(k.kind == Kind::Int && k.indexed);
@@ -133,7 +159,8 @@ void SetInt(eng::Store& s, const Key& k, int index, int v) {
 }
 int GetInt(const eng::Store& s, const Key& k, std::string_view ballName) {
     assert(k.kind == Kind::Int && k.indexed);
-    return s.GetInt(Indexed(k, ballName));
+    const std::string full = Indexed(k, ballName);
+    return InRange(s, k, full, s.GetInt(full));
 }
 void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v) {
     assert(k.kind == Kind::Int && k.indexed);

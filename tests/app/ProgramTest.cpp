@@ -124,6 +124,33 @@ TEST_F(ProgramTest, ScriptExitStatusTellsHeldFailedOrMalformed) {
     EXPECT_TRUE(Has(r.err, "missing.txt")) << r.err;
 }
 
+// Values no build writes, left in a store: each reads as its default, so the advert gate, the
+// lap counter and a new game still work and the game plays.
+TEST_F(ProgramTest, StoredValuesOutOfRangeReadAsTheirDefaultAndTheGamePlays) {
+    {
+        std::string error;
+        auto s = eng::Store::Open(store(), &error);
+        ASSERT_TRUE(s) << error;
+        s->SetInt("Publicidad", 7);
+        s->SetInt("numeroVueltas", 2147483647);
+        s->SetInt("TipoBolas", 99);
+        s->SetInt("SaveSpeed", -3);
+    }
+    Outcome r = Script(
+        "press canvasBolas/panIzqNumBolas/btn75\n"
+        "press canvasBolas/btnComenZar\n"
+        "until store.Publicidad == 2 within 0.1\n"
+        "press canvasBolas/btnComenZar\n"
+        "until CanvasUI.cuentaBolasFin == 75 within 90\n"
+        "wait 6\n"
+        "press canvasUI/btnGoo\n"
+        "until CanvasUI.cuentaBolas == 1 within 60\n"
+        "expect store.numeroVueltas == 1\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const char* key : {"Publicidad", "numeroVueltas", "TipoBolas", "SaveSpeed"})
+        EXPECT_TRUE(Has(r.err, std::string("key \"") + key + "\" holds ")) << key << ": " << r.err;
+}
+
 TEST_F(ProgramTest, StoredValuesSurviveRestartAndCompareByKind) {
     {
         std::string error;

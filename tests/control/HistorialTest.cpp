@@ -210,4 +210,41 @@ TEST(HistorialCsv, AHeaderThenAGameALineWithItsListsQuoted) {
     EXPECT_EQ(historia::Csv({}), "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n");
 }
 
+// Cells from a store that a spreadsheet would run as formulas, or that hold a NUL, are quoted and
+// escaped; a note with a field named twice still ends in one record.
+TEST(HistorialCsv, CellsThatWouldRunAsFormulasAreQuotedAndANoteNamedTwiceIsWrittenOnce) {
+    const struct {
+        std::string fecha;
+        std::string celda;
+    } cases[] = {{"=1+1", "\"'=1+1\""},
+                 {"+A1", "\"'+A1\""},
+                 {"-2", "\"'-2\""},
+                 {"@SUM(A1)", "\"'@SUM(A1)\""},
+                 {std::string("a\0b", 3),
+                  "\"a\xEF\xBF\xBD"
+                  "b\""},
+                 {"2026-12-24", "2026-12-24"}};
+    for (const auto& c : cases) {
+        historia::Partida p;
+        p.fecha = c.fecha;
+        const std::string csv = historia::Csv({p});
+        const std::string linea = csv.substr(csv.find('\n') + 1);
+        EXPECT_EQ(linea.substr(0, linea.find(",0,")), c.celda) << c.celda;
+    }
+
+    testing_support::TempDir dir;
+    std::string error;
+    auto store = eng::Store::Open(dir.File("store.db"), &error);
+    ASSERT_TRUE(store) << error;
+    keys::SetInt(*store, keys::GuardarPartida, 1);
+    historia::Comienza(*store, 75, 7);
+    keys::SetText(*store, keys::JuegoPartida, keys::GetText(*store, keys::JuegoPartida) + ";balls=9;end=x");
+    historia::Termina(*store);
+    EXPECT_FALSE(store->failed()) << store->failure();
+    const std::vector<historia::Partida> lista = historia::Lista(*store);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].bolas, 75);
+    EXPECT_EQ(lista[0].fin, "finished");
+}
+
 }  // namespace

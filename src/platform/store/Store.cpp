@@ -590,10 +590,13 @@ void Store::Read(std::string_view key, Kind wanted, const std::function<void(sql
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    if (!problem.empty() && misreadKeys_.find(key) == misreadKeys_.end()) {
-        misreadKeys_.emplace(key);
-        std::cerr << "store " << path_ << ": key " << QuotedExcerpt(key) << " " << problem << "\n";
-    }
+    if (!problem.empty()) WarnOnce(key, problem);
+}
+
+void Store::WarnOnce(std::string_view key, const std::string& problem) const {
+    if (misreadKeys_.find(key) != misreadKeys_.end()) return;
+    misreadKeys_.emplace(key);
+    std::cerr << "store " << path_ << ": key " << QuotedExcerpt(key) << " " << problem << "\n";
 }
 
 int32_t Store::GetInt(std::string_view key) const {

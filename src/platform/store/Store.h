@@ -64,6 +64,10 @@ public:
     // change of this count, that it must read again.
     int64_t writes() const;
 
+    // Says once, on stderr, what is wrong with a key's stored value ("holds 7, ..."); later reads
+    // of the same key stay quiet, so a per-frame read does not flood the terminal.
+    void WarnOnce(std::string_view key, const std::string& problem) const;
+
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     void OnFailure(std::function<void()> hook) { onFailure_ = std::move(hook); }
