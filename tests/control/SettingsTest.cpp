@@ -111,13 +111,12 @@ TEST_F(TipoBomboTest, TheButtonCyclesTheModelsAndStoresEach) {
     t->BtnCambioBombo();
     EXPECT_EQ(Shown(), kCristal);
 
-    // A stored value outside the models applies nothing.
+    // A stored value outside the models reads as the first model, never a drum of two at once.
     Start(5);
     te.RunFor(0.6);
-    EXPECT_EQ(t->counBombo, 5);
-    EXPECT_FALSE(t->btnImg->sprite);
-    EXPECT_TRUE(t->looks.reja->activeSelf());
-    EXPECT_TRUE(t->looks.cristal->activeSelf());
+    EXPECT_EQ(t->counBombo, 0);
+    EXPECT_TRUE(t->btnImg->sprite);
+    EXPECT_EQ(Shown(), kCristal);
 }
 
 // The speed button as the HUD builder makes it, with the bowl and the HUD it tells.
@@ -172,13 +171,13 @@ TEST_F(SpeedTest, TheButtonCyclesTheSpeedTable) {
         EXPECT_FLOAT_EQ(cuenco->speed, row.hudSpeed);
     }
 
-    // A stored speed outside the table leaves everything as it was.
+    // A stored speed outside the table reads as the normal speed.
     keys::SetInt(te.store(), keys::SaveSpeed, 7);
     speed->IniSpeed();
-    EXPECT_EQ(speed->posiToque, 7);
-    EXPECT_FLOAT_EQ(te.engine().timeScale(), 2);
-    EXPECT_FLOAT_EQ(hud->speed, 0.5f);
-    EXPECT_LT(eng::Angle(speed->aguja->localRotation(), eng::Quat::Euler(0, 0, -120)), 0.01f);
+    EXPECT_EQ(speed->posiToque, 0);
+    EXPECT_FLOAT_EQ(te.engine().timeScale(), kTable[0].timeScale);
+    EXPECT_FLOAT_EQ(hud->speed, kTable[0].hudSpeed);
+    EXPECT_LT(eng::Angle(speed->aguja->localRotation(), eng::Quat::Euler(0, 0, kTable[0].needle)), 0.01f);
 }
 
 }  // namespace

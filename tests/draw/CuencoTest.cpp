@@ -229,7 +229,7 @@ TEST_P(CuencoVelocidad, FollowsTheSpeedTable) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CuencoVelocidad,
                          ::testing::Values(Velocidad{0, 1, 1}, Velocidad{1, 0.6f, 1.5f},
-                                           Velocidad{2, 0.5f, 2}, Velocidad{3, 0.7f, 1.25f}));
+                                           Velocidad{2, 0.5f, 2}, Velocidad{3, 1, 1}));
 
 TEST_F(CuencoTest, AtSpeedTwoTheStandTurnsAtHalfItsGameRate) {
     keys::SetInt(te.store(), keys::SaveSpeed, 2);
