@@ -28,6 +28,12 @@ int PrintHistory(const std::string& storePath, std::ostream& out, std::ostream& 
         return 1;
     }
     out << historia::Csv(partidas);
+    // Standard output may be a full disk or a closed pipe: told, never taken as written.
+    out.flush();
+    if (!out) {
+        err << "bombo: cannot write the history to standard output\n";
+        return 2;
+    }
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/system/OutputFile.h"
 #include "platform/system/Page.h"
 #include "platform/system/Paths.h"
 
@@ -153,21 +154,10 @@ std::string SetPdf(const PrintDef& d, std::string* error) {
     return bytes;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (out) out.close();
-    if (!out) {
-        *error = "cannot write " + path + ": " + std::strerror(errno ? errno : EIO);
-        return false;
-    }
-    return true;
-}
-
 int PrintSet(const PrintDef& d, const std::string& path, std::ostream& out, std::ostream& err) {
     std::string error;
     const std::string pdf = SetPdf(d, &error);
-    if (pdf.empty() || !WriteFile(path, pdf, &error)) {
+    if (pdf.empty() || !eng::WriteOutputFile(path, pdf, &error)) {
         err << "bombo: " << error << '\n';
         return 2;
     }
@@ -190,7 +180,7 @@ bool HandOver(const std::string& name, const std::string& bytes, std::string* wh
         return false;
     }
     *where = eng::Paths::DocumentsDir() + "/" + name;
-    return WriteFile(*where, bytes, error);
+    return eng::WriteOutputFile(*where, bytes, error);
 }
 
 }  // namespace cards

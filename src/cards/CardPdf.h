@@ -18,9 +18,6 @@ struct PrintDef {
 // The document's bytes; empty, with the reason in *error, when it cannot be made.
 std::string SetPdf(const PrintDef& d, std::string* error);
 
-// Writes `bytes` to `path`, replacing it; false with a message naming the path.
-bool WriteFile(const std::string& path, const std::string& bytes, std::string* error);
-
 // The command line's printing: the set's PDF written to `path`, a line saying so on `out`; 0, or
 // 2 with the message on `err` when it cannot be written.
 int PrintSet(const PrintDef& d, const std::string& path, std::ostream& out, std::ostream& err);

@@ -475,6 +475,40 @@ TEST_F(ProgramTest, DemoLeavesThePlayersStoreAlone) {
 
 }  // namespace
 
+// Output that cannot be written exits 2 and says so: a full disk behind a link, a pipe that
+// nobody reads, standard output on a full device. Nothing blocks, and no file cut short is left.
+TEST_F(ProgramTest, OutputThatCannotBeWrittenExitsTwo) {
+    {
+        std::string error;
+        auto s = eng::Store::Open(store(), &error);
+        ASSERT_TRUE(s) << error;
+    }
+    const std::string full = dir.File("full.png");
+    std::filesystem::create_symlink("/dev/full", full);
+    const std::string fifo = dir.File("pipe.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string exe = BOMBO_BINARY_DIR "/bombo";
+    const std::string errors = dir.File("errors");
+    const struct {
+        std::string command;
+        std::string says;
+    } cases[] = {
+        {exe + " --icon " + full + " --size 64x64", "cannot write " + full},
+        {exe + " --headless --scene juego --store " + store() + " --screenshot " + fifo + " --after 0.1",
+         "it is not a regular file"},
+        {exe + " --history --csv --store " + store() + " > /dev/full", "cannot write the history"},
+        {exe + " --cards 6 --balls 75 --out " + full, "cannot write " + full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const int status = std::system(("timeout 60 " + c.command + " 2>" + errors).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_TRUE(Has(Slurp(errors), c.says)) << Slurp(errors);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
+}
+
 // `--history --csv` prints the kept games newest first; a missing or refused store, or another
 // option beside it, is named and nothing is made or changed.
 TEST_F(ProgramTest, HistoryAsCsv) {

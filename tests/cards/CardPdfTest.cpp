@@ -6,6 +6,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardPdf.h"
+#include "platform/system/OutputFile.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(CardPdf, OpensAndHoldsTheSerials) {
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
         EXPECT_EQ(cards::SetPdf(d, &error), pdf) << "the same set prints the same bytes";
         const std::string file = dir.File("set.pdf");
-        ASSERT_TRUE(cards::WriteFile(file, pdf, &error)) << error;
+        ASSERT_TRUE(eng::WriteOutputFile(file, pdf, &error)) << error;
         const std::string text = Output("pdftotext -layout " + file + " - 2>&1");
         for (const cards::Card& card : cards::MakeSet(d.seed, d.layout, d.count))
             EXPECT_NE(text.find("Card " + card.serial + " "), std::string::npos) << card.serial << "\n"
@@ -44,9 +45,6 @@ TEST(CardPdf, OpensAndHoldsTheSerials) {
         EXPECT_NE(text.find("Set 4242, " + std::to_string(c.balls) + " balls"), std::string::npos);
         EXPECT_NE(Output("pdfinfo " + file + " 2>&1").find(c.pages), std::string::npos);
     }
-    std::string error;
-    EXPECT_FALSE(cards::WriteFile(dir.File("nowhere/set.pdf"), "x", &error));
-    EXPECT_EQ(error, "cannot write " + dir.File("nowhere/set.pdf") + ": No such file or directory");
 }
 
 }  // namespace

@@ -6,26 +6,23 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
+
+#include "platform/system/OutputFile.h"
 
 namespace eng {
 
 bool PngFile::Write(const std::string& path, int width, int height, const std::uint8_t* rgba,
                     std::string* error) {
-    // stb reports no reason; opening the file first gives the system's.
-    std::FILE* probe = std::fopen(path.c_str(), "wb");
-    if (!probe) {
-        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(rgba, width * 4, width, height, 4, &size);
+    if (!png) {
+        if (error) *error = "cannot write " + path + ": cannot encode the picture";
         return false;
     }
-    std::fclose(probe);
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
-        if (error) *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    const bool ok = WriteOutputFile(path, std::string_view(reinterpret_cast<const char*>(png), size), error);
+    STBIW_FREE(png);
+    return ok;
 }
 
 bool PngFile::Read(const std::string& path, int* width, int* height, std::vector<std::uint8_t>* rgba,
