@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -255,6 +256,12 @@ void Audit::CsvRow(std::ostream& csv, const std::string& build, int balls, const
 
 bool Audit::FindRecord(const std::string& path, std::uint64_t seed, int balls, std::string* build,
                        std::vector<int>* order, std::string* error) {
+    // A pipe nobody writes would wait forever: a record is a file.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        *error = "cannot read " + path + ": it is not a regular file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         *error = "cannot read " + path + ": " + std::strerror(errno);
@@ -345,7 +352,11 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     for (const stats::Test& t : tests) {
         out << std::left << std::setw(34) << t.name << std::right << std::setw(12) << std::setprecision(3)
             << t.statistic << std::setw(7) << (t.dof ? std::to_string(t.dof) : "z") << std::setw(10)
-            << std::setprecision(4) << t.p << "  " << (t.pass ? "pass" : "FAIL") << "\n";
+            << std::setprecision(4) << t.p << "  "
+            << (!t.tooFew.empty() ? "not judged: " + t.tooFew
+                : t.pass          ? "pass"
+                                  : "FAIL")
+            << "\n";
         if (!t.pass) ++failures;
     }
     out << "escapes: " << escapes << "\n";

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "app/Decimal.h"
 #include "app/Script.h"
 #include "cards/Card.h"
 #include "platform/store/ValueText.h"
@@ -58,10 +60,8 @@ bool ParseCount(const std::string& v, unsigned long long max, unsigned long long
 
 // Game seconds, at most as long as a script may wait.
 bool ParseSeconds(const std::string& v, double* out) {
-    if (v.empty()) return false;
-    char* end = nullptr;
-    double d = std::strtod(v.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(d) || d < 0 || d > Script::kMaxSeconds) return false;
+    double d = 0;
+    if (!ParseDecimal(v, &d) || d < 0 || d > Script::kMaxSeconds) return false;
     *out = d;
     return true;
 }
@@ -131,7 +131,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             unsigned long long w = 0, h = 0;
             if (x == std::string::npos || !ParseCount(v.substr(0, x), 16384, &w) ||
                 !ParseCount(v.substr(x + 1), 16384, &h) || w < 16 || h < 16)
-                return fail("option --size: not WIDTHxHEIGHT in pixels from 16 to 16384: " + v);
+                return fail("option --size: not WIDTHxHEIGHT in pixels from 16 to 16384: " + quoted(v));
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
         } else if (a == "--input") {
@@ -143,7 +143,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             else if (v == "touch")
                 o.input = Options::Input::Touch;
             else
-                return fail("option --input: not direct, mouse or touch: " + v);
+                return fail("option --input: not direct, mouse or touch: " + quoted(v));
         } else if (a == "--after") {
             double d = 0;
             if (!value(&v)) return fail("option --after needs a value");
@@ -156,7 +156,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(&v)) return fail("option " + a + " needs a value");
             if (a == "--first-seed") {
                 if (!ParseCount(v, ~0ull, &n))
-                    return fail("option --first-seed: not a whole number from 0: " + v);
+                    return fail("option --first-seed: not a whole number from 0: " + quoted(v));
                 o.firstSeed = n;
             } else if (a == "--balls" && printing) {
                 if (!ParseCount(v, 100, &n) || !cards::LayoutFor(static_cast<int>(n)))
@@ -164,11 +164,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.balls = static_cast<int>(n);
             } else if (a == "--balls") {
                 if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
-                    return fail("option --balls: not 75 or 20 to 100 in tens: " + v);
+                    return fail("option --balls: not 75 or 20 to 100 in tens: " + quoted(v));
                 o.balls = static_cast<int>(n);
             } else {
                 if (!ParseCount(v, 1000000, &n) || n == 0)
-                    return fail("option " + a + ": not a number from 1: " + v);
+                    return fail("option " + a + ": not a number from 1: " + quoted(v));
                 (a == "--audit" ? o.audit : o.jobs) = static_cast<int>(n);
             }
             auditGiven = auditGiven || a != "--audit";
@@ -229,6 +229,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         *error =
             "option --audit plays its own headless games: it takes no --demo, --headless, --script, "
             "--screenshot, --scene, --seed or --replay";
+        return std::nullopt;
+    }
+    // The audit plays seeds first-seed, first-seed + 1, ...: a range that would wrap past the
+    // largest seed would play seed 0 again as if it were new.
+    if (o.audit > 0 && o.firstSeed > std::numeric_limits<std::uint64_t>::max() - (o.audit - 1)) {
+        *error = "option --first-seed: " + std::to_string(o.audit) + " games from seed " +
+                 std::to_string(o.firstSeed) + " would pass the largest seed, " +
+                 std::to_string(std::numeric_limits<std::uint64_t>::max());
         return std::nullopt;
     }
     if (o.audit == 0 && auditGiven) {

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <sys/stat.h>
+
 #include <stdlib.h>  // mkdtemp
 
 #include <cerrno>
@@ -85,29 +87,47 @@ bool CheckReplay(const Replay& r, const std::string& file, const std::vector<std
     return equal && r.build == BuildId();
 }
 
+// A script is a few hundred short lines: anything far bigger is not one (say /dev/zero), and
+// reading it whole would take every byte of memory.
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
+constexpr std::size_t kMaxScriptLine = 64 << 10;
+
+// Reads at most `max` bytes and one more, so a bigger input is told from one of exactly `max`.
+std::string ReadAtMost(std::istream& in, std::size_t max) {
+    std::string text;
+    char buf[1 << 16];
+    while (text.size() <= max && in.read(buf, sizeof buf).gcount() > 0) text.append(buf, in.gcount());
+    return text;
+}
+
 bool ReadScript(const std::string& file, std::istream& in, std::string* text, std::string* error) {
-    std::ostringstream s;
+    const std::string name = file == "-" ? "standard input" : eng::Excerpt(file);
+    auto refuse = [&](const std::string& why) {
+        *error = "cannot read script " + name + ": " + why;
+        return false;
+    };
     if (file == "-") {
-        s << in.rdbuf();
-        *text = s.str();
-        return true;
+        *text = ReadAtMost(in, kMaxScriptBytes);
+    } else {
+        // A folder, a device or a pipe is no script, and a pipe nobody writes would wait forever.
+        struct stat st;
+        if (::stat(file.c_str(), &st) != 0) return refuse(std::strerror(errno));
+        if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
+        if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file");
+        std::ifstream f(file, std::ios::binary);
+        if (!f) return refuse(std::strerror(errno));
+        *text = ReadAtMost(f, kMaxScriptBytes);
+        if (f.bad()) return refuse("read error");
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        *error = "cannot read script " + eng::Excerpt(file) + ": it is a folder";
-        return false;
+    if (text->size() > kMaxScriptBytes) return refuse("it is larger than 16 MB");
+    std::size_t line = 1, start = 0;
+    for (std::size_t at = 0; at <= text->size(); ++at) {
+        if (at < text->size() && (*text)[at] != '\n') continue;
+        if (at - start > kMaxScriptLine)
+            return refuse("line " + std::to_string(line) + " is longer than 64 KB");
+        ++line;
+        start = at + 1;
     }
-    std::ifstream f(file, std::ios::binary);
-    if (!f) {
-        *error = "cannot read script " + eng::Excerpt(file) + ": " + std::strerror(errno);
-        return false;
-    }
-    s << f.rdbuf();
-    if (f.bad()) {
-        *error = "cannot read script " + eng::Excerpt(file);
-        return false;
-    }
-    *text = s.str();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Decimal.h"
 #include "platform/store/ValueText.h"
 
 namespace app {
@@ -60,16 +61,7 @@ std::string StripComment(std::string_view line) {
 }
 
 bool ParseNumber(const std::string& s, double* out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    double d = std::strtod(s.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(d)) return false;
-    // strtod also reads hexadecimal and "inf"; a script's numbers are plain decimals.
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
-    *out = d;
-    return true;
+    return app::ParseDecimal(s, out);
 }
 
 bool ParseInt(const std::string& s, int* out) {

@@ -41,8 +41,20 @@ double GammaQFraction(double a, double x) {
     return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
 }
 
+// A chi-square statistic follows its distribution only where every cell expects a few counts.
+constexpr double kMinExpected = 5;
+// A mean over games judged by the games' own spread is near normal only from a few dozen games.
+constexpr double kMinGamesForSpread = 30;
+
 Test Judge(std::string name, double statistic, int dof, double p) {
-    return {std::move(name), statistic, dof, p, p >= 1 - kConfidence};
+    return {std::move(name), statistic, dof, p, p >= 1 - kConfidence, ""};
+}
+
+// Not judged: the approximation behind the p value does not hold.
+Test TooFew(Test t, std::string why) {
+    t.pass = true;
+    t.tooFew = std::move(why);
+    return t;
 }
 
 Test ChiSquare(std::string name, const std::vector<double>& observed, const std::vector<double>& expected) {
@@ -52,7 +64,10 @@ Test ChiSquare(std::string name, const std::vector<double>& observed, const std:
         chi2 += d * d / expected[i];
     }
     const int dof = static_cast<int>(observed.size()) - 1;
-    return Judge(std::move(name), chi2, dof, ChiSquareP(chi2, dof));
+    Test t = Judge(std::move(name), chi2, dof, ChiSquareP(chi2, dof));
+    if (*std::min_element(expected.begin(), expected.end()) < kMinExpected)
+        return TooFew(std::move(t), "fewer than 5 games expected in a cell");
+    return t;
 }
 
 Test Normal(std::string name, double z) {
@@ -148,7 +163,8 @@ std::vector<Test> DrawTests(const std::vector<Order>& games, int balls) {
         double chi2 = 0;
         for (double s : seen) chi2 += (s - e) * (s - e) / e;
         const int dof = (balls - 1) * (balls - 1);
-        tests.push_back(Judge("every ball at every position", chi2, dof, ChiSquareP(chi2, dof)));
+        Test t = Judge("every ball at every position", chi2, dof, ChiSquareP(chi2, dof));
+        tests.push_back(e < kMinExpected ? TooFew(std::move(t), "fewer than 5 games expected in a cell") : t);
     }
 
     {
@@ -167,7 +183,8 @@ std::vector<Test> DrawTests(const std::vector<Order>& games, int balls) {
             sum2 += r * r;
         }
         const double mean = sum / n, var = games.size() > 1 ? (sum2 - n * mean * mean) / (n - 1) : 0;
-        tests.push_back(Normal("lag-1 serial correlation", var > 0 ? mean / std::sqrt(var / n) : 0));
+        Test t = Normal("lag-1 serial correlation", var > 0 ? mean / std::sqrt(var / n) : 0);
+        tests.push_back(n < kMinGamesForSpread ? TooFew(std::move(t), "fewer than 30 games") : t);
     }
 
     {

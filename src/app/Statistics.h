@@ -22,6 +22,9 @@ struct Test {
     int dof = 0;           // 0 for a normal test
     double p = 1;
     bool pass = true;
+    // Why the test's approximation does not hold for so few games ("" when it does); such a test
+    // is not judged.
+    std::string tooFew;
 };
 
 // One game's draw order: ball numbers 1 to n, each once.

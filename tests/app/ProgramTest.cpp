@@ -298,7 +298,8 @@ TEST_F(ProgramTest, CommandLineEdges) {
         {{}, "print store.NumerosBombo999999999999\n", 2, "(NumerosBombo takes the indices 0 to 100)"},
         {{}, "print store.NumerosBombo007\n", 2, "an index has no leading zeros"},
         {{}, "print store.\x01\xff\x1b[2J\n", 2, "unknown key \"\\x01\\xff\\x1b[2J\""},
-        {{}, "print store." + huge + "\n", 2, "(10485760 bytes)"},
+        {{}, "print store." + huge + "\n", 2, "line 1 is longer than 64 KB"},
+        {{}, "print store." + std::string(60000, 'K') + "\n", 2, "(60000 bytes)"},
         {{}, "screenshot " + dir.File("nowhere/shot.png") + "\n", 2, "nowhere/shot.png"},
         {{"--scene", "juego", "--screenshot", dir.File("nowhere/shot.png")}, "", 2, "nowhere/shot.png"},
     };
@@ -474,6 +475,30 @@ TEST_F(ProgramTest, DemoLeavesThePlayersStoreAlone) {
 }
 
 }  // namespace
+
+// What is not a script is refused at once, naming why: a device, a pipe nobody writes, an input
+// far bigger than any script, a line far longer than any command.
+TEST_F(ProgramTest, WhatIsNotAScriptIsRefusedAtOnce) {
+    const std::string fifo = dir.File("pipe.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        std::string input;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "", "cannot read script /dev/zero: it is not a regular file"},
+        {fifo, "", "it is not a regular file"},
+        {"-", std::string(17 << 20, '#'), "cannot read script standard input: it is larger than 16 MB"},
+        {"-", "wait 1\n" + std::string(70000, '#') + "\n", "line 2 is longer than 64 KB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Outcome r =
+            Bombo({"--headless", "--scene", "juego", "--store", store(), "--script", c.file}, c.input);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(Has(r.err, c.says)) << r.err;
+    }
+}
 
 // Output that cannot be written exits 2 and says so: a full disk behind a link, a pipe that
 // nobody reads, standard output on a full device. Nothing blocks, and no file cut short is left.

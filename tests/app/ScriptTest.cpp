@@ -188,12 +188,23 @@ TEST(OptionsTest, CommandLine) {
         {{"--screenshot", "a.jpg"}, "must end in .png"},
         {{"--screenshot", "a.png", "--after", "soon"}, "--after: not a number"},
         {{"--script", "s.txt", "--screenshot", "a.png"}, "cannot be used together"},
+        // Numbers as a script reads them: plain decimals only.
+        {{"--screenshot", "a.png", "--after", "0x5"}, "--after: not a number"},
+        {{"--screenshot", "a.png", "--after", "+5"}, "--after: not a number"},
+        {{"--screenshot", "a.png", "--after", " 5"}, "--after: not a number"},
+        {{"--screenshot", "a.png", "--after", "inf"}, "--after: not a number"},
+        {{"--screenshot", "a.png", "--after", std::string(100000, 'x')}, "xxxxxx... (100000 bytes)"},
+        {{"--size", std::string(100000, '9')}, "999999... (100000 bytes)"},
+        {{"--audit", "2", "--first-seed", "18446744073709551615"}, "would pass the largest seed"},
     };
     for (const Bad& b : bad) {
         error.clear();
         EXPECT_FALSE(app::ParseOptions(b.args, &error)) << b.args[0];
         EXPECT_NE(error.find(b.says), std::string::npos) << error;
+        EXPECT_LT(error.size(), 300u) << "a long value is quoted as a short slice";
     }
+    error.clear();
+    EXPECT_TRUE(app::ParseOptions({"--audit", "1", "--first-seed", "18446744073709551615"}, &error)) << error;
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ TEST(StatisticsTest, FairShufflePassesEveryTest) {
     for (const stats::Test& t : tests) EXPECT_TRUE(t.pass) << t.name << ": " << t.statistic << ", p " << t.p;
 }
 
+// Two games are too few for the tests whose approximation needs many: they say so, and pass,
+// instead of failing a fair drum (a two-game spread once gave z = -67).
+TEST(StatisticsTest, TooFewGamesAreNotJudged) {
+    const std::vector<stats::Test> tests = stats::DrawTests(Games(2, 75, 1.0, 5), 75);
+    for (const char* name :
+         {"lag-1 serial correlation", "first ball drawn", "every ball at every position"}) {
+        const stats::Test& t = Named(tests, name);
+        EXPECT_TRUE(t.pass) << name;
+        EXPECT_FALSE(t.tooFew.empty()) << name;
+    }
+    EXPECT_TRUE(
+        Named(stats::DrawTests(Games(2000, 75, 1.0, 7), 75), "lag-1 serial correlation").tooFew.empty());
+}
+
 TEST(StatisticsTest, EarlyBiasForOneTubeFails) {
     // Tube 0's balls are picked 15 % more readily: they come early.
     const std::vector<stats::Test> tests = stats::DrawTests(Games(2000, 75, 1.15, 7), 75);
