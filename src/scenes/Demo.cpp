@@ -156,6 +156,8 @@ int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
     double last = 0;
     auto frame = [&] {
         if (!step()) return false;
+        // A draw is printed only once its writes landed: a write that failed ends the game first.
+        if (engine.store().failed()) return false;
         for (auto it = inDrum.begin(); it != inDrum.end();) {
             eng::Object* ball = it->second;
             // Compared, never followed: the last ball caught may be gone by now.

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,42 @@ TEST_F(ProgramTest, AWriteThatFailsDuringPlayStopsTheGame) {
     EXPECT_TRUE(Has(r.err, "bombo: store " + folder + "/store.db: cannot write key")) << r.err;
     EXPECT_TRUE(Has(r.err, "the file was removed or replaced while the game ran")) << r.err;
     EXPECT_FALSE(Has(r.out, "end sign")) << "the game stopped: " << r.out;
+    EXPECT_FALSE(Has(r.out, "draw   1:")) << "a draw whose write failed is never printed: " << r.out;
+}
+
+// A disk that fills up mid-game: every draw printed before the game stopped is in the store, so a
+// recovery brings back each ball the players were told.
+TEST_F(ProgramTest, EveryPrintedDrawWasStoredWhenTheDiskFillsUp) {
+    const std::string disk = dir.File("disk");
+    std::filesystem::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    pid_t pid = Start({"--headless", "--demo", "30", "--seed", "4", "--store", disk + "/store.db"});
+    ASSERT_TRUE(AwaitOutput("draw   2:"));
+    {
+        // Whatever room is left goes to another file.
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    Outcome r = Finish(pid);
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "cannot write")) << r.err;
+    std::filesystem::remove(disk + "/filler");
+    std::string error;
+    auto s = eng::Store::Open(disk + "/store.db", &error);
+    ASSERT_TRUE(s) << error;
+    std::istringstream lines(r.out);
+    int printed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("draw ", 0) != 0 || !Has(line, ": ball ")) continue;
+        const int ball = std::stoi(line.substr(line.find(": ball ") + 7));
+        EXPECT_EQ(s->GetInt("NumerosBombo" + std::to_string(ball)), 2) << line;
+        ++printed;
+    }
+    EXPECT_GE(printed, 2);
+    s.reset();
+    umount(disk.c_str());
 }
 
 // A demo killed half way has printed every line up to the kill.
