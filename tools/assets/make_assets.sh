@@ -5,8 +5,9 @@
 #   make_assets.sh OUTDIR
 #
 # Voices: Pico (pico2wave) for Spanish, English and French, espeak-ng for Brazilian Portuguese;
-# espeak-ng for all four where Pico is missing. Each clip has its silence trimmed at both ends and
-# its loudness evened out, and is stored as 16 kHz mono Ogg Vorbis. Effects are 22050 Hz mono WAV.
+# espeak-ng for all four where Pico is missing. Each clip has its silence trimmed at both ends, under
+# its quietest consonant and keeping a short lead-in and tail, and its loudness evened out, and is
+# stored as 16 kHz mono Ogg Vorbis. Effects are 22050 Hz mono WAV.
 #
 # Layout (resource path = file path under OUTDIR without ".ogg" or ".wav"):
 #   <folder>/<prefix><n>         number n = 1..100: esp/e17, ing/i17, fra/f17, por/p17
@@ -14,6 +15,7 @@
 #   <letter folder>/<letter>     column letters b i n g o: es/b, in/i, fr/n, po/o
 #   <folder>/muestra             the sample call of the say-it-twice button
 #   fx/...                       effect sounds, listed in manifest.txt
+#   .voices                      "<folder> <engine>|<voice>" for each language
 set -euo pipefail
 
 SELF=$(readlink -f "${BASH_SOURCE[0]}")
@@ -22,8 +24,17 @@ MANIFEST=$HERE/manifest.txt
 LETTERS=$HERE/letters.txt
 RATE=22050
 VOICE_RATE=16000
-# Vorbis quality: 0 keeps a number clear and the whole voice set small enough for a phone.
-VOICE_QUALITY=0
+# Vorbis quality: at 3 a recogniser still hears every English number as well as in the raw voice
+# (at 0 it missed one in ten), and the whole set stays small enough for a phone.
+VOICE_QUALITY=3
+# Silence ends where the signal (RMS over 20 ms) stays under this level. The quiet fricatives at
+# a word's edges ("cien", "diez", "trois", "six") fade out near -65 dBFS; the voices' noise floor
+# lies below -67.
+TRIM_DB=-66
+# Kept before the first and after the last sound above TRIM_DB, so a soft onset and decay stay
+# whole.
+LEAD_SECONDS=0.05
+TAIL_SECONDS=0.1
 # espeak-ng words per minute: slower than its 175 so a call is clear across a room.
 SPEED=140
 # Every voice clip lands at this loudness (RMS, dBFS), its peaks kept under PEAK_DB.
@@ -169,18 +180,37 @@ fx_tapa() {
 
 # --- Jobs ---
 
+# Where a clip's sound starts and ends (seconds), widened by the lead-in and tail, and the silence
+# to add where the recording has less than that around its sound (espeak-ng starts at once). The
+# lengths left after cutting the silence at the front, and at the back, give the two edges.
+# Prints nothing for a clip with no sound.
+speech_span() {
+  local total front back
+  total=$(sox --i -D "$1")
+  front=$(sox "$1" -n silence 1 0.005 "${TRIM_DB}d" stats 2>&1 | awk '/^Length s/ { print $3 }')
+  back=$(sox "$1" -n reverse silence 1 0.005 "${TRIM_DB}d" stats 2>&1 | awk '/^Length s/ { print $3 }')
+  awk -v t="$total" -v f="${front:-0}" -v b="${back:-0}" -v l=$LEAD_SECONDS -v r=$TAIL_SECONDS 'BEGIN {
+    if (f <= 0 || b <= 0) exit
+    s = t - f - l; e = b + r
+    printf "%.4f %.4f %.4f %.4f\n", (s < 0 ? 0 : s), (e > t ? t : e), (s < 0 ? -s : 0), (e > t ? e - t : 0)
+  }'
+}
+
 # One spoken clip: Pico or espeak-ng, silence cut at both ends, loudness evened out, then Vorbis.
 # Fails on a clip that holds no speech, so a broken voice never reaches the game.
 voice_clip() {
-  local engine=$1 voice=$2 path=$3 text=$4 out=$STAGE/$3.ogg raw rms peak gain len
+  local engine=$1 voice=$2 path=$3 text=$4 out=$STAGE/$3.ogg raw rms peak gain len start end before after
   raw=$STAGE/.work/${path//\//_}
   mkdir -p "${out%/*}" "${raw%/*}"
   case $engine in
     pico) pico2wave -l "$voice" -w "$raw.src.wav" "$text" >/dev/null 2>&1 ;;
     espeak) espeak-ng -v "$voice" -s $SPEED -w "$raw.src.wav" "$text" ;;
   esac || die "$engine failed for clip $path (text \"$text\", voice $voice)"
-  sx "$raw.src.wav" -r $VOICE_RATE -c 1 -b 16 "$raw.trim.wav" \
-    silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse pad 0.01 0.05 ||
+  sx "$raw.src.wav" -r $VOICE_RATE -c 1 -b 16 "$raw.in.wav" || die "sox failed reading clip $path"
+  read -r start end before after < <(speech_span "$raw.in.wav")
+  [[ -n $after ]] ||
+    die "clip $path holds no sound above $TRIM_DB dBFS (text \"$text\", $engine voice $voice)"
+  sx "$raw.in.wav" "$raw.trim.wav" trim "$start" "=$end" pad "$before" "$after" ||
     die "sox failed trimming clip $path"
   read -r rms peak < <(sox "$raw.trim.wav" -n stats 2>&1 |
     awk '/^RMS lev dB/ { r = $4 } /^Pk lev dB/ { p = $4 } END { print r, p }')
@@ -192,7 +222,7 @@ voice_clip() {
   awk -v l="$len" -v r="$rms" -v ml=$MIN_VOICE_SECONDS -v mr=$MIN_VOICE_RMS_DB \
     'BEGIN { exit !(l + 0 >= ml && r != "-inf" && r + 0 >= mr) }' ||
     die "clip $path holds no speech (length ${len:-?} s, loudness ${rms:-?} dB; text \"$text\", $engine voice $voice)"
-  rm -f "$raw.src.wav" "$raw.trim.wav"
+  rm -f "$raw.src.wav" "$raw.in.wav" "$raw.trim.wav"
   mv "$out.part.ogg" "$out"
 }
 
@@ -300,6 +330,7 @@ hash=$({
   sox --version
   echo "pico=$PICO"
   ((PICO)) && dpkg-query -W -f='${Version}' libttspico-utils 2>/dev/null
+  dpkg-query -W -f='${Version}' libvorbisenc2 2>/dev/null || true
   true
 } | sha256sum | cut -d' ' -f1)
 
@@ -346,6 +377,11 @@ while read -r size file; do
   ((size > 44)) || die "clip ${file#"$STAGE/"} is empty"
 done < <(cd "$STAGE" && stat -c '%s %n' -- "${files[@]}")
 
+# Which engine spoke each language, for the tests that listen to the clips.
+for row in "${LANGS[@]}"; do
+  IFS='|' read -r folder _ _ pico espeak _ <<<"$row"
+  echo "$folder $(engine_of "$pico" "$espeak")"
+done >"$STAGE/.voices"
 echo "$hash" >"$STAGE/.stamp"
 rm -rf "$OUTDIR"
 mv "$STAGE" "$OUTDIR"
