@@ -197,20 +197,27 @@ void AudioBolas::Atender() {
     finVoz_ = ahora + p.clip->length();
 }
 
-void AudioBolas::LlamadasOidas(const std::function<void(const std::string&)>& cada) const {
+void AudioBolas::LlamadasOidas(const std::function<void(const eng::PlayRecord&)>& cada) const {
     const eng::Audio* audio = engine().Service<eng::Audio>();
     if (!audio || !audMi) return;
     for (const eng::PlayRecord& p : audio->plays())
-        if (p.source == audMi->object().name()) cada(p.clip);
+        if (p.source == audMi->object().name()) cada(p);
 }
 
 std::string AudioBolas::Registro() const {
     std::string out;
-    const eng::Audio* audio = engine().Service<eng::Audio>();
-    if (!audio || !audMi) return out;
-    for (const eng::PlayRecord& p : audio->plays())
-        if (p.source == audMi->object().name()) out += eng::RecordingBackend::Format(p) + "\n";
+    LlamadasOidas([&](const eng::PlayRecord& p) { out += eng::RecordingBackend::Format(p) + "\n"; });
     return out;
+}
+
+int AudioBolas::Cortes() const {
+    int n = 0;
+    double fin = -1e9;
+    LlamadasOidas([&](const eng::PlayRecord& p) {
+        if (p.realTime + kTiempoEps < fin) ++n;
+        fin = p.realTime + p.length;
+    });
+    return n;
 }
 
 void AudioBolas::Banderas(int fila) {
@@ -442,7 +449,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .Field("audMi",
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
-                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
                    return ultimo;
                })
         // The voice's last play is the number clip of the last drawn ball ("UltimaPosi") in the
@@ -450,7 +457,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .Field("ultimaBolaOida",
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
-                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
                    const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
                    return !ultimo.empty() &&
                           ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
@@ -459,10 +466,13 @@ void AudioBolas::Register(reg::Registry& r) {
                })
         // Every call the record holds, one line each: time, clip, volume.
         .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
+        // How many plays of the voice began before the one before them had ended: from the
+        // record of a headless run, in real time.
+        .Field("cortes", [](const AudioBolas& a) -> reg::Value { return a.Cortes(); })
         .Field("registro", [](const AudioBolas& a) -> reg::Value { return a.Registro(); })
         .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
             int n = 0;
-            a.LlamadasOidas([&](const std::string&) { ++n; });
+            a.LlamadasOidas([&](const eng::PlayRecord&) { ++n; });
             return n;
         });
 }

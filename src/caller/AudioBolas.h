@@ -16,6 +16,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Image;
+struct PlayRecord;
 class Text;
 struct Sprite;
 }  // namespace eng
@@ -143,8 +144,9 @@ private:
     // Plays the next part once the last one has ended and its pause has passed.
     void Atender();
     // The clip of every play of the voice output that the headless record holds, in order.
-    void LlamadasOidas(const std::function<void(const std::string&)>& cada) const;
+    void LlamadasOidas(const std::function<void(const eng::PlayRecord&)>& cada) const;
     std::string Registro() const;
+    int Cortes() const;
     void Banderas(int fila);
     void ColorLetras();
     void Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);
