@@ -189,7 +189,9 @@ void AudioBolas::Atender() {
         return;
     }
     const double ahora = Ahora();
-    if (ahora + kTiempoEps < finVoz_ + kEntrePartes) return;
+    // A device may still be sounding the tail of a clip its header says is over: a new clip
+    // would stop it.
+    if (ahora + kTiempoEps < finVoz_ + kEntrePartes || audMi->isPlaying()) return;
     const Parte p = cola_.front();
     cola_.pop_front();
     sonando_ = p.llamada;
