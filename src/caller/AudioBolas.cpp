@@ -466,11 +466,11 @@ void AudioBolas::Register(reg::Registry& r) {
                                                         keys::GetText(a.store(), keys::UltimaPosi),
                                                         idiomas::TipoConLetras(tipo));
                })
-        // Every call the record holds, one line each: time, clip, volume.
         .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
         // How many plays of the voice began before the one before them had ended: from the
         // record of a headless run, in real time.
         .Field("cortes", [](const AudioBolas& a) -> reg::Value { return a.Cortes(); })
+        // Every call the record holds, one line each: times, clip, volume, length.
         .Field("registro", [](const AudioBolas& a) -> reg::Value { return a.Registro(); })
         .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
             int n = 0;

@@ -94,7 +94,7 @@ eng::Routine CantaNumeros::CargaElAudio() {
                 foto->SetActive(true);
             }
             // The call plays to its end in real time, whatever the game's speed; a card or a
-            // missing clip says nothing and keeps the old rhythm.
+            // missing clip says nothing, and the run waits as long for it.
             if (caller && caller->Hablando()) {
                 while (time().realTime < caller->FinLlamada() + kPausa) co_await eng::Wait(0);
             } else {
