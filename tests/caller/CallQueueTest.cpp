@@ -27,7 +27,7 @@ constexpr double kRetrasoMaximo = 3;
 
 struct Juego {
     int idioma;
-    int speed;  // the stored "SaveSpeed": 1, 1.5 or 2 times
+    int speed;  // the stored "SaveSpeed": 0, 1 or 2 for 1, 1.5 or 2 times
 };
 
 class CallQueue : public ::testing::TestWithParam<Juego> {};
