@@ -162,6 +162,17 @@ double AudioBolas::FinLlamada() const {
     return fin;
 }
 
+double AudioBolas::InicioLlamada() const {
+    if (sonando_ == llamada_) return inicioSonando_;
+    double fin = finVoz_;
+    for (const Parte& p : cola_) {
+        const double inicio = std::max(fin + kEntrePartes, Ahora());
+        if (p.llamada == llamada_) return inicio;
+        fin = inicio + p.clip->length();
+    }
+    return Ahora();
+}
+
 void AudioBolas::NuevaLlamada(bool repite) {
     ++llamada_;
     repite_ = repite;
@@ -194,6 +205,7 @@ void AudioBolas::Atender() {
     if (ahora + kTiempoEps < finVoz_ + kEntrePartes || audMi->isPlaying()) return;
     const Parte p = cola_.front();
     cola_.pop_front();
+    if (p.llamada != sonando_) inicioSonando_ = ahora;
     sonando_ = p.llamada;
     Tocar(p.clip, p.volumen);
     finVoz_ = ahora + p.clip->length();

@@ -105,6 +105,8 @@ public:
     // The real time (the engine's realTime) at which the voice will have said all it holds; in
     // the past when it is silent.
     double FinLlamada() const;
+    // The real time at which the call queued last begins, or began, to sound.
+    double InicioLlamada() const;
 
     void CargarAudio(std::string valor);
     eng::Routine CargaAudioLetras();
@@ -157,5 +159,6 @@ private:
     double finVoz_ = -1e9;                         // real time the last play ends
     int llamada_ = 0;                              // the call being queued
     bool repite_ = false;
-    int sonando_ = 0;  // the call of the part playing or played last
+    int sonando_ = 0;           // the call of the part playing or played last
+    double inicioSonando_ = 0;  // real time that call's first part began
 };

@@ -2,6 +2,7 @@
 // the clips the build made, on the recording sound service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -116,10 +117,14 @@ TEST_F(Caller, TheColumnLetterIsSaidFirstAndTheNumberAfterIt) {
         const double start = Real();
         caller->CargarAudio(c.n);
         EXPECT_TRUE(caller->Hablando());
+        EXPECT_DOUBLE_EQ(caller->InicioLlamada(), start);
+        const double fin = caller->FinLlamada();
         t.RunFor(3);
         EXPECT_FALSE(caller->Hablando());
         ASSERT_EQ(Clips(), c.clips);
         const auto plays = Voice();
+        // Foretold within the frame a part waits to start on.
+        EXPECT_NEAR(fin, plays.back().realTime + plays.back().length, TestEngine::kFrame);
         EXPECT_NEAR(plays.front().realTime, start, 1e-9);
         EXPECT_FLOAT_EQ(plays.back().volume, 0.6f);
         if (plays.size() == 2) {
@@ -264,10 +269,15 @@ TEST_F(Caller, ANewBallWaitsForTheVoiceAndSupersedesAnUnsaidRepeat) {
         caller->StartRoutine(caller->RepiteAudio());
         RunReal(c.antes);
         caller->CargarAudio("56");
+        const double inicio = caller->InicioLlamada();
         caller->StartRoutine(caller->RepiteAudio());
         t.RunFor(8);
         EXPECT_EQ(Clips(), c.clips);
         const auto plays = Voice();
+        const auto e56 = std::find_if(plays.begin(), plays.end(),
+                                      [](const eng::PlayRecord& p) { return p.clip == "esp/e56"; });
+        ASSERT_NE(e56, plays.end());
+        EXPECT_NEAR(e56->realTime, inicio, TestEngine::kFrame);
         for (std::size_t i = 1; i < plays.size(); ++i)
             EXPECT_GE(plays[i].realTime, plays[i - 1].realTime + plays[i - 1].length + 0.2 - 1e-6);
     }
