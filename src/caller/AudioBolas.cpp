@@ -1,5 +1,6 @@
 #include "caller/AudioBolas.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ballset/PanelBolas.h"
@@ -40,7 +41,9 @@ namespace {
 
 constexpr int kTipoCartas = 2;
 constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits per number
-constexpr float kEntreLetraYNumero = 1;
+// The silence between two clips of the voice: the parts of a call, and one call and the next.
+constexpr double kEntrePartes = 0.2;
+constexpr double kTiempoEps = 1e-7;
 
 // The labels of the main screen in one language.
 struct Textos {
@@ -141,20 +144,94 @@ void AudioBolas::Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volume
     audMi->Play();
 }
 
-void AudioBolas::LlamadasOidas(const std::function<void(const std::string&)>& cada) const {
+double AudioBolas::Ahora() const {
+    return time().realTime;
+}
+
+void AudioBolas::Update() {
+    Atender();
+}
+
+bool AudioBolas::Hablando() const {
+    return FinLlamada() > Ahora() + kTiempoEps;
+}
+
+double AudioBolas::FinLlamada() const {
+    double fin = finVoz_;
+    for (const Parte& p : cola_) fin = std::max(fin + kEntrePartes, Ahora()) + p.clip->length();
+    return fin;
+}
+
+double AudioBolas::InicioLlamada() const {
+    if (sonando_ == llamada_) return inicioSonando_;
+    double fin = finVoz_;
+    for (const Parte& p : cola_) {
+        const double inicio = std::max(fin + kEntrePartes, Ahora());
+        if (p.llamada == llamada_) return inicio;
+        fin = inicio + p.clip->length();
+    }
+    return Ahora();
+}
+
+void AudioBolas::NuevaLlamada(bool repite) {
+    ++llamada_;
+    repite_ = repite;
+    if (repite) return;
+    // A new ball is called: a repeat of an earlier one that has not begun is no longer wanted,
+    // and would only keep the voice behind the balls.
+    const int sonando = sonando_;
+    cola_.erase(std::remove_if(cola_.begin(), cola_.end(),
+                               [sonando](const Parte& p) { return p.repite && p.llamada != sonando; }),
+                cola_.end());
+}
+
+void AudioBolas::Encolar(const std::shared_ptr<eng::AudioClip>& clip, float volumen) {
+    // A missing clip says nothing and keeps no one waiting.
+    if (!clip || clip->empty()) return;
+    ultimaParte_ = clip;
+    cola_.push_back(Parte{clip, volumen, llamada_, repite_});
+    Atender();
+}
+
+void AudioBolas::Atender() {
+    if (cola_.empty() || !audMi) return;
+    if (!Sonido()) {
+        cola_.clear();
+        return;
+    }
+    const double ahora = Ahora();
+    // A device may still be sounding the tail of a clip its header says is over: a new clip
+    // would stop it.
+    if (ahora + kTiempoEps < finVoz_ + kEntrePartes || audMi->isPlaying()) return;
+    const Parte p = cola_.front();
+    cola_.pop_front();
+    if (p.llamada != sonando_) inicioSonando_ = ahora;
+    sonando_ = p.llamada;
+    Tocar(p.clip, p.volumen);
+    finVoz_ = ahora + p.clip->length();
+}
+
+void AudioBolas::LlamadasOidas(const std::function<void(const eng::PlayRecord&)>& cada) const {
     const eng::Audio* audio = engine().Service<eng::Audio>();
     if (!audio || !audMi) return;
     for (const eng::PlayRecord& p : audio->plays())
-        if (p.source == audMi->object().name()) cada(p.clip);
+        if (p.source == audMi->object().name()) cada(p);
 }
 
 std::string AudioBolas::Registro() const {
     std::string out;
-    const eng::Audio* audio = engine().Service<eng::Audio>();
-    if (!audio || !audMi) return out;
-    for (const eng::PlayRecord& p : audio->plays())
-        if (p.source == audMi->object().name()) out += eng::RecordingBackend::Format(p) + "\n";
+    LlamadasOidas([&](const eng::PlayRecord& p) { out += eng::RecordingBackend::Format(p) + "\n"; });
     return out;
+}
+
+int AudioBolas::Cortes() const {
+    int n = 0;
+    double fin = -1e9;
+    LlamadasOidas([&](const eng::PlayRecord& p) {
+        if (p.realTime + kTiempoEps < fin) ++n;
+        fin = p.realTime + p.length;
+    });
+    return n;
 }
 
 void AudioBolas::Banderas(int fila) {
@@ -172,8 +249,6 @@ void AudioBolas::ColorLetras() {
 void AudioBolas::CargarAudio(std::string valor) {
     const int tipo = keys::GetInt(store(), keys::TipoBolas);
     if (Sonido() && tipo != kTipoCartas) {
-        const float volumen = keys::GetFloat(store(), keys::saveAudio);
-        if (audMi) audMi->SetVolume(volumen);
         idioma = idiomaGuar;
         aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, idiomas::TipoConLetras(tipo)));
         if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
@@ -182,6 +257,7 @@ void AudioBolas::CargarAudio(std::string valor) {
             idioma = idiomaLetrasGuar;
             audLetras = Cargar(idiomas::RutaLetra(idioma, SacarLetra(numero)));
         }
+        NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
     }
     if (tipo == kTipoCartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
@@ -189,14 +265,10 @@ void AudioBolas::CargarAudio(std::string valor) {
 
 eng::Routine AudioBolas::CargaAudioLetras() {
     const float volumen = keys::GetFloat(store(), keys::saveAudio);
-    if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
-        // The letter is said at full volume: the output limits the volume to 1.
-        Tocar(audLetras, volumen + 1);
-        co_await eng::Wait(kEntreLetraYNumero);
-        Tocar(aud, keys::GetFloat(store(), keys::saveAudio));
-    } else {
-        Tocar(aud, volumen);
-    }
+    // The letter is said at full volume: the output limits the volume to 1.
+    if (keys::GetInt(store(), keys::IdiomaLetras) == 1) Encolar(audLetras, volumen + 1);
+    Encolar(aud, volumen);
+    co_return;
 }
 
 eng::Routine AudioBolas::RepiteAudio() {
@@ -206,15 +278,17 @@ eng::Routine AudioBolas::RepiteAudio() {
     if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
         keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
         co_return;
+    NuevaLlamada(true);
     if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
         StartRoutine(CargaAudioLetras());
-    else if (audMi)
-        audMi->Play();
+    else
+        Encolar(ultimaParte_ ? ultimaParte_ : (audMi ? audMi->clip() : nullptr),
+                keys::GetFloat(store(), keys::saveAudio));
 }
 
 float AudioBolas::RepetirAudio(std::string valor) {
     if (!Sonido() || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return kSinSonido;
-    if (audMi) audMi->SetVolume(keys::GetFloat(store(), keys::saveAudio));
+    // The volume goes with the call itself: a part still sounding keeps its own.
     aud = Cargar(idiomas::RutaNumero(idiomaGuar, audIdioma, valor, false));
     return aud ? static_cast<float>(aud->length()) : 0.0f;
 }
@@ -231,16 +305,18 @@ std::string AudioBolas::SacarLetra(int valor) {
 void AudioBolas::CargarAudioDeBtnXdos() {
     engine().SetTimeScale(1);
     if (!audMi) return;
-    audMi->SetVolume(keys::GetFloat(store(), keys::saveAudio));
-    if (!audMi->clip() && FilaValida(idiomaSelec)) audMi->SetClip(audXdosIdiomas[idiomaSelec]);
-    audMi->Play();
+    // What the voice said last, or before anything was called, the language's sample.
+    if (!ultimaParte_) ultimaParte_ = audMi->clip();
+    if (!ultimaParte_ && FilaValida(idiomaSelec)) ultimaParte_ = audXdosIdiomas[idiomaSelec];
+    NuevaLlamada(false);
+    Encolar(ultimaParte_, keys::GetFloat(store(), keys::saveAudio));
     if (keys::GetInt(store(), keys::SaveAusXdos) == 0) StartRoutine(RepetirAudioXdos());
 }
 
 eng::Routine AudioBolas::RepetirAudioXdos() {
-    co_await eng::Wait(1);
-    if (audMi) audMi->Play();
-    co_await eng::Wait(audMi ? audMi->clipLength() : 0);
+    NuevaLlamada(true);
+    Encolar(ultimaParte_, keys::GetFloat(store(), keys::saveAudio));
+    while (Hablando()) co_await eng::Wait(0);
     if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
 }
 
@@ -387,7 +463,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .Field("audMi",
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
-                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
                    return ultimo;
                })
         // The voice's last play is the number clip of the last drawn ball ("UltimaPosi") in the
@@ -395,18 +471,22 @@ void AudioBolas::Register(reg::Registry& r) {
         .Field("ultimaBolaOida",
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
-                   a.LlamadasOidas([&](const std::string& clip) { ultimo = clip; });
+                   a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
                    const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
                    return !ultimo.empty() &&
                           ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
                                                         keys::GetText(a.store(), keys::UltimaPosi),
                                                         idiomas::TipoConLetras(tipo));
                })
-        // Every call the record holds, one line each: time, clip, volume.
+        .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
+        // How many plays of the voice began before the one before them had ended: from the
+        // record of a headless run, in real time.
+        .Field("cortes", [](const AudioBolas& a) -> reg::Value { return a.Cortes(); })
+        // Every call the record holds, one line each: times, clip, volume, length.
         .Field("registro", [](const AudioBolas& a) -> reg::Value { return a.Registro(); })
         .Field("llamadas", [](const AudioBolas& a) -> reg::Value {
             int n = 0;
-            a.LlamadasOidas([&](const std::string&) { ++n; });
+            a.LlamadasOidas([&](const eng::PlayRecord&) { ++n; });
             return n;
         });
 }

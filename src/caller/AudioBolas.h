@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Image;
+struct PlayRecord;
 class Text;
 struct Sprite;
 }  // namespace eng
@@ -45,7 +47,9 @@ bool TipoConLetras(int tipoBolas);
 
 }  // namespace idiomas
 
-// The number caller: language, clips, column letters and screen labels.
+// The number caller: language, clips, column letters and screen labels. The parts of a call
+// (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
+// time, as the clips sound.
 class AudioBolas : public eng::Behaviour<AudioBolas> {
 public:
     static inline AudioBolas* instancia = nullptr;
@@ -94,6 +98,15 @@ public:
 
     ~AudioBolas() override;
     void Start() override;
+    void Update() override;
+
+    // Whether the voice is saying something or has parts still to say.
+    bool Hablando() const;
+    // The real time (the engine's realTime) at which the voice will have said all it holds; in
+    // the past when it is silent.
+    double FinLlamada() const;
+    // The real time at which the call queued last begins, or began, to sound.
+    double InicioLlamada() const;
 
     void CargarAudio(std::string valor);
     eng::Routine CargaAudioLetras();
@@ -117,12 +130,35 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // One clip waiting for the voice. The parts of one call share `llamada`.
+    struct Parte {
+        std::shared_ptr<eng::AudioClip> clip;
+        float volumen = 1;
+        int llamada = 0;
+        bool repite = false;  // the second call of a ball
+    };
+
     bool Sonido() const;
+    double Ahora() const;
+    // Starts a new call: the parts queued next belong to it.
+    void NuevaLlamada(bool repite);
+    void Encolar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);
+    // Plays the next part once the last one has ended and its pause has passed.
+    void Atender();
     // The clip of every play of the voice output that the headless record holds, in order.
-    void LlamadasOidas(const std::function<void(const std::string&)>& cada) const;
+    void LlamadasOidas(const std::function<void(const eng::PlayRecord&)>& cada) const;
     std::string Registro() const;
+    int Cortes() const;
     void Banderas(int fila);
     void ColorLetras();
     void Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
+
+    std::deque<Parte> cola_;
+    std::shared_ptr<eng::AudioClip> ultimaParte_;  // the clip queued last
+    double finVoz_ = -1e9;                         // real time the last play ends
+    int llamada_ = 0;                              // the call being queued
+    bool repite_ = false;
+    int sonando_ = 0;           // the call of the part playing or played last
+    double inicioSonando_ = 0;  // real time that call's first part began
 };

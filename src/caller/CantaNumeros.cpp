@@ -21,7 +21,7 @@ constexpr int kTipoCartas = 2;
 constexpr int kUltimaBola = 100;
 constexpr int kDibujada = 2;
 constexpr eng::Vec2 kPosicionTexto{-55, 410};  // where the card caption returns after a run
-constexpr double kMediaPausa = 0.5;            // with letters: before and after each call
+constexpr double kPausa = 0.5;                 // real seconds between one number and the next
 
 void Mostrar(eng::Object* o, bool on) {
     if (o) o->SetActive(on);
@@ -93,9 +93,10 @@ eng::Routine CantaNumeros::CargaElAudio() {
                 if (aniFoto) aniFoto->SetEnabled(true);
                 foto->SetActive(true);
             }
-            if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
-                co_await eng::Wait(kMediaPausa);
-                co_await eng::Wait(largo + kMediaPausa);
+            // The call plays to its end in real time, whatever the game's speed; a card or a
+            // missing clip says nothing, and the run waits as long for it.
+            if (caller && caller->Hablando()) {
+                while (time().realTime < caller->FinLlamada() + kPausa) co_await eng::Wait(0);
             } else {
                 co_await eng::Wait(largo);
             }
@@ -107,7 +108,6 @@ eng::Routine CantaNumeros::CargaElAudio() {
         if (auto* r = texNombreCarta->object().Get<eng::RectTransform>())
             r->anchoredPosition = kPosicionTexto;
     }
-    keys::SetInt(store(), keys::Publicidad, 1);
 }
 
 // Back to the language chosen before the run, and the panel idle.
@@ -125,10 +125,7 @@ void CantaNumeros::BtnStop() {
     stopOn = true;
     Terminar();
     texUltimaCarta.clear();
-    if (tipoBola == kTipoCartas) {
-        if (texNombreCarta) texNombreCarta->text.clear();
-        keys::SetInt(store(), keys::Publicidad, 1);
-    }
+    if (tipoBola == kTipoCartas && texNombreCarta) texNombreCarta->text.clear();
 }
 
 void CantaNumeros::RecuperaTexto() {

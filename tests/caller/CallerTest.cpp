@@ -2,6 +2,8 @@
 // the clips the build made, on the recording sound service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Adverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Scenes.h"
@@ -53,6 +56,9 @@ protected:
     }
     double Length(const std::string& path) { return t.audio().Load(path)->length(); }
     double Now() { return t.engine().time().time; }
+    double Real() { return t.engine().time().realTime; }
+    // Clips sound in real time, and the scene runs the stored game speed.
+    void RunReal(double seconds) { t.Frames(static_cast<int>(std::ceil(seconds / TestEngine::kFrame))); }
 
     TestEngine t{5};
     AudioBolas* caller = nullptr;
@@ -91,9 +97,9 @@ TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
     EXPECT_EQ(caller->banSelec->sprite, caller->bandera[3]);
 }
 
-// Letters on: the letter at full volume, then 1 s later the number at the voice volume. A number
-// above 75 has no letter: a silent second, then the number.
-TEST_F(Caller, TheColumnLetterComesASecondBeforeTheNumber) {
+// Letters on: the letter at full volume, then, a short pause after it has ended, the number at the
+// voice volume. A number above 75 has no letter: the number at once.
+TEST_F(Caller, TheColumnLetterIsSaidFirstAndTheNumberAfterIt) {
     Open();
     keys::SetInt(t.store(), keys::IdiomaLetras, 1);
     keys::SetFloat(t.store(), keys::saveAudio, 0.6f);
@@ -106,16 +112,26 @@ TEST_F(Caller, TheColumnLetterComesASecondBeforeTheNumber) {
                  {"76", {"esp/e76"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
+        t.RunFor(3);
         t.audio().recording()->Clear();
-        const double start = Now();
+        const double start = Real();
         caller->CargarAudio(c.n);
-        t.RunFor(1.2);
+        EXPECT_TRUE(caller->Hablando());
+        EXPECT_DOUBLE_EQ(caller->InicioLlamada(), start);
+        const double fin = caller->FinLlamada();
+        t.RunFor(3);
+        EXPECT_FALSE(caller->Hablando());
         ASSERT_EQ(Clips(), c.clips);
         const auto plays = Voice();
-        EXPECT_NEAR(plays.back().time - start, 1.0, 0.02);
+        // Foretold within the frame a part waits to start on.
+        EXPECT_NEAR(fin, plays.back().realTime + plays.back().length, TestEngine::kFrame);
+        EXPECT_NEAR(plays.front().realTime, start, 1e-9);
         EXPECT_FLOAT_EQ(plays.back().volume, 0.6f);
         if (plays.size() == 2) {
             EXPECT_FLOAT_EQ(plays.front().volume, 1.0f);
+            const double gap = plays[1].realTime - plays[0].realTime - plays[0].length;
+            EXPECT_GE(gap, 0.2 - 1e-6);
+            EXPECT_LT(gap, 0.2 + TestEngine::kFrame);
         }
     }
 }
@@ -163,12 +179,12 @@ TEST_F(Caller, MutedNothingIsSpokenAndAReplayWaitsOnePointTwoSeconds) {
     EXPECT_FLOAT_EQ(caller->RepetirAudio("7"), static_cast<float>(Length("esp/e7")));
 }
 
-// The panel calls the drawn numbers in ascending order, each after the last one's length, in its
-// flag's language, then restores the language chosen before and asks for an advert.
+// The panel calls the drawn numbers in ascending order, each half a second after the last one has
+// ended, in its flag's language, then restores the language chosen before. No advert follows.
 TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     Open();
     for (int n : {3, 12, 7}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
-    const double start = Now();
+    const double start = Real();
     panel->BtnIdiomaCanta(2);
     EXPECT_FALSE(panel->btnsOff);
     EXPECT_TRUE(panel->btnStop->activeSelf());
@@ -177,12 +193,11 @@ TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     ASSERT_TRUE(t.RunUntil([&] { return panel->btnsOff; }, 10));
     ASSERT_EQ(Clips(), (std::vector<std::string>{"fra/f3", "fra/f7", "fra/f12"}));
     const auto plays = Voice();
-    EXPECT_NEAR(plays[0].time - start, 0, 0.02);
-    // Each wait ends on the first frame after the clip.
+    EXPECT_NEAR(plays[0].realTime - start, 0, 1e-9);
     for (int i : {1, 2}) {
-        const double gap = plays[i].time - plays[i - 1].time, largo = Length(plays[i - 1].clip);
-        EXPECT_GE(gap, largo - 1e-6);
-        EXPECT_LT(gap, largo + 2 * TestEngine::kFrame);
+        const double gap = plays[i].realTime - plays[i - 1].realTime - plays[i - 1].length;
+        EXPECT_GE(gap, 0.5 - 1e-6);
+        EXPECT_LT(gap, 0.5 + 2 * TestEngine::kFrame);
     }
     EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 0);
     EXPECT_EQ(caller->idiomaSelec, 0);
@@ -190,7 +205,8 @@ TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     EXPECT_EQ(panel->imgBanSelec->sprite, panel->imgBanderas[0]);
     EXPECT_FALSE(panel->btnStop->activeSelf());
     EXPECT_TRUE(panel->btnAudRepetir->interactable);
-    EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 1);
+    t.RunFor(1);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 0);
 }
 
 TEST_F(Caller, StopEndsTheRunAtOnceAndNoMoreNumbersAreCalled) {
@@ -198,7 +214,7 @@ TEST_F(Caller, StopEndsTheRunAtOnceAndNoMoreNumbersAreCalled) {
     caller->SelecIdioma(1);
     for (int n : {5, 9, 20}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
     panel->BtnIdiomaCanta(3);
-    t.RunFor(Length("por/p5") + 0.05);
+    RunReal(Length("por/p5") + 0.6);
     panel->BtnStop();
     EXPECT_TRUE(panel->btnsOff);
     EXPECT_EQ(caller->idiomaSelec, 1);
@@ -206,9 +222,65 @@ TEST_F(Caller, StopEndsTheRunAtOnceAndNoMoreNumbersAreCalled) {
     EXPECT_FALSE(panel->btnStop->activeSelf());
     // A new run at once is not joined by the stopped one.
     panel->BtnIdiomaCanta(0);
-    t.RunFor(6);
+    t.RunFor(8);
     EXPECT_EQ(Clips(), (std::vector<std::string>{"por/p5", "por/p9", "esp/e5", "esp/e9", "esp/e20"}));
     EXPECT_EQ(caller->idiomaSelec, 1);
+    // The stopped number was not cut by the new run.
+    const auto plays = Voice();
+    EXPECT_GE(plays[2].realTime, plays[1].realTime + plays[1].length);
+}
+
+// A replay or its stop, with numbers or picture cards, brings no advert: adverts come only where
+// a game starts.
+TEST_F(Caller, AReplayBringsNoAdvert) {
+    Open();
+    for (int n : {4, 8}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
+    const auto shown = t.adverts().Calls(eng::Adverts::Call::Kind::ShowInterstitial).size();
+    for (int tipo : {0, 2})
+        for (bool parar : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "TipoBolas " << tipo << (parar ? ", stopped" : ""));
+            keys::SetInt(t.store(), keys::TipoBolas, tipo);
+            panel->BtnIdiomaCanta(1);
+            if (parar) {
+                t.RunFor(0.5);
+                panel->BtnStop();
+            }
+            ASSERT_TRUE(t.RunUntil([&] { return panel->btnsOff; }, 10));
+            t.RunFor(4);
+            EXPECT_EQ(keys::GetInt(t.store(), keys::Publicidad), 0);
+        }
+    EXPECT_EQ(t.adverts().Calls(eng::Adverts::Call::Kind::ShowInterstitial).size(), shown);
+}
+
+// A new ball is said after the call still sounding, and takes the place of a repeat that has not
+// begun; a repeat that has begun is said to its end.
+TEST_F(Caller, ANewBallWaitsForTheVoiceAndSupersedesAnUnsaidRepeat) {
+    Open();
+    struct {
+        double antes;  // real seconds from the repeat to the next ball
+        std::vector<std::string> clips;
+    } cases[] = {{0.1, {"esp/e55", "esp/e56", "esp/e56"}},
+                 {Length("esp/e55") + 0.5, {"esp/e55", "esp/e55", "esp/e56", "esp/e56"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.antes);
+        t.RunFor(8);
+        t.audio().recording()->Clear();
+        caller->CargarAudio("55");
+        caller->StartRoutine(caller->RepiteAudio());
+        RunReal(c.antes);
+        caller->CargarAudio("56");
+        const double inicio = caller->InicioLlamada();
+        caller->StartRoutine(caller->RepiteAudio());
+        t.RunFor(8);
+        EXPECT_EQ(Clips(), c.clips);
+        const auto plays = Voice();
+        const auto e56 = std::find_if(plays.begin(), plays.end(),
+                                      [](const eng::PlayRecord& p) { return p.clip == "esp/e56"; });
+        ASSERT_NE(e56, plays.end());
+        EXPECT_NEAR(e56->realTime, inicio, TestEngine::kFrame);
+        for (std::size_t i = 1; i < plays.size(); ++i)
+            EXPECT_GE(plays[i].realTime, plays[i - 1].realTime + plays[i - 1].length + 0.2 - 1e-6);
+    }
 }
 
 // The labels and their font sizes in each language.

@@ -98,10 +98,12 @@ const std::vector<PlayRecord>& Audio::plays() const {
     return recording_ ? recording_->plays() : none;
 }
 
-VoiceId Audio::Start(const AudioClip& clip, float volume, bool loop, double time, const Object& source) {
+VoiceId Audio::Start(const AudioClip& clip, float volume, bool loop, double time, double realTime,
+                     const Object& source) {
     if (clip.empty() || listener_ <= 0) return 0;
     VoiceId id = nextVoice_++;
-    backend_->Start(id, VoiceStart{&clip, volume, listener_, loop, time, source.name(), PathOf(source)});
+    backend_->Start(
+        id, VoiceStart{&clip, volume, listener_, loop, time, realTime, source.name(), PathOf(source)});
     return id;
 }
 

@@ -43,9 +43,12 @@ public:
 
     // Used by AudioSource. Start returns 0 and starts nothing for an empty clip or while the
     // listener volume is 0.
-    VoiceId Start(const AudioClip& clip, float volume, bool loop, double time, const Object& source);
+    // `time` is game time and `realTime` real time, for the record.
+    VoiceId Start(const AudioClip& clip, float volume, bool loop, double time, double realTime,
+                  const Object& source);
     void Stop(VoiceId id) { backend_->Stop(id); }
-    bool Playing(VoiceId id, double time) const { return id != 0 && backend_->Playing(id, time); }
+    // `realTime`: a clip plays in real time.
+    bool Playing(VoiceId id, double realTime) const { return id != 0 && backend_->Playing(id, realTime); }
     void SetVolume(VoiceId id, float volume) { backend_->SetVolume(id, volume); }
 
 private:

@@ -15,6 +15,7 @@ struct VoiceStart {
     float listener = 1;  // the global volume at the start
     bool loop = false;
     double time = 0;         // game time
+    double realTime = 0;     // real time: a clip sounds in real time, whatever the game's speed
     std::string source;      // the source's object name
     std::string sourcePath;  // and its path from the scene root, "a/b/c"
 };
@@ -27,7 +28,7 @@ public:
     virtual bool Prepare(AudioClip& clip, const std::string& file, std::string* error) = 0;
     virtual void Start(VoiceId id, const VoiceStart& v) = 0;
     virtual void Stop(VoiceId id) = 0;
-    // `now` is game time; a device backend asks the device instead.
+    // `now` is real time; a device backend asks the device instead.
     virtual bool Playing(VoiceId id, double now) const = 0;
     virtual void SetVolume(VoiceId id, float volume) = 0;
     virtual void SetListenerVolume(float listener) = 0;

@@ -39,7 +39,7 @@ void AudioSource::Play() {
     if (!audio || audio->listenerVolume() <= 0) return;
     Stop();
     audio_ = audio;
-    voice_ = audio->Start(*clip_, volume_, loop_, time().time, object());
+    voice_ = audio->Start(*clip_, volume_, loop_, time().time, time().realTime, object());
 }
 
 void AudioSource::Stop() {
@@ -49,7 +49,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    return voice_ && audio_->Playing(voice_, time().time);
+    return voice_ && audio_->Playing(voice_, time().realTime);
 }
 
 void AudioSource::OnEnable() {

@@ -5,8 +5,8 @@
 namespace eng {
 
 namespace {
-// The same tolerance as the routine scheduler: a wait of a clip's length resumes on the frame
-// where the play has ended.
+// The same tolerance as the routine scheduler: a play is over on the frame where its length has
+// passed.
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
@@ -15,9 +15,9 @@ bool RecordingBackend::Prepare(AudioClip&, const std::string&, std::string*) {
 }
 
 void RecordingBackend::Start(VoiceId id, const VoiceStart& v) {
-    voices_[id] = Voice{v.time + v.clip->length(), v.loop};
-    plays_.push_back(
-        PlayRecord{v.time, v.source, v.sourcePath, v.clip->path(), v.volume, v.listener, v.loop});
+    voices_[id] = Voice{v.realTime + v.clip->length(), v.loop};
+    plays_.push_back(PlayRecord{v.time, v.source, v.sourcePath, v.clip->path(), v.volume, v.listener, v.loop,
+                                v.realTime, v.clip->length()});
     if (echo_) {
         std::fprintf(echo_, "%s\n", Format(plays_.back()).c_str());
         std::fflush(echo_);
@@ -39,8 +39,8 @@ std::string RecordingBackend::Format(const PlayRecord& r) {
     std::snprintf(nums, sizeof nums, "%.3f", r.time);
     std::string line =
         "play t=" + std::string(nums) + " source=\"" + r.sourcePath + "\" clip=\"" + r.clip + "\"";
-    std::snprintf(nums, sizeof nums, " volume=%.2f listener=%.2f loop=%d", r.volume, r.listener,
-                  r.loop ? 1 : 0);
+    std::snprintf(nums, sizeof nums, " volume=%.2f listener=%.2f loop=%d real=%.3f length=%.3f", r.volume,
+                  r.listener, r.loop ? 1 : 0, r.realTime, r.length);
     return line + nums;
 }
 

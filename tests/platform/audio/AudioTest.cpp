@@ -128,7 +128,8 @@ TEST_F(AudioTest, MissingOrBadClipPlaysNothingAndIsReportedOnce) {
 
 TEST_F(AudioTest, RecordsEachPlayWithTimeSourceClipVolumeAndLoop) {
     Build();
-    double t0 = te.engine().time().time;
+    double t0 = te.engine().time().time, real0 = te.engine().time().realTime;
+    te.engine().SetTimeScale(2);  // game time runs ahead of real time
     ball->SetVolume(0.8f);
     ball->Play();
     te.RunFor(0.25);
@@ -142,9 +143,11 @@ TEST_F(AudioTest, RecordsEachPlayWithTimeSourceClipVolumeAndLoop) {
 
     const auto& p = audio->plays();
     ASSERT_EQ(p.size(), 3u);
-    auto expect = [](const PlayRecord& r, double t, const char* name, const char* path, const char* clip,
-                     float vol, float listener, bool loop) {
+    auto expect = [&](const PlayRecord& r, double t, const char* name, const char* path, const char* clip,
+                      float vol, float listener, bool loop) {
         EXPECT_DOUBLE_EQ(r.time, t);
+        EXPECT_NEAR(r.realTime, real0 + (t - t0) / 2, 1e-9);
+        EXPECT_DOUBLE_EQ(r.length, audio->Load(clip)->length());
         EXPECT_EQ(r.source, name);
         EXPECT_EQ(r.sourcePath, path);
         EXPECT_EQ(r.clip, clip);
@@ -157,15 +160,18 @@ TEST_F(AudioTest, RecordsEachPlayWithTimeSourceClipVolumeAndLoop) {
     expect(p[2], t1, "17", "Bolas/17", "fx/golpe", 0, 0.5f, false);
     EXPECT_GT(t1, t0);
 
-    char t0text[32];
+    char t0text[32], real0text[32];
     std::snprintf(t0text, sizeof t0text, "%.3f", t0);
+    std::snprintf(real0text, sizeof real0text, "%.3f", real0);
     EXPECT_EQ(eng::RecordingBackend::Format(p[0]),
               std::string("play t=") + t0text +
-                  " source=\"Bolas/17\" clip=\"fx/golpe\" volume=0.80 listener=1.00 loop=0");
+                  " source=\"Bolas/17\" clip=\"fx/golpe\" volume=0.80 listener=1.00 loop=0 real=" +
+                  real0text + " length=0.500");
     std::string log = audio->recording()->Log();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
-    EXPECT_NE(log.find("source=\"Bombo\" clip=\"esp/e17\" volume=1.00 listener=1.00 loop=1\n"),
+    EXPECT_NE(log.find("source=\"Bombo\" clip=\"esp/e17\" volume=1.00 listener=1.00 loop=1 real="),
               std::string::npos);
+    te.engine().SetTimeScale(1);
 }
 
 TEST_F(AudioTest, ListenerVolumeZeroPlaysNothing) {
@@ -190,19 +196,19 @@ TEST_F(AudioTest, ListenerVolumeZeroPlaysNothing) {
     EXPECT_EQ(audio->plays().size(), 1u);
 }
 
-TEST_F(AudioTest, PlayingLastsTheClipLengthInGameTime) {
+// As on a device: a clip sounds its length in real time, whatever the game's speed.
+TEST_F(AudioTest, PlayingLastsTheClipLengthInRealTime) {
     Build();
-    for (float scale : {1.0f, 2.0f}) {
+    for (float scale : {1.0f, 2.0f, 0.5f}) {
         SCOPED_TRACE(scale);
         te.engine().SetTimeScale(scale);
         double real0 = te.engine().time().realTime;
-        double frame = TestEngine::kFrame * scale;
-        ball->Play();  // 0.5 s
-        te.RunFor(0.5 - frame);
+        ball->Play();  // 0.5 s: 30 frames
+        te.Frames(29);
         EXPECT_TRUE(ball->isPlaying());
-        te.RunFor(frame);
+        te.Frames(1);
         EXPECT_FALSE(ball->isPlaying());
-        EXPECT_NEAR(te.engine().time().realTime - real0, 0.5 / scale, 1e-9);
+        EXPECT_NEAR(te.engine().time().realTime - real0, 0.5, 1e-9);
     }
     te.engine().SetTimeScale(1);
 
@@ -212,7 +218,7 @@ TEST_F(AudioTest, PlayingLastsTheClipLengthInGameTime) {
     ball->Play();
     te.RunFor(0.4);
     EXPECT_TRUE(ball->isPlaying());
-    EXPECT_EQ(audio->plays().size(), 4u);
+    EXPECT_EQ(audio->plays().size(), 5u);
 
     drum->SetLoop(true);
     drum->Play();
