@@ -10,11 +10,19 @@ if [ -z "${TV_WINDOW_INNER:-}" ]; then
 fi
 bombo=$1 script=$2 shots=${3:-}
 dir=$(mktemp -d)
-game=
+game= port=
 openbox >"$dir/wm.log" 2>&1 &
 wm=$!
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $wm 2>/dev/null; rm -rf "$dir"' EXIT
-export SDL_AUDIODRIVER=dummy BOMBO_CHECK_URL=http://127.0.0.1:9/
+# A local page for the game's connection check.
+PYTHONUNBUFFERED=1 python3 -m http.server 0 --bind 127.0.0.1 --directory "$dir" >"$dir/server.log" 2>&1 &
+server=$!
+trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $wm $server 2>/dev/null; rm -rf "$dir"' EXIT
+for _ in $(seq 50); do
+  port=$(grep -o 'port [0-9]*' "$dir/server.log" | head -n 1 | cut -d' ' -f2 || true)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+export SDL_AUDIODRIVER=dummy BOMBO_CHECK_URL="http://127.0.0.1:${port:-9}/"
 "$bombo" --scene juego --seed 2 --store "$dir/store.db" --script "$script" --input mouse &
 game=$!
 
@@ -31,7 +39,11 @@ until_it() {
   local what=$1 test=$2
   for _ in $(seq 300); do
     read -r x y w h < <(where) || true
-    if eval "$test"; then return 0; fi
+    if eval "$test"; then
+      # As a person would, and past the game's settling of keys after a switch of full screen.
+      sleep 0.6
+      return 0
+    fi
     sleep 0.1
   done
   fail "the board window is not $what: at $x,$y size ${w}x$h"
@@ -50,12 +62,10 @@ for _ in $(seq 600); do
 done
 [ -n "$board" ] || fail "no board window"
 until_it "in a corner at a third of the screen" "$corner"
-sleep 0.5
 shot tv_corner
 xdotool windowactivate --sync "$board"
 xdotool key F11
 until_it "full screen after F11" "$full"
-sleep 0.5
 shot tv_fullscreen
 xdotool key Escape
 until_it "back in its corner after Esc" "$corner"
@@ -67,7 +77,6 @@ until_it "back in its corner after Esc" "$corner"
 xdotool windowsize "$board" 720 405
 xdotool windowmove "$board" 500 200
 until_it "moved and resized" '[ $w -eq 720 ] && [ $h -eq 405 ] && [ $x -ge 500 ]'
-sleep 1
 shot tv_resized
 # Drawn again at its new size: its bottom right corner has the board's background, not nothing.
 read -r x y w h < <(where)

@@ -28,7 +28,10 @@ int LastDisplay() {
 int WatchSecondWindow(void* self, SDL_Event* e) {
     auto* w = static_cast<SecondWindow*>(self);
     using R = SecondWindow::Request;
-    if (e->type == SDL_KEYDOWN && e->key.windowID == w->windowId_ && !e->key.repeat) {
+    // As a window switches, the system may move its focus away and back, and SDL then presses
+    // again the keys still held: the key that asked for the switch is not asked twice.
+    const bool settling = e->type == SDL_KEYDOWN && SDL_GetTicks() < w->settledAt_;
+    if (e->type == SDL_KEYDOWN && e->key.windowID == w->windowId_ && !e->key.repeat && !settling) {
         if (e->key.keysym.sym == SDLK_F11) w->requests_.push_back(R::ToggleFullscreen);
         if (e->key.keysym.sym == SDLK_ESCAPE) w->requests_.push_back(R::Leave);
         return 1;
@@ -128,6 +131,7 @@ bool SecondWindow::SetFullscreen(bool on, int display, std::string* error) {
         return true;
     }
     SDL_Window* win = AsWindow(sdlWindow_);
+    settledAt_ = SDL_GetTicks() + kSettleMs;
     if (on && !fullscreen_) windowed_ = Bounds();
     const int here = SDL_GetWindowDisplayIndex(win);
     if (on && display >= 0 && std::min(display, LastDisplay()) != here) {

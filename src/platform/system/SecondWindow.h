@@ -65,6 +65,8 @@ public:
     enum class Request { None, ToggleFullscreen, Leave };
     // The oldest request not yet taken.
     Request TakeRequest();
+    // Keys pressed this soon after a switch of full screen are not taken (see the event watch).
+    static constexpr unsigned kSettleMs = 400;
 
     // Full screen on `display` (-1: the one it stands on), or back to its window. False, and
     // *error, when the system refuses.
@@ -88,7 +90,8 @@ private:
     bool closeAsked_ = false;
     bool stale_ = true;
     std::vector<Request> requests_;
-    ScreenRect windowed_;  // where it stood before full screen
+    ScreenRect windowed_;     // where it stood before full screen
+    unsigned settledAt_ = 0;  // SDL's ticks when the last switch of full screen has settled
 };
 
 // What the app lends the game for windows of its own: the game window's context, its renderer and

@@ -240,6 +240,11 @@ TEST_F(RenderTest, SecondWindowTakesItsOwnKeysAndFollowsItsSize) {
 
     ASSERT_TRUE(w->SetFullscreen(true, -1, &error)) << error;
     EXPECT_TRUE(w->fullscreen());
+    // SDL presses a held key again when the switch moves the focus away and back: the Esc or F11
+    // that asked for it is not taken twice.
+    PushKey(w->id(), SDLK_ESCAPE);
+    EXPECT_TRUE(window().PumpEvents(&te.scene()));
+    EXPECT_EQ(w->TakeRequest(), R::None);
     ASSERT_TRUE(w->SetFullscreen(false, -1, &error)) << error;
     EXPECT_FALSE(w->fullscreen());
     const ScreenRect back = w->Bounds();
