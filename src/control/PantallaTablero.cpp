@@ -32,7 +32,7 @@ void PantallaTablero::Start() {
 
 void PantallaTablero::Update() {
     if (!abierta) return;
-    if (ventana_ && ventana_->closeAsked()) {
+    if (ventana_ && (ventana_->closeAsked() || !Atender())) {
         Cerrar();
         return;
     }
@@ -48,6 +48,24 @@ void PantallaTablero::Update() {
     eng::Screens* screens = engine().Service<eng::Screens>();
     if (screens && ventana_ && !ventana_->headless() && (cambios != antes || ventana_->stale()))
         screens->Draw(*ventana_, vista_->scene());
+}
+
+bool PantallaTablero::Atender() {
+    using R = eng::SecondWindow::Request;
+    for (R r = ventana_->TakeRequest(); r != R::None; r = ventana_->TakeRequest()) {
+        if (r == R::ToggleFullscreen)
+            Completa(!completa);
+        else if (completa)
+            Completa(false);
+        else
+            return false;  // Esc on a window closes it
+    }
+    // The system may have changed it by itself (a window manager's own keys).
+    if (ventana_->fullscreen() != completa) {
+        completa = ventana_->fullscreen();
+        ColorBoton();
+    }
+    return true;
 }
 
 void PantallaTablero::Seguir() {
@@ -109,7 +127,7 @@ void PantallaTablero::Abrir() {
     }
     vista_ = hacerVista(engine());
     abierta = true;
-    completa = false;
+    completa = ventana_->fullscreen();  // at once on a display of its own
     cambios = 0;
     Seguir();
     ColorBoton();
@@ -140,6 +158,7 @@ void PantallaTablero::Completa(bool on) {
         on = ventana_->fullscreen();
     }
     completa = on;
+    ColorBoton();
 }
 
 void PantallaTablero::ColorBoton() {

@@ -44,8 +44,9 @@ public:
     void Start() override;
     void Update() override;
 
-    // The settings panel's button: opens the window, puts it full screen on the last display,
-    // closes it.
+    // The settings panel's button: opens the window (beside the game, or full screen on a display
+    // of its own), puts it full screen, closes it. On the window itself F11 or a double click
+    // switches full screen and Esc leaves full screen, or closes it.
     void BtnPantallaTablero();
     // Draws what the window shows to a PNG (headless too); false and *error naming the file.
     bool Captura(const std::string& png, std::string* error);
@@ -58,6 +59,7 @@ private:
     void Abrir();
     void Cerrar();
     void Seguir();
+    bool Atender();  // false when the player closed the window
     void Completa(bool on);
     void ColorBoton();
 

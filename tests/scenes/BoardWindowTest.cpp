@@ -1,6 +1,7 @@
 // The board window beside the real game, headless: what it shows (its model, and a picture drawn
 // offscreen) after a draw, after the app is closed and the game recovered, and after a restart;
 // and the call shown big, timed against the calls the headless audio recorded.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/RenderKit.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -248,6 +250,70 @@ TEST(BoardWindowView, ShowsEachTypeInItsLook) {
         // The same ball on the board shows as the big one does.
         EXPECT_EQ(s.Find("T" + std::to_string(c.ultima) + "/foto")->Get<eng::Image>()->sprite, foto->sprite);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class BoardWindowOnScreen : public render_kit::RenderTest {};
+
+void Push(SDL_Event e, Uint32 window) {
+    if (e.type == SDL_KEYDOWN) e.key.windowID = window;
+    if (e.type == SDL_MOUSEBUTTONDOWN) e.button.windowID = window;
+    SDL_PushEvent(&e);
+}
+
+SDL_Event Key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+SDL_Event DoubleClick() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 2;
+    return e;
+}
+
+// A real window on SDL's offscreen driver: what the player does on the board window itself.
+TEST_F(BoardWindowOnScreen, F11ADoubleClickAndEscOnIt) {
+    te.engine().Provide<eng::Screens>(
+        std::make_unique<eng::Screens>(&window(), &renderer(), false, std::vector<std::string>{}));
+    te.Load([](eng::Scene& s) { scenes::BuildBoardWindow(s, nullptr, nullptr); });
+    te.Frames(1);
+    PantallaTablero& p = *PantallaTablero::instancia;
+    p.BtnPantallaTablero();
+    ASSERT_TRUE(p.abierta);
+    ASSERT_FALSE(p.ventana()->headless());
+    EXPECT_FALSE(p.completa) << "one display: a window beside the game";
+
+    struct Step {
+        const char* what;
+        SDL_Event event;
+        bool completa, abierta;
+    } steps[] = {
+        {"F11", Key(SDLK_F11), true, true},
+        {"Esc leaves full screen", Key(SDLK_ESCAPE), false, true},
+        {"a double click", DoubleClick(), true, true},
+        {"Esc again", Key(SDLK_ESCAPE), false, true},
+        {"another key", Key(SDLK_SPACE), false, true},
+        {"Esc on the window closes it", Key(SDLK_ESCAPE), false, false},
+    };
+    for (const Step& s : steps) {
+        SDL_Delay(eng::SecondWindow::kSettleMs + 50);  // past the last switch's settling
+        Push(s.event, p.ventana()->id());
+        EXPECT_TRUE(window().PumpEvents(&te.scene()));
+        te.Frames(1);
+        EXPECT_EQ(p.completa, s.completa) << s.what;
+        EXPECT_EQ(p.abierta, s.abierta) << s.what;
+    }
+    EXPECT_FALSE(p.ventana());
 }
 
 }  // namespace

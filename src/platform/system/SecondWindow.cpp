@@ -23,9 +23,24 @@ int LastDisplay() {
 
 }  // namespace
 
-// Runs as each event is queued, so the close is seen whoever polls the queue.
+// Runs as each event is queued, so what the player does to this window is seen whoever polls
+// the queue (the game's window drops events of other windows).
 int WatchSecondWindow(void* self, SDL_Event* e) {
     auto* w = static_cast<SecondWindow*>(self);
+    using R = SecondWindow::Request;
+    // As a window switches, the system may move its focus away and back, and SDL then presses
+    // again the keys still held: the key that asked for the switch is not asked twice.
+    const bool settling = e->type == SDL_KEYDOWN && SDL_GetTicks() < w->settledAt_;
+    if (e->type == SDL_KEYDOWN && e->key.windowID == w->windowId_ && !e->key.repeat && !settling) {
+        if (e->key.keysym.sym == SDLK_F11) w->requests_.push_back(R::ToggleFullscreen);
+        if (e->key.keysym.sym == SDLK_ESCAPE) w->requests_.push_back(R::Leave);
+        return 1;
+    }
+    if (e->type == SDL_MOUSEBUTTONDOWN && e->button.windowID == w->windowId_ &&
+        e->button.button == SDL_BUTTON_LEFT && e->button.clicks == 2) {
+        w->requests_.push_back(R::ToggleFullscreen);
+        return 1;
+    }
     if (e->type != SDL_WINDOWEVENT || e->window.windowID != w->windowId_) return 1;
     if (e->window.event == SDL_WINDOWEVENT_CLOSE)
         w->closeAsked_ = true;
@@ -33,6 +48,49 @@ int WatchSecondWindow(void* self, SDL_Event* e) {
              e->window.event != SDL_WINDOWEVENT_LEAVE)
         w->stale_ = true;  // shown, exposed, resized, restored, full screen
     return 1;
+}
+
+SecondWindowPlace PlaceSecondWindow(const std::vector<ScreenRect>& usable, int gameDisplay,
+                                    const ScreenRect& game, float aspect) {
+    SecondWindowPlace p;
+    if (usable.empty()) {
+        p.rect = {0, 0, 640, 360};
+        return p;
+    }
+    const int n = static_cast<int>(usable.size());
+    if (n > 1) {
+        p.display = n - 1 != gameDisplay ? n - 1 : n - 2;
+        p.rect = usable[static_cast<std::size_t>(p.display)];
+        p.fullscreen = true;
+        return p;
+    }
+    const ScreenRect& u = usable[0];
+    aspect = aspect > 0 ? aspect : 16.0f / 9;
+    // A margin keeps the system's frame on the display; below, twice as much, as a title bar may
+    // push the window down by its height.
+    const int inset = std::max(16, std::min(u.w, u.h) / 30);
+    int w = std::min(std::max(u.w, u.h) / 3, u.w - 2 * inset);
+    int h = static_cast<int>(static_cast<float>(w) / aspect);
+    if (h > u.h / 2) {
+        h = u.h / 2;
+        w = static_cast<int>(static_cast<float>(h) * aspect);
+    }
+    w = std::max(1, w);
+    h = std::max(1, h);
+    const int left = u.x + inset, right = u.x + u.w - inset - w;
+    const int top = u.y + inset, bottom = u.y + u.h - 2 * inset - h;
+    // Bottom left first: the game's last ten stand there, which this window shows too.
+    const ScreenRect corners[] = {
+        {left, bottom, w, h}, {left, top, w, h}, {right, top, w, h}, {right, bottom, w, h}};
+    auto hidden = [&](const ScreenRect& r) {
+        const long long ox = std::max(0, std::min(r.x + r.w, game.x + game.w) - std::max(r.x, game.x));
+        const long long oy = std::max(0, std::min(r.y + r.h, game.y + game.h) - std::max(r.y, game.y));
+        return ox * oy;
+    };
+    p.rect = corners[0];
+    for (const ScreenRect& c : corners)
+        if (hidden(c) < hidden(p.rect)) p.rect = c;
+    return p;
 }
 
 SecondWindow::~SecondWindow() {
@@ -52,21 +110,46 @@ int SecondWindow::Displays() {
     return SDL_WasInit(SDL_INIT_VIDEO) ? std::max(0, SDL_GetNumVideoDisplays()) : 0;
 }
 
+ScreenRect SecondWindow::Bounds() const {
+    ScreenRect r;
+    if (!sdlWindow_) return r;
+    SDL_GetWindowPosition(AsWindow(sdlWindow_), &r.x, &r.y);
+    SDL_GetWindowSize(AsWindow(sdlWindow_), &r.w, &r.h);
+    return r;
+}
+
+SecondWindow::Request SecondWindow::TakeRequest() {
+    if (requests_.empty()) return Request::None;
+    const Request r = requests_.front();
+    requests_.erase(requests_.begin());
+    return r;
+}
+
 bool SecondWindow::SetFullscreen(bool on, int display, std::string* error) {
     if (!sdlWindow_) {
         fullscreen_ = on;  // headless: only noted
         return true;
     }
     SDL_Window* win = AsWindow(sdlWindow_);
-    if (on) {
+    settledAt_ = SDL_GetTicks() + kSettleMs;
+    if (on && !fullscreen_) windowed_ = Bounds();
+    const int here = SDL_GetWindowDisplayIndex(win);
+    if (on && display >= 0 && std::min(display, LastDisplay()) != here) {
         // A desktop full screen covers the display the window stands on: move it there first.
-        const int d = display < 0 ? LastDisplay() : std::min(display, LastDisplay());
+        // Where it stands it stays, so leaving full screen gives back the window the player left.
+        const int d = std::min(display, LastDisplay());
         SDL_SetWindowFullscreen(win, 0);
         SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED_DISPLAY(d), SDL_WINDOWPOS_CENTERED_DISPLAY(d));
     }
     if (SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         if (error) *error = std::string("full screen: ") + SDL_GetError();
         return false;
+    }
+    // Not every system gives the window back as it was.
+    const ScreenRect now = Bounds();
+    if (!on && fullscreen_ && windowed_.w > 0 && (now.w != windowed_.w || now.h != windowed_.h)) {
+        SDL_SetWindowSize(win, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(win, windowed_.x, windowed_.y);
     }
     fullscreen_ = on;
     return true;
@@ -133,17 +216,11 @@ std::unique_ptr<SecondWindow> Screens::Open(const SecondWindowOptions& o, std::s
         if (error) *error = "second window: the game's window has no SDL context";
         return nullptr;
     }
-    const int d = o.display < 0 ? LastDisplay() : std::min(o.display, LastDisplay());
-    SDL_Rect usable{0, 0, w->width_, w->height_};
-    if (SDL_GetDisplayUsableBounds(d, &usable) == 0) {
-        w->width_ = std::min(w->width_, usable.w);
-        w->height_ = std::min(w->height_, usable.h);
-    }
+    const SecondWindowPlace at = Place(o);
     // The same pixel format as the game's window (SDL keeps its GL attributes), so one context serves both.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(d),
-                                       SDL_WINDOWPOS_CENTERED_DISPLAY(d), w->width_, w->height_, flags);
+    if (at.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), at.rect.x, at.rect.y, at.rect.w, at.rect.h, flags);
     if (!win) {
         if (error) *error = std::string("cannot create the second window: ") + SDL_GetError();
         return nullptr;
@@ -151,6 +228,8 @@ std::unique_ptr<SecondWindow> Screens::Open(const SecondWindowOptions& o, std::s
     w->sdlWindow_ = win;
     w->sdlContext_ = ctx;
     w->windowId_ = SDL_GetWindowID(win);
+    w->fullscreen_ = at.fullscreen;
+    w->windowed_ = at.rect;
     SDL_AddEventWatch(WatchSecondWindow, w.get());
     if (!w->MakeCurrent()) {
         if (error)
@@ -162,6 +241,28 @@ std::unique_ptr<SecondWindow> Screens::Open(const SecondWindowOptions& o, std::s
     SDL_GL_SetSwapInterval(0);
     main_->MakeCurrent();
     return w;
+}
+
+SecondWindowPlace Screens::Place(const SecondWindowOptions& o) const {
+    std::vector<ScreenRect> usable;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect r{0, 0, 1280, 720};
+        SDL_GetDisplayUsableBounds(d, &r);
+        usable.push_back({r.x, r.y, r.w, r.h});
+    }
+    const float aspect = static_cast<float>(std::max(1, o.width)) / static_cast<float>(std::max(1, o.height));
+    SecondWindowPlace at = PlaceSecondWindow(usable, main_->Display(), main_->Bounds(), aspect);
+    if (o.fullscreen || at.fullscreen) {
+        // Its window, for when it leaves full screen, is a corner of the display it covers.
+        at.display =
+            o.fullscreen ? (o.display < 0 ? LastDisplay() : std::min(o.display, LastDisplay())) : at.display;
+        const std::vector<ScreenRect> there{usable.empty() ? ScreenRect{0, 0, 1280, 720}
+                                                           : usable[static_cast<std::size_t>(at.display)]};
+        const bool otherDisplay = at.display != main_->Display();
+        at.rect = PlaceSecondWindow(there, 0, otherDisplay ? ScreenRect{} : main_->Bounds(), aspect).rect;
+        at.fullscreen = true;
+    }
+    return at;
 }
 
 bool Screens::DrawInto(SecondWindow& w, Scene& content) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/SceneSystem.h"
+#include "platform/system/Window.h"
 
 union SDL_Event;
 
@@ -12,20 +13,31 @@ namespace eng {
 
 class Renderer;
 class Scene;
-class Window;
 
 struct SecondWindowOptions {
     std::string title = "Bombo";
-    // The window's size in points (a headless frame's in pixels); a window never exceeds its display.
+    // A headless frame's size in pixels; a window takes its shape from it.
     int width = 1920;
     int height = 1080;
+    // Full screen on `display`; without it the window is placed as PlaceSecondWindow says.
     bool fullscreen = false;
-    // The display it opens on, -1 for the last one (another screen than the game's when there are two).
-    int display = -1;
+    int display = -1;  // -1: the last one
 };
 
-// A window beside the game's that only shows what it is given: it draws in the game's GL context
-// (so it shares its textures and buffers) and takes no input; closing it is noted, not acted on.
+// Where a second window opens, given each display's usable area and the game window. With a
+// display other than the game's it goes full screen there; on one display it takes about a third
+// of it, in the corner that hides the least of the game, shaped width:height as `aspect`.
+struct SecondWindowPlace {
+    ScreenRect rect;
+    int display = 0;
+    bool fullscreen = false;
+};
+SecondWindowPlace PlaceSecondWindow(const std::vector<ScreenRect>& usable, int gameDisplay,
+                                    const ScreenRect& game, float aspect);
+
+// A window beside the game's that shows what it is given: it draws in the game's GL context (so
+// it shares its textures and buffers). The player may move and resize it; its keys and double
+// clicks are noted as requests, and closing it is noted, not acted on.
 // Headless it is an offscreen frame of that context, or, without any context, only its size.
 class SecondWindow {
 public:
@@ -44,9 +56,20 @@ public:
     // Whether the system showed, uncovered or resized it since the last draw: a window keeps its
     // last picture otherwise, so what did not change need not be drawn again.
     bool stale() const { return stale_; }
+    // The system's id of the window, which its events carry (0 headless).
+    unsigned id() const { return windowId_; }
+    // Where it stands, in points ({} headless).
+    ScreenRect Bounds() const;
 
-    // Full screen on `display` (-1: the last), or back to a window. False, and *error, when the
-    // system refuses.
+    // What the player asked of it: F11 or a double click toggles full screen, Esc leaves it.
+    enum class Request { None, ToggleFullscreen, Leave };
+    // The oldest request not yet taken.
+    Request TakeRequest();
+    // Keys pressed this soon after a switch of full screen are not taken (see the event watch).
+    static constexpr unsigned kSettleMs = 400;
+
+    // Full screen on `display` (-1: the one it stands on), or back to its window. False, and
+    // *error, when the system refuses.
     bool SetFullscreen(bool on, int display, std::string* error);
     static int Displays();
 
@@ -66,6 +89,9 @@ private:
     bool fullscreen_ = false;
     bool closeAsked_ = false;
     bool stale_ = true;
+    std::vector<Request> requests_;
+    ScreenRect windowed_;     // where it stood before full screen
+    unsigned settledAt_ = 0;  // SDL's ticks when the last switch of full screen has settled
 };
 
 // What the app lends the game for windows of its own: the game window's context, its renderer and
@@ -88,6 +114,7 @@ public:
 
 private:
     bool DrawInto(SecondWindow& w, Scene& content);
+    SecondWindowPlace Place(const SecondWindowOptions& o) const;
 
     Window* main_;
     Renderer* renderer_;

@@ -309,6 +309,18 @@ void Window::Resize(int w, int h) {
     SDL_GL_GetDrawableSize(AsWindow(sdlWindow_), &width_, &height_);
 }
 
+ScreenRect Window::Bounds() const {
+    ScreenRect r;
+    if (!sdlWindow_) return r;
+    SDL_GetWindowPosition(AsWindow(sdlWindow_), &r.x, &r.y);
+    SDL_GetWindowSize(AsWindow(sdlWindow_), &r.w, &r.h);
+    return r;
+}
+
+int Window::Display() const {
+    return sdlWindow_ ? std::max(0, SDL_GetWindowDisplayIndex(AsWindow(sdlWindow_))) : 0;
+}
+
 void Window::Present() {
     if (headless_) return;
     SDL_GL_SwapWindow(AsWindow(sdlWindow_));
@@ -357,7 +369,8 @@ bool Window::PumpEvents(Scene* scene) {
         SDL_Event e;
         const Uint32 own = SDL_GetWindowID(AsWindow(sdlWindow_));
         while (SDL_PollEvent(&e)) {
-            // A second window of the game takes no input; closing this one ends the game.
+            // A second window of the game reads its own input as it is queued; closing this one
+            // ends the game.
             const Uint32 of = EventWindow(e);
             if (of != 0 && of != own) continue;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;

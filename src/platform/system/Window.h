@@ -10,6 +10,11 @@ namespace eng {
 
 class Scene;
 
+// A rectangle of the desktop, in points.
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct WindowOptions {
     enum class Orientation { Any, Landscape, Portrait };
     enum class Offscreen { Auto, Sdl, Egl };
@@ -65,6 +70,9 @@ public:
     // Makes this context current and its frame the drawing target.
     void MakeCurrent();
     bool vsync() const { return vsync_; }
+    // Where the window stands on the desktop and the display it is on ({} and 0 without one).
+    ScreenRect Bounds() const;
+    int Display() const;
 
     // Calls frame(dt) about `fps` times a second until it returns false, dt in real seconds since
     // the last call (at most 0.1). All of a frame's work is in `frame`, so a browser build can hand
