@@ -7,7 +7,7 @@ packages=(
   libcurl4-openssl-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libhpdf-dev poppler-utils
-  espeak-ng sox pocketsphinx pocketsphinx-en-us xvfb xauth python3
+  espeak-ng sox pocketsphinx pocketsphinx-en-us xvfb xauth openbox xdotool imagemagick x11-utils python3
   emscripten nodejs chromium
 )
 missing=()
