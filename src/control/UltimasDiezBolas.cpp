@@ -125,7 +125,7 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     Llenar(k, foto, col);
     const auto i = static_cast<std::size_t>(k);
     if (Cartas() && texUltima[i] && scrTextoCartas)
-        texUltima[i]->text = scrTextoCartas->SacarTextoCarta(std::to_string(n));
+        texUltima[i]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
     if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     mostradas = k + 1;
 }
@@ -152,7 +152,7 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             Llenar(i, foto, col);
             const auto k = static_cast<std::size_t>(i);
             if (texUltima[k] && scrTextoCartas)
-                texUltima[k]->text = scrTextoCartas->SacarTextoCarta(std::to_string(n));
+                texUltima[k]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }
