@@ -284,6 +284,8 @@ void Tablero::BolasCartas() {
     }
     CompruebaTipoBolas(2);
     tipoBola = 2;
+    // The cards take no colour: a mixer left open would stand over the drum with nothing to mix.
+    if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
     if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
     if (CambioCartas::instancia) StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
@@ -307,6 +309,7 @@ void Tablero::BolasMadera() {
             break;
         default:
             // Picture cards have no wood look.
+            if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
             return;
     }
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
