@@ -184,8 +184,8 @@ void DestruirBolas::Entrar() {
     keys::SetInt(store(), keys::HastaMax, b);
     keys::SetInt(store(), keys::DesdeMin, a);
     if (hud) hud->TexNuBolasReinicio();
-    if (b > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
-        AudioBolas::instancia->BtnLetras();
+    // Column letters name a set of 75 at most; a switch here could turn them on for a bigger one.
+    if (b > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
 }
 
 void DestruirBolas::DestruirBolasDeTeclado() {

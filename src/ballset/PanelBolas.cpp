@@ -228,6 +228,8 @@ void PanelBolas::ComenzarDeTeclado(int nBolas) {
     for (int& on : tapaTuboOn) on = 1;
     tecladoOnOk = true;
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
+    // Playback reads the letters choice from the store, whichever way the game was started.
+    if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
     scrCamaraMove->CamaraBolaCae();
     Widgets(false);
     MezcladorFuera();
