@@ -58,6 +58,9 @@ int TodosBtnPanelLetras::ContarEncendidas() {
 }
 
 void TodosBtnPanelLetras::InicioTableroABC() {
+    // Counted from none, so a count that ran twice (a choice of letters during the delayed one at
+    // start-up) still holds each letter once.
+    scrPanelBolas->numeroBolas = 0;
     for (int i = 0; i < kLetras; ++i) {
         if (!Apagada(i)) {
             if (eng::Object* off = ImgOff(i)) off->SetActive(false);
