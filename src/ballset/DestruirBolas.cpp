@@ -190,6 +190,7 @@ void DestruirBolas::Entrar() {
 
 void DestruirBolas::DestruirBolasDeTeclado() {
     btnIntroOk = true;
+    puestas_ = 0;
     eng::Object* set = scene().FindWithTag("bolaPadre");
     for (int n = 1; set && n <= 100; ++n) {
         const std::string nombre = std::to_string(n);
@@ -200,6 +201,7 @@ void DestruirBolas::DestruirBolasDeTeclado() {
             // Out of the set, so it outlives the set's destruction when the drum closes.
             bola->SetActive(true);
             bola->Detach();
+            ++puestas_;
         } else {
             scene().Destroy(*bola);
         }
@@ -210,7 +212,8 @@ void DestruirBolas::DestruirBolasDeTeclado() {
 eng::Routine DestruirBolas::RetardoDestruir() {
     co_await eng::Wait(0.1);
     aniTeclado->SetBool("teclado", false);
-    scrPanelBolas->ComenzarDeTeclado(Cuenta(minBolas, maxBolas));
+    // The filling waits for the balls that are there, never for numbers the set has not got.
+    scrPanelBolas->ComenzarDeTeclado(puestas_);
 }
 
 void DestruirBolas::OcultarTecladoNoIntro() {
