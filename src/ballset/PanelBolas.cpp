@@ -357,6 +357,7 @@ void PanelBolas::SeleccionLetras(bool recordar) {
 void PanelBolas::SeleccionNumeros() {
     const Numerada antes = numerada_;
     numerada_ = {};
+    if (scrBtnPaLe) scrBtnPaLe->CerrarPanel();
     Ninguna();
     switch (antes.preset) {
         case 75:
