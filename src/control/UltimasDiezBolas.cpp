@@ -130,7 +130,7 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     mostradas = k + 1;
 }
 
-void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Color col, int) {
+void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Color col, int n) {
     for (std::size_t i = 0; i < kFilas; ++i) {
         if (i + 1 < kFilas) {
             if (diezUltimaImg[i] && diezUltimaImg[i + 1])
@@ -140,8 +140,9 @@ void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Colo
         if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     }
     if (eng::Image* ultima = diezUltimaImg[kFilas - 1]) ultima->sprite = std::move(foto);
-    if (Cartas() && texUltima[kFilas - 1] && scrCantaNumeros)
-        texUltima[kFilas - 1]->text = scrCantaNumeros->texUltimaCarta;
+    // The card that lands names itself; the caller's snapshot is of the card on show, if any.
+    if (Cartas() && texUltima[kFilas - 1] && scrTextoCartas)
+        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
 }
 
 void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::Color col) {

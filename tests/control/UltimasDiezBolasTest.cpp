@@ -134,15 +134,17 @@ TEST_F(Ultimas, ACardLandingInTheStripLeavesTheMainCaptionAlone) {
     Abrir();
     auto* captions = t.scene().FindComponent<TextoCartas>();
     ASSERT_NE(captions, nullptr);
-    ASSERT_GT(captions->texBolas.size(), 12u);
-    const std::vector<int> cartas{3, 12, 7};
+    ASSERT_GT(captions->texBolas.size(), 40u);
+    // Twelve cards: the strip fills with ten, then shifts with the eleventh.
+    const std::vector<int> cartas{3, 12, 7, 40, 1, 22, 9, 31, 5, 17, 28, 11};
+    auto texto = [&](int n) { return captions->texBolas[static_cast<std::size_t>(n)]; };
     for (std::size_t k = 0; k < cartas.size(); ++k) {
         captions->SacarTextoCarta(std::to_string(cartas[k]));  // card k reaches the bowl
         if (k > 0) Dibujar(cartas[k - 1]);                     // and the one before it lands
-        EXPECT_EQ(captions->texCartas->text, captions->texBolas[static_cast<std::size_t>(cartas[k])]) << k;
+        EXPECT_EQ(captions->texCartas->text, texto(cartas[k])) << k;
     }
-    for (std::size_t k = 0; k + 1 < cartas.size(); ++k)
-        EXPECT_EQ(u->texUltima[k]->text, captions->texBolas[static_cast<std::size_t>(cartas[k])]) << k;
+    for (std::size_t i = 0; i < UltimasDiezBolas::kFilas; ++i)
+        EXPECT_EQ(u->texUltima[i]->text, texto(cartas[i + 1])) << "slot " << i;
 }
 
 TEST_F(Ultimas, ThePanelOpensAtStartUpWhenItWasOpen) {
