@@ -184,12 +184,13 @@ void DestruirBolas::Entrar() {
     keys::SetInt(store(), keys::HastaMax, b);
     keys::SetInt(store(), keys::DesdeMin, a);
     if (hud) hud->TexNuBolasReinicio();
-    if (b > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
-        AudioBolas::instancia->BtnLetras();
+    // Column letters name a set of 75 at most; a switch here could turn them on for a bigger one.
+    if (b > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
 }
 
 void DestruirBolas::DestruirBolasDeTeclado() {
     btnIntroOk = true;
+    puestas_ = 0;
     eng::Object* set = scene().FindWithTag("bolaPadre");
     for (int n = 1; set && n <= 100; ++n) {
         const std::string nombre = std::to_string(n);
@@ -200,6 +201,7 @@ void DestruirBolas::DestruirBolasDeTeclado() {
             // Out of the set, so it outlives the set's destruction when the drum closes.
             bola->SetActive(true);
             bola->Detach();
+            ++puestas_;
         } else {
             scene().Destroy(*bola);
         }
@@ -210,7 +212,8 @@ void DestruirBolas::DestruirBolasDeTeclado() {
 eng::Routine DestruirBolas::RetardoDestruir() {
     co_await eng::Wait(0.1);
     aniTeclado->SetBool("teclado", false);
-    scrPanelBolas->ComenzarDeTeclado(Cuenta(minBolas, maxBolas));
+    // The filling waits for the balls that are there, never for numbers the set has not got.
+    scrPanelBolas->ComenzarDeTeclado(puestas_);
 }
 
 void DestruirBolas::OcultarTecladoNoIntro() {

@@ -61,4 +61,8 @@ private:
     void Digito(eng::Text& campo, const std::string& numero);
     void Intro(bool ok);
     eng::Text& Campo() const { return desHasOn ? *texDesde : *texHasta; }
+
+    // The balls the last enter laid out: the range's count on a numbered set, fewer on a set that
+    // has not every number (the 27 letters).
+    int puestas_ = 0;
 };

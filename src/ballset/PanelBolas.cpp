@@ -228,6 +228,8 @@ void PanelBolas::ComenzarDeTeclado(int nBolas) {
     for (int& on : tapaTuboOn) on = 1;
     tecladoOnOk = true;
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
+    // Playback reads the letters choice from the store, whichever way the game was started.
+    if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
     scrCamaraMove->CamaraBolaCae();
     Widgets(false);
     MezcladorFuera();
@@ -293,6 +295,7 @@ eng::Routine PanelBolas::RetardoPuerta() {
 }
 
 void PanelBolas::Reiniciar() {
+    numerada_ = {};
     for (int p = 0; p < kTubos; ++p) Tapa(p, false);
     tapaBombo->SetLocalRotation(eng::Quat::Euler(0, 180, 0));
     cuentaVueltas->SetEnabled(false);
@@ -333,6 +336,51 @@ void PanelBolas::EditBolaOff() {
 
 void PanelBolas::CuentaLasBolasDeTuboOn() {
     if (numeroBolas < 100) ++numeroBolas;
+}
+
+// --- numbered and lettered balls ---------------------------------------------------------------
+
+void PanelBolas::SeleccionLetras(bool recordar) {
+    if (recordar) {
+        numerada_ = {};
+        if (texBtn75->color == kVerde) numerada_.preset = 75;
+        if (texBtn90->color == kVerde) numerada_.preset = 90;
+        if (texBtn100->color == kVerde) numerada_.preset = 100;
+        numerada_.tubos = tapaTuboOn;
+        numerada_.toque = toqueTubo;
+    }
+    Ninguna();
+    // The letters switched on are the set; counted afresh, as a new round counts them.
+    if (scrBtnPaLe) scrBtnPaLe->InicioTableroABC();
+}
+
+void PanelBolas::SeleccionNumeros() {
+    const Numerada antes = numerada_;
+    numerada_ = {};
+    if (scrBtnPaLe) scrBtnPaLe->CerrarPanel();
+    Ninguna();
+    switch (antes.preset) {
+        case 75:
+            Bolas75();
+            return;
+        case 90:
+            Bolas90();
+            return;
+        case 100:
+            Todas();
+            return;
+        default:
+            break;
+    }
+    // Tubes by hand hold ten balls each; balls the editor had taken out came back with the letters.
+    for (int p = 0; p < kTubos; ++p) {
+        Seleccionar(p, antes.tubos[p] == 1);
+        numeroBolas += antes.tubos[p] == 1 ? 10 : 0;
+    }
+    if (numeroBolas == 0) return;
+    toqueTubo = antes.toque;
+    BotonComenzar(true);
+    MostrarTotal(numeroBolas);
 }
 
 // --- repeating a game --------------------------------------------------------------------------
@@ -450,6 +498,8 @@ void PanelBolas::Register(reg::Registry& r) {
         .Op("RecuperarPartida", &PanelBolas::RecuperarPartida)
         .Op("EditBolaOff", &PanelBolas::EditBolaOff)
         .Op("CuentaLasBolasDeTuboOn", &PanelBolas::CuentaLasBolasDeTuboOn)
+        .Op("SeleccionLetras", &PanelBolas::SeleccionLetras)
+        .Op("SeleccionNumeros", &PanelBolas::SeleccionNumeros)
         .Op("RepetirPartida", &PanelBolas::RepetirPartida)
         .Op("RepetirPartidaDeInicio", &PanelBolas::RepetirPartidaDeInicio)
         .Op("RepetirPartidaCarga", &PanelBolas::RepetirPartidaCarga)

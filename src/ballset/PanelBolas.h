@@ -77,6 +77,12 @@ public:
     void EditBolaOff();
     void CuentaLasBolasDeTuboOn();
 
+    // A change between numbered and lettered balls. The letters take their own set, their count
+    // and their tubes; `recordar` keeps the numbered choice they replace, which the numbered balls
+    // get back (or no choice, when none was kept).
+    void SeleccionLetras(bool recordar);
+    void SeleccionNumeros();
+
     // Repeating a game with the same set.
     void RepetirPartida();
     void RepetirPartidaDeInicio();
@@ -99,4 +105,13 @@ private:
     void MezcladorFuera();
     // The advert gate of a repeat: true when it is open; at 0 it arms the advert.
     bool PuertaAbierta();
+
+    // The numbered choice kept while lettered balls are chosen: the preset in force (75, 90, 100),
+    // else the tubes switched by hand; no tube at all when nothing is kept.
+    struct Numerada {
+        int preset = 0;
+        std::array<int, kTubos> tubos{};
+        int toque = 0;
+    };
+    Numerada numerada_;
 };

@@ -58,6 +58,9 @@ int TodosBtnPanelLetras::ContarEncendidas() {
 }
 
 void TodosBtnPanelLetras::InicioTableroABC() {
+    // Counted from none, so a count that ran twice (a choice of letters during the delayed one at
+    // start-up) still holds each letter once.
+    scrPanelBolas->numeroBolas = 0;
     for (int i = 0; i < kLetras; ++i) {
         if (!Apagada(i)) {
             if (eng::Object* off = ImgOff(i)) off->SetActive(false);
@@ -70,8 +73,12 @@ void TodosBtnPanelLetras::InicioTableroABC() {
 }
 
 void TodosBtnPanelLetras::BtnAjusteAbc() {
-    if (!Tablero::instancia || Tablero::instancia->tipoBola != 1) return;
-    if (!btnAbc->GetBool("panelAbc")) {
+    const int tipo = Tablero::instancia ? Tablero::instancia->tipoBola : 0;
+    const bool abierto = btnAbc->GetBool("panelAbc");
+    // Opened on the plain lettered set only; closed on either lettered set, so the custom colour
+    // chosen while it is open leaves a way out.
+    if (tipo != 1 && !(tipo == 4 && abierto)) return;
+    if (!abierto) {
         scrPanelBolas->numeroBolas = 0;
         btnAbc->SetBool("panelAbc", true);
         scrPanelBolas->numeroBolas += ContarEncendidas();
@@ -94,6 +101,11 @@ void TodosBtnPanelLetras::BtnAjusteAbc() {
     // the next reset of the panel.
     keys::SetInt(store(), keys::GuaradNumBolasABC, scrPanelBolas->numeroBolas);
     scrPanelBolas->BolasABC();
+}
+
+void TodosBtnPanelLetras::CerrarPanel() {
+    btnAbc->SetBool("panelAbc", false);
+    nuBtnActivo = 0;
 }
 
 void TodosBtnPanelLetras::Todas(bool on) {
@@ -134,6 +146,7 @@ void TodosBtnPanelLetras::Register(reg::Registry& r) {
         .Op("TodasOn", &TodosBtnPanelLetras::TodasOn)
         .Op("TodasOf", &TodosBtnPanelLetras::TodasOf)
         .Op("DestruirBolasABC", &TodosBtnPanelLetras::DestruirBolasABC)
+        .Op("CerrarPanel", &TodosBtnPanelLetras::CerrarPanel)
         .Field("nuBtnActivo", &TodosBtnPanelLetras::nuBtnActivo)
         .Field("texNumBolas", [](const TodosBtnPanelLetras& c) -> reg::Value { return c.texNumBolas->text; })
         .Field("panelAbc",

@@ -36,6 +36,8 @@ public:
     void TodasOn();
     void TodasOf();
     void DestruirBolasABC();
+    // The numbered balls are chosen: the panel closes whatever it holds; the letters stay stored.
+    void CerrarPanel();
 
     // The "ImgOff" image of letter button i, which is shown while the letter is off.
     eng::Object* ImgOff(int i) const;

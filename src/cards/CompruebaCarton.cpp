@@ -55,8 +55,30 @@ cards::Layout CompruebaCarton::Disposicion() const {
 void CompruebaCarton::BtnComprobar() {
     const bool abrir = !panelCarton->GetBool("comprobar");
     panelCarton->SetBool("comprobar", abrir);
+    if (!abrir) return;
+    if (const std::string partida = keys::GetText(store(), keys::JuegoPartida); partida != partida_) {
+        NuevaPartida(partida);
+        return;
+    }
     // The draw may have gone on since the card was last shown.
-    if (abrir && carton_) Comprobar(*carton_);
+    if (carton_) Comprobar(*carton_);
+}
+
+void CompruebaCarton::NuevaPartida(const std::string& partida) {
+    partida_ = partida;
+    // The layout of the set in play: cards of 90 once a ball past 75 is in the game.
+    int mayor = 0;
+    for (int n = 1; n <= keys::NumerosBombo.last; ++n)
+        if (keys::GetInt(store(), keys::NumerosBombo, n) != 0) mayor = n;
+    const int bolas = mayor > 75 ? 90 : 75;
+    if (mayor > 0 && keys::GetInt(store(), keys::CartonesBolas) != bolas)
+        keys::SetInt(store(), keys::CartonesBolas, bolas);
+    modo = kSerie;
+    numeros.clear();
+    rutaPdf.clear();
+    Olvidar();
+    MostrarSet();
+    Empezar();
 }
 
 void CompruebaCarton::Teclado(std::string digito) {

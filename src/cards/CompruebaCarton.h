@@ -81,6 +81,9 @@ private:
     void Decir(const std::string& what);
     void MostrarEntrada();
     void MostrarSet(const std::string& extra = "");
+    // A game other than the one the panel last opened on: the panel starts afresh on its set.
+    void NuevaPartida(const std::string& partida);
 
-    std::optional<cards::Card> carton_;  // the card shown, checked again when the panel opens
+    std::optional<cards::Card> carton_;   // the card shown, checked again when the panel opens
+    std::optional<std::string> partida_;  // the stored note of the game the panel last opened on
 };

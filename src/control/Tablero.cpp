@@ -62,6 +62,10 @@ eng::Object* Tablero::Ranura(const std::string& numero) const {
     return object().Child("T" + numero);
 }
 
+bool Tablero::Letras() const {
+    return tipoBola == 1 || tipoBola == 4;
+}
+
 void Tablero::PanelIzquierdo(bool on) {
     panIzqNumBolas->SetActive(on);
 }
@@ -256,12 +260,11 @@ void Tablero::CompruebaTipoBolas(int valor) {
 }
 
 void Tablero::BolasColores() {
-    if (tipoBola == 1 || tipoBola == 4) {
-        if (scrPanelBolas) scrPanelBolas->Ninguna();
-        if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
-    }
+    const bool deLetras = Letras();
+    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
     CompruebaTipoBolas(0);
     tipoBola = 0;
+    if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
     texturaBolas = 0;
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
     TexturaBolas();
@@ -269,8 +272,12 @@ void Tablero::BolasColores() {
 }
 
 void Tablero::BolasABC() {
+    const bool deNumeros = !Letras();
     CompruebaTipoBolas(1);
     tipoBola = 1;
+    // The lettered set is the letters' own: a numbered choice left in the panel would start a
+    // game that waits for balls the set has not got.
+    if (scrPanelBolas) scrPanelBolas->SeleccionLetras(deNumeros);
     texturaBolas = 0;
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
@@ -278,12 +285,13 @@ void Tablero::BolasABC() {
 }
 
 void Tablero::BolasCartas() {
-    if (tipoBola == 1 || tipoBola == 4) {
-        if (scrPanelBolas) scrPanelBolas->Ninguna();
-        if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
-    }
+    const bool deLetras = Letras();
+    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
     CompruebaTipoBolas(2);
     tipoBola = 2;
+    if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
+    // The cards take no colour: a mixer left open would stand over the drum with nothing to mix.
+    if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
     if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
     if (CambioCartas::instancia) StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
@@ -307,6 +315,7 @@ void Tablero::BolasMadera() {
             break;
         default:
             // Picture cards have no wood look.
+            if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
             return;
     }
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();

@@ -99,5 +99,6 @@ private:
     int Ranuras() const;  // the board's slots, "T1" up
     void Reconstruir(int tipo);
     void PanelIzquierdo(bool on);
+    bool Letras() const;  // a lettered type, 1 or 4
     eng::Color ColorPropio() const;
 };

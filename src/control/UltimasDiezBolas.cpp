@@ -125,12 +125,12 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     Llenar(k, foto, col);
     const auto i = static_cast<std::size_t>(k);
     if (Cartas() && texUltima[i] && scrTextoCartas)
-        texUltima[i]->text = scrTextoCartas->SacarTextoCarta(std::to_string(n));
+        texUltima[i]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
     if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     mostradas = k + 1;
 }
 
-void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Color col, int) {
+void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Color col, int n) {
     for (std::size_t i = 0; i < kFilas; ++i) {
         if (i + 1 < kFilas) {
             if (diezUltimaImg[i] && diezUltimaImg[i + 1])
@@ -140,8 +140,9 @@ void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Colo
         if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     }
     if (eng::Image* ultima = diezUltimaImg[kFilas - 1]) ultima->sprite = std::move(foto);
-    if (Cartas() && texUltima[kFilas - 1] && scrCantaNumeros)
-        texUltima[kFilas - 1]->text = scrCantaNumeros->texUltimaCarta;
+    // The card that lands names itself; the caller's snapshot is of the card on show, if any.
+    if (Cartas() && texUltima[kFilas - 1] && scrTextoCartas)
+        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
 }
 
 void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::Color col) {
@@ -152,7 +153,7 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             Llenar(i, foto, col);
             const auto k = static_cast<std::size_t>(i);
             if (texUltima[k] && scrTextoCartas)
-                texUltima[k]->text = scrTextoCartas->SacarTextoCarta(std::to_string(n));
+                texUltima[k]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }

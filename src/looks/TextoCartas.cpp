@@ -26,15 +26,17 @@ void TextoCartas::CambioDeTextos(int valor) {
     Mostrar("");
 }
 
+std::string TextoCartas::TextoDeCarta(const std::string& valor) const {
+    if (keys::GetInt(store(), keys::TipoBolas) != kTipoCartas) return {};
+    int n = -1;
+    const char* fin = valor.data() + valor.size();
+    auto [p, ec] = std::from_chars(valor.data(), fin, n);
+    if (ec != std::errc() || p != fin || n < 0 || n >= static_cast<int>(texBolas.size())) return {};
+    return texBolas[static_cast<std::size_t>(n)];
+}
+
 std::string TextoCartas::SacarTextoCarta(std::string valor) {
-    std::string texto;
-    if (keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) {
-        int n = -1;
-        const char* fin = valor.data() + valor.size();
-        auto [p, ec] = std::from_chars(valor.data(), fin, n);
-        if (ec == std::errc() && p == fin && n >= 0 && n < static_cast<int>(texBolas.size()))
-            texto = texBolas[static_cast<std::size_t>(n)];
-    }
+    std::string texto = TextoDeCarta(valor);
     Mostrar(texto);
     return texto;
 }

@@ -29,6 +29,8 @@ public:
     // The caption of card `valor` (its number as text), shown on screen, while the stored type is
     // picture cards; else the caption is cleared. A number outside the table clears it too.
     std::string SacarTextoCarta(std::string valor);
+    // The same caption, not shown: for the last-ten strip, whose captions are its own.
+    std::string TextoDeCarta(const std::string& valor) const;
 
     static void Register(reg::Registry& r);
 

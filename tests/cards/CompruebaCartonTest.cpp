@@ -200,6 +200,57 @@ TEST_F(Comprobar, ThePrintButtonWritesTheSetForThePlayer) {
     EXPECT_FALSE(std::filesystem::exists(docs.File("bingo-cards-42-90.pdf")));
 }
 
+// Each game opens the panel afresh on its own set; within a game the panel keeps what it showed.
+TEST_F(Comprobar, EachGameOpensThePanelAfreshOnItsSet) {
+    testing_support::TempDir docs;
+    setenv("XDG_DOCUMENTS_DIR", docs.path().c_str(), 1);
+    Guardar(kOrden);
+    keys::SetText(t.store(), keys::JuegoPartida, "id=1");
+    t.Reopen();
+    Abrir();
+    auto juego = [&](int hasta, const char* nota) {
+        for (int n = 1; n <= 100; ++n) keys::SetInt(t.store(), keys::NumerosBombo, n, n <= hasta ? 1 : 0);
+        keys::SetText(t.store(), keys::JuegoPartida, nota);
+    };
+    auto reabrir = [&] {
+        c->BtnComprobar();
+        c->BtnComprobar();
+        ASSERT_TRUE(c->panelCarton->GetBool("comprobar"));
+    };
+    c->BtnComprobar();
+    c->ComprobarSerie("1-4");
+    c->BtnImprimir();
+    unsetenv("XDG_DOCUMENTS_DIR");
+    ASSERT_TRUE(c->bingo);
+    reabrir();  // the same game: as it was left
+    EXPECT_EQ(c->serie, "1-4");
+    EXPECT_TRUE(c->bingo);
+    EXPECT_NE(c->texSet->text.find("PDF"), std::string::npos);
+    c->BtnModo();
+
+    struct Case {
+        int hasta;
+        const char* nota;
+        int bolas;
+    };
+    for (const Case& k :
+         {Case{90, "id=2", 90}, Case{75, "id=3", 75}, Case{100, "id=4", 90}, Case{15, "id=5", 75}}) {
+        SCOPED_TRACE(k.nota);
+        juego(k.hasta, k.nota);
+        reabrir();
+        EXPECT_EQ(keys::GetInt(t.store(), keys::CartonesBolas), k.bolas);
+        EXPECT_EQ(c->rejilla90->activeSelf(), k.bolas == 90);
+        EXPECT_EQ(c->texSet->text, "Set 42, " + std::to_string(k.bolas) + " balls");
+        EXPECT_EQ(c->modo, CompruebaCarton::kSerie);
+        EXPECT_EQ(c->texMensaje->text, "Type a card's serial, then OK");
+        EXPECT_EQ(c->serie, "");
+        EXPECT_FALSE(c->bingo);
+        EXPECT_EQ(c->rutaPdf, "");
+        EXPECT_EQ(c->texJugadas->text, "");
+        c->BtnModo();
+    }
+}
+
 // A first start makes a set of its own; a seed typed in takes its place.
 TEST_F(Comprobar, TheSetInPlay) {
     Abrir();

@@ -11,6 +11,7 @@
 #include "control/CanvasUI.h"
 #include "control/PartidaRig.h"
 #include "control/Tablero.h"
+#include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
@@ -124,6 +125,26 @@ TEST_F(Ultimas, TheCaptionsButtonServesPictureCardsOnly) {
     tablero->BolasCartas();
     EXPECT_TRUE(Boton().interactable);
     EXPECT_EQ(u->imgBtnColor->color, kOff);
+}
+
+// The card on show keeps its caption while the cards before it land in the strip with theirs.
+TEST_F(Ultimas, ACardLandingInTheStripLeavesTheMainCaptionAlone) {
+    keys::SetInt(t.store(), keys::TipoBolas, 2);
+    keys::SetInt(t.store(), keys::SaveTexUltimas, 1);
+    Abrir();
+    auto* captions = t.scene().FindComponent<TextoCartas>();
+    ASSERT_NE(captions, nullptr);
+    ASSERT_GT(captions->texBolas.size(), 40u);
+    // Twelve cards: the strip fills with ten, then shifts with the eleventh.
+    const std::vector<int> cartas{3, 12, 7, 40, 1, 22, 9, 31, 5, 17, 28, 11};
+    auto texto = [&](int n) { return captions->texBolas[static_cast<std::size_t>(n)]; };
+    for (std::size_t k = 0; k < cartas.size(); ++k) {
+        captions->SacarTextoCarta(std::to_string(cartas[k]));  // card k reaches the bowl
+        if (k > 0) Dibujar(cartas[k - 1]);                     // and the one before it lands
+        EXPECT_EQ(captions->texCartas->text, texto(cartas[k])) << k;
+    }
+    for (std::size_t i = 0; i < UltimasDiezBolas::kFilas; ++i)
+        EXPECT_EQ(u->texUltima[i]->text, texto(cartas[i + 1])) << "slot " << i;
 }
 
 TEST_F(Ultimas, ThePanelOpensAtStartUpWhenItWasOpen) {
