@@ -192,8 +192,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("option --cards: the number of cards must be 1 to " +
                             std::to_string(cards::kMaxCards) + ": " + quoted(v));
             o.cards = static_cast<int>(n);
-        } else if (a == "--leak-ball") {
-            o.leakBall = true;
         } else {
             return fail("unknown option: " + quoted(a));
         }
@@ -202,8 +200,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (o.history || o.csv) {
         const bool alone = !demoGiven && o.audit == 0 && !auditGiven && !o.headless && o.script.empty() &&
                            o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
-                           !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct &&
-                           !o.leakBall;
+                           !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct;
         if (!o.history || !o.csv || !alone) {
             *error = "options --history and --csv go together, with no other option than --store";
             return std::nullopt;

@@ -35,7 +35,6 @@ struct Options {
     std::string out;              // the audit's CSV of draw orders; empty for none
     std::string replay;           // a demo checks its order against this audit CSV
     std::string icon;             // paints the game's icon into this PNG (square, --size's width)
-    bool leakBall = false;        // hidden, for tests: each demo lets one ball out of the drum
 
     // `--history --csv`: print the store's past games and exit.
     bool history = false;

@@ -193,7 +193,6 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         audit.jobs = opts->jobs;
         audit.firstSeed = opts->firstSeed;
         audit.out = opts->out;
-        if (opts->leakBall) audit.extra.push_back("--leak-ball");
         return Audit(audit).Run(out, err);
     }
     std::optional<Replay> replay;
@@ -284,7 +283,6 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     if (opts->demo > 0) {
         scenes::DemoSetup demo;
         demo.balls = opts->demo;
-        demo.leakBall = opts->leakBall;
         std::vector<std::string> drawn;
         demo.drawn = &drawn;
         // Headless, the game runs as fast as it can; in the window, at the pace of its frames. Either

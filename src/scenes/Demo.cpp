@@ -33,9 +33,6 @@ constexpr double kFillLimit = 120;  // game seconds for a filling: more has fail
 constexpr double kDrawLimit = 120;  // game seconds from one draw to the next: more has failed
 constexpr double kLanding = 5;      // for the last ball to leave the stand for the board
 
-// Well below the floor, out of the cage: where the escape fixture puts its ball.
-constexpr eng::Vec3 kUnderTheFloor{0, -(drum::kRadius + drum::kWall + 0.3f), 0};
-
 }  // namespace
 
 bool StartFilling(eng::Engine& engine, int n, const std::function<bool()>& frame) {
@@ -192,17 +189,7 @@ int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
     const double settleEnd = engine.time().time + kSettle;
     while (engine.time().time < settleEnd && frame()) {
     }
-    if (setup.leakBall && !inDrum.empty()) {
-        // As the stray-ball catcher moves a ball: kinematic while it is put in place.
-        eng::Object& ball = *inDrum.begin()->second;
-        auto* body = ball.Get<eng::Rigidbody>();
-        if (body) body->SetKinematic(true);
-        ball.transform().SetPosition(kUnderTheFloor);
-        if (body) {
-            body->SetVelocity(eng::Vec3::Zero());
-            body->SetKinematic(false);
-        }
-    }
+    if (const auto& settled = setup.afterSettle ? setup.afterSettle : DemoSetup::settled) settled(scene);
 
     // Automatic mode draws ball after ball, each as soon as the last is on its stand, until the
     // end sign shows.

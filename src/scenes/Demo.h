@@ -24,8 +24,12 @@ struct DemoSetup {
     // One frame of 1/60 s of game time; false ends the demo (the window closed). Empty: a bare
     // engine frame. The game is the same whichever runs the frames.
     std::function<bool()> frame;
-    // For tests of the escape report: one ball is put through the drum's floor after the settle.
-    bool leakBall = false;
+    // Runs once the filled drum has settled, before the first draw; empty: `DemoSetup::settled`.
+    std::function<void(eng::Scene&)> afterSettle;
+    // What every demo of the process runs there when its own setup gives nothing: nothing in the
+    // game; a test program of its own sets it (the escape report's test puts a ball through the
+    // floor, and the audit's games are copies of that program).
+    static inline std::function<void(eng::Scene&)> settled;
     // When given, filled with the names of the balls in the order drawn.
     std::vector<std::string>* drawn = nullptr;
 };

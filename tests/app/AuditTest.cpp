@@ -45,9 +45,11 @@ bool Has(const std::string& text, const std::string& part) {
 class AuditTest : public ::testing::Test {
 protected:
     // Runs bombo with `args` (no spaces in them) in the shell, its printouts to files.
-    Printed Bombo(const std::string& args) {
+    // `program`: the game, or a test program of its own built beside it.
+    Printed Bombo(const std::string& args, const std::string& program = "bombo") {
         const std::string out = dir.File("out"), err = dir.File("err");
-        const std::string cmd = BOMBO_BINARY_DIR "/bombo " + args + " >" + out + " 2>" + err + " </dev/null";
+        const std::string cmd =
+            BOMBO_BINARY_DIR "/" + program + " " + args + " >" + out + " 2>" + err + " </dev/null";
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
     }
@@ -109,7 +111,8 @@ TEST_F(AuditTest, EightGamesGiveTheTableAndTheirOrdersAndReplayTheSame) {
 }
 
 TEST_F(AuditTest, AnEscapedBallFailsTheAuditWithItsSeedAndTime) {
-    Printed r = Bombo("--audit 2 --balls 20 --jobs 2 --first-seed 5 --leak-ball");
+    // The test's own program puts one ball of each game through the floor.
+    Printed r = Bombo("--audit 2 --balls 20 --jobs 2 --first-seed 5", "bombo_leaky");
     EXPECT_EQ(r.code, 1) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "escapes: 2\n")) << r.out;
     EXPECT_TRUE(Has(r.out, "  seed 5: ball 1 at ")) << r.out;
