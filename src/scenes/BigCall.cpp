@@ -28,13 +28,13 @@ CantoGrande& BuildBigCall(eng::Scene& s) {
     CantoGrande& canto = canvas.Add<CantoGrande>();
     // Clear of every control in both views it shows over: the bowl's, and the default one the
     // camera comes back to while a lettered call still sounds. Sideways, left of the bowl and the
-    // stand, under the restart and limit buttons; held upright, between the stand and the start
-    // button.
+    // stand, under the restart and limit buttons; held upright, under the top row of buttons, over
+    // the top of the drum and above the bowl's ball in the close-up.
     eng::Object& panel = s.Create("panelCanto", &canvas);
     Lay(panel, {.anchor = kLeft,
                 .pos = {440, -20},
                 .size = {700, 440},
-                .upright = Upright{.anchor = kBottom, .pos = {0, 700}, .size = {900, 430}}});
+                .upright = Upright{.anchor = kTop, .pos = {0, -545}, .size = {900, 430}}});
     eng::Image& fondo = Picture(panel, kFondoCanto, "button", false);
     fondo.raycastTarget = false;
     eng::Object& numero = s.Create("texCanto", &panel);
