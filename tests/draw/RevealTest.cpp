@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "caller/CantoGrande.h"
+#include "control/RotulosTablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "platform/render/Camera.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/Scenes.h"
+#include "state/Keys.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -144,6 +148,58 @@ TEST_P(Reveal, BigCallDigitsStandASixthOfTheShortSide) {
     // And the box holds a line of it.
     const Box box = ScreenBox(canto->texCanto->object());
     EXPECT_GE(box.y1 - box.y0, px);
+}
+
+// The digits of the board's slots in the default view: 14 px high at 1280 x 720 and growing with
+// the screen; faint while a number waits, fainter out of play, in ink once drawn.
+TEST_P(Reveal, BoardNumbersAreReadableAndEmptySlotsShowTheirsFaintly) {
+    Run(std::string(kPrimeraBola) +
+        "until CamaraMove.mueveCamara == 4 within 5\n"
+        "until CamaraMove.mueveCamara == 0 within 5\nwait 2\n"
+        "tap toqueBola\nuntil Cuenco.moverOn2 == 0 within 5\n");
+    eng::Scene& s = scene();
+    const eng::Camera* cam = s.FindComponent<eng::Camera>();
+    const eng::Object* etiqueta = s.Find("tablero/T55/num");
+    ASSERT_TRUE(cam && etiqueta);
+    const eng::Text& texto = *etiqueta->Get<eng::Text>();
+    EXPECT_EQ(texto.text, "55");
+    const eng::RectTransform& rt = *etiqueta->Get<eng::RectTransform>();
+    const eng::Rect r = rt.WorldRect();
+    const eng::Canvas& board = *rt.canvas();
+    const eng::Vec3 a = cam->WorldToScreenPoint(board.CanvasToWorldPoint({r.center().x, r.min.y}), W(), H());
+    const eng::Vec3 b = cam->WorldToScreenPoint(board.CanvasToWorldPoint({r.center().x, r.max.y}), W(), H());
+    const float porUnidad = std::abs(a.y - b.y) / r.size().y;
+    const eng::Font* font = eng::Font::Get(true);
+    ASSERT_TRUE(font);
+    std::vector<std::uint8_t> bitmap;
+    int w = 0, h = 0, xo = 0, yo = 0;
+    font->Rasterize(font->GlyphIndex('5'), font->ScaleForSize(static_cast<float>(texto.fontSize)), bitmap, &w,
+                    &h, &xo, &yo);
+    const float digito = static_cast<float>(h) * porUnidad;
+    RecordProperty("digitPixels", std::to_string(digito));
+    // Upright the view keeps its width and the board is smaller: that layout is another matter.
+    if (W() / H() >= 1.25f) {
+        EXPECT_GE(digito, 14.0f * H() / 720) << "digits in pixels";
+    }
+
+    RotulosTablero* rotulos = s.FindComponent<RotulosTablero>();
+    ASSERT_TRUE(rotulos);
+    const auto& en = rotulos->rotulos;
+    const int drawn = std::atoi(keys::GetText(app->store(), keys::UltimaPosi).c_str());
+    ASSERT_GE(drawn, 1);
+    const int waiting = drawn == 1 ? 2 : 1;  // tube 0 holds 1 to 10: both in this game
+    EXPECT_EQ(RotulosTablero::Estado(en[static_cast<std::size_t>(waiting)]), 1);
+    EXPECT_EQ(RotulosTablero::Estado(en[55]), 0);
+    EXPECT_LT(en[static_cast<std::size_t>(waiting)].texto->color.a, 0.6f);
+    EXPECT_LT(en[55].texto->color.a, en[static_cast<std::size_t>(waiting)].texto->color.a);
+    // Out of play is a dim cover, not a lit lamp.
+    const eng::Color cover = en[55].luces->Get<eng::Image>()->color;
+    EXPECT_LT(std::max({cover.r, cover.g, cover.b}), 0.3f);
+    // The drawn ball's slot: its picture, a band and the number in ink.
+    const auto& hecho = en[static_cast<std::size_t>(drawn)];
+    EXPECT_EQ(RotulosTablero::Estado(hecho), 2);
+    EXPECT_TRUE(hecho.banda->enabled());
+    EXPECT_EQ(hecho.texto->color.a, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Reveal, ::testing::ValuesIn(kSizes), Name);
