@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "caller/CantoGrande.h"
+#include "control/PalabrasHud.h"
 #include "control/RotulosTablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
@@ -203,5 +204,31 @@ TEST_P(Reveal, BoardNumbersAreReadableAndEmptySlotsShowTheirsFaintly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Reveal, ::testing::ValuesIn(kSizes), Name);
+
+// The HUD's notices in the caller's four languages, accents and all; a row out of range reads
+// as Spanish, the first.
+TEST(PalabrasHud, SayTheMixingThePauseAndTheCountInEachLanguage) {
+    struct Caso {
+        int idioma;
+        const char *mezcla, *pausa, *rotulo;
+    };
+    const Caso casos[] = {
+        {0, "Mezclando las bolas… 7 s", "Pausa: ya salieron 10 bolas · pulsa ▶ para seguir",
+         "sacadas / hasta la pausa"},
+        {1, "Mixing the balls… 7 s", "Paused: 10 balls drawn · press ▶ to go on",
+         "drawn / left to the pause"},
+        {2, "Mélange des boules… 7 s", "Pause : 10 boules tirées · touchez ▶ pour continuer",
+         "tirées / avant la pause"},
+        {3, "Misturando as bolas… 7 s", "Pausa: já saíram 10 bolas · toque ▶ para continuar",
+         "sorteadas / até a pausa"},
+        {9, "Mezclando las bolas… 7 s", "Pausa: ya salieron 10 bolas · pulsa ▶ para seguir",
+         "sacadas / hasta la pausa"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(palabras_hud::Mezclando(c.idioma, 7), c.mezcla);
+        EXPECT_EQ(palabras_hud::Pausa(c.idioma, 10), c.pausa);
+        EXPECT_EQ(palabras_hud::RotuloCuenta(c.idioma), c.rotulo);
+    }
+}
 
 }  // namespace
