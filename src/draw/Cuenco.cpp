@@ -73,7 +73,7 @@ void Cuenco::Cara() {
     cara_ =
         cara::Girar(cara_, cara::HaciaOjo(cara_, p, ojo, arriba, kGiroBola), kGiroCara * time().deltaTime);
     bola->SetRotation(cara_);
-    caraAlOjo = cara::AnguloAlOjo(cara_, p, ojo, kGiroBola);
+    caraAlOjo = cara::AnguloAlOjo(bola->rotation(), p, ojo, kGiroBola);
 }
 
 void Cuenco::CaraEnCuenco(eng::Transform& bola, eng::Vec3 ojo, eng::Vec3 arriba) {
@@ -102,7 +102,7 @@ void Cuenco::CaraEnCuenco(eng::Transform& bola, eng::Vec3 ojo, eng::Vec3 arriba)
         cara::Girar(cara_, cara::HaciaOjo(cara_, p, ojo, arriba, kGiroBola), kGiroCara * time().deltaTime);
     vista_->transform().SetPosition(p);
     vista_->transform().SetRotation(cara_);
-    caraAlOjo = cara::AnguloAlOjo(cara_, p, ojo, kGiroBola);
+    caraAlOjo = cara::AnguloAlOjo(vista_->transform().rotation(), p, ojo, kGiroBola);
 }
 
 void Cuenco::SoltarVista() {
