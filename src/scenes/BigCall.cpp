@@ -32,8 +32,8 @@ CantoGrande& BuildBigCall(eng::Scene& s) {
     // the top of the drum and above the bowl's ball in the close-up.
     eng::Object& panel = s.Create("panelCanto", &canvas);
     Lay(panel, {.anchor = kLeft,
-                .pos = {440, -20},
-                .size = {700, 440},
+                .pos = {450, -20},
+                .size = {760, 440},
                 .upright = Upright{.anchor = kTop, .pos = {0, -545}, .size = {900, 430}}});
     eng::Image& fondo = Picture(panel, kFondoCanto, "button", false);
     fondo.raycastTarget = false;

@@ -146,9 +146,12 @@ TEST_P(Reveal, BigCallDigitsStandASixthOfTheShortSide) {
                      canto->texCanto->object().Get<eng::RectTransform>()->canvas()->ScaleFactor(W(), H());
     font->Rasterize(font->GlyphIndex('8'), font->ScaleForSize(px), bitmap, &w, &h, &xo, &yo);
     EXPECT_GE(static_cast<float>(h), std::min(W(), H()) / 6);
-    // And the box holds a line of it.
+    // And the box holds a line of it, the widest call with its column letter.
     const Box box = ScreenBox(canto->texCanto->object());
     EXPECT_GE(box.y1 - box.y0, px);
+    float ancho = 0;
+    for (char c : std::string("O 75")) ancho += static_cast<float>(font->Advance(font->GlyphIndex(c)));
+    EXPECT_LE(ancho * font->ScaleForSize(px), box.x1 - box.x0);
 }
 
 // The digits of the board's slots in the default view: 14 px high at 1280 x 720 and growing with
