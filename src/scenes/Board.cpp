@@ -39,7 +39,7 @@ constexpr Color kHueco{0.05f, 0.07f, 0.18f, 1};
 constexpr Color kLuz{0.02f, 0.03f, 0.08f, 0.7f};
 // Slot labels, in canvas units: two digits or a letter, and the one label of three digits.
 constexpr int kRotulo = 64;
-constexpr int kRotuloLargo = 46;
+constexpr int kRotuloLargo = 54;  // "100" in the last column: a little into the frame
 
 Vec2 SlotCentre(int n) {
     const int row = (n - 1) / 10, col = (n - 1) % 10;
@@ -58,11 +58,13 @@ RotulosTablero::Rotulo Rotulo(eng::Scene& s, eng::Object& slot, int n, eng::Imag
     r.banda->raycastTarget = false;
     r.banda->SetEnabled(false);
     const std::string etiqueta = BoardLabel(0, n);
+    const bool largo = etiqueta.size() > 2;
+    // Never wrapped: "100" is a little wider than its slot.
     r.texto = &MakeLabel(s, {.name = "num",
                              .parent = &slot,
-                             .at = {.size = {kSlot, kSlot}},
+                             .at = {.size = {largo ? kSlot * 1.3f : kSlot, kSlot}},
                              .text = etiqueta,
-                             .fontSize = etiqueta.size() > 2 ? kRotuloLargo : kRotulo,
+                             .fontSize = largo ? kRotuloLargo : kRotulo,
                              .color = RotulosTablero::kEspera});
     r.texto->bold = true;
     r.texto->raycastTarget = false;

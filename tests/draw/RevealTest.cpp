@@ -186,6 +186,15 @@ TEST_P(Reveal, BoardNumbersAreReadableAndEmptySlotsShowTheirsFaintly) {
         EXPECT_GE(digito, 14.0f * H() / 720) << "digits in pixels";
     }
 
+    // The one three-digit label stays on one line.
+    const eng::Object* cien = s.Find("tablero/T100/num");
+    ASSERT_TRUE(cien);
+    const eng::Text& textoCien = *cien->Get<eng::Text>();
+    float ancho = 0;
+    for (char c : textoCien.text) ancho += static_cast<float>(font->Advance(font->GlyphIndex(c)));
+    EXPECT_LE(ancho * font->ScaleForSize(static_cast<float>(textoCien.fontSize)),
+              cien->Get<eng::RectTransform>()->WorldRect().size().x);
+
     RotulosTablero* rotulos = s.FindComponent<RotulosTablero>();
     ASSERT_TRUE(rotulos);
     const auto& en = rotulos->rotulos;
