@@ -5,6 +5,7 @@
 #include "caller/AudioBolas.h"
 #include "caller/NumberWords.h"
 #include "control/BoardModel.h"
+#include "draw/CuentaVueltas.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -21,7 +22,9 @@ constexpr int kTipoCartas = 2;
 }  // namespace
 
 void CantoGrande::Start() {
-    cantoOn = keys::GetInt(store(), keys::SaveCantoGrande) == 1 ? 1 : 0;
+    if (keys::GetInt(store(), keys::SaveCantoGrande) == 0)
+        keys::SetInt(store(), keys::SaveCantoGrande, kEncendido);
+    cantoOn = keys::GetInt(store(), keys::SaveCantoGrande) == kEncendido ? 1 : 0;
     // A game taken up again is not called again.
     contadas = keys::GetInt(store(), keys::BolasAnSalido);
     Ocultar();
@@ -37,8 +40,11 @@ void CantoGrande::Update() {
         const std::string nombre = keys::GetText(store(), keys::UltimaPosi);
         if (nueva && cantoOn == 1 && keys::GetInt(store(), keys::NumerosBombo, nombre) == kDibujada)
             Mostrar(static_cast<int>(std::strtol(nombre.c_str(), nullptr, 10)), nombre);
+        else if (!nueva)
+            Ocultar();
     }
-    if (mostrando && time().time + 1e-9 >= hasta) Ocultar();
+    // Up until the next draw begins, so a player who looks away meanwhile still finds it.
+    if (mostrando && scrCuentaVueltas && scrCuentaVueltas->tiradas != tiradas) Ocultar();
 }
 
 void CantoGrande::Mostrar(int numero, const std::string& nombre) {
@@ -69,6 +75,7 @@ void CantoGrande::Mostrar(int numero, const std::string& nombre) {
     if (texPalabras) texPalabras->text = palabras;
     if (panelCanto) panelCanto->SetActive(true);
     mostrando = true;
+    tiradas = scrCuentaVueltas ? scrCuentaVueltas->tiradas : 0;
     desde = time().time;
     hasta = desde + largo;
 }
@@ -84,7 +91,7 @@ void CantoGrande::ColorBoton() {
 
 void CantoGrande::BtnCantoGrande() {
     cantoOn = cantoOn == 1 ? 0 : 1;
-    keys::SetInt(store(), keys::SaveCantoGrande, cantoOn);
+    keys::SetInt(store(), keys::SaveCantoGrande, cantoOn == 1 ? kEncendido : kApagado);
     if (cantoOn == 0) Ocultar();
     ColorBoton();
 }
@@ -93,6 +100,7 @@ void CantoGrande::Register(reg::Registry& r) {
     r.Class<CantoGrande>("CantoGrande")
         .Ref("scrAudioBolas", &CantoGrande::scrAudioBolas)
         .OptionalRef("scrTextoCartas", &CantoGrande::scrTextoCartas)
+        .OptionalRef("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas)
         .Op("BtnCantoGrande", &CantoGrande::BtnCantoGrande)
         .Field("cantoOn", &CantoGrande::cantoOn)
         .Field("mostrando", &CantoGrande::mostrando)

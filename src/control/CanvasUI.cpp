@@ -1,12 +1,14 @@
 #include "control/CanvasUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
+#include "control/PalabrasHud.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/Bombo.h"
@@ -93,6 +95,35 @@ void CanvasUI::Start() {
 
 void CanvasUI::Update() {
     texBolas3d->transform().Rotate(eng::Vec3::Up(), kGiroCuenta * time().deltaTime * speed);
+    Avisos();
+}
+
+void CanvasUI::Avisos() {
+    // A set just poured in is mixed before the first draw can begin: up to 20 s of game time.
+    const bool mezcla = scrBombo->Mezclando() && cuentaBolas == 0 && cuentaBolasFin > 0;
+    const bool rotulo =
+        texBolas && texBolas->object().activeInHierarchy() && texBolas->text.find('/') != std::string::npos;
+    if (texBolasRotulo) texBolasRotulo->object().SetActive(rotulo);
+    avisoMezcla = mezcla ? std::clamp(1 - scrBombo->mezcla / Bombo::kMezcla, 0.0f, 1.0f) : -1;
+    const bool aviso = mezcla || pausaLimite;
+    if (panelAviso && panelAviso->activeSelf() != aviso) panelAviso->SetActive(aviso);
+    if (!aviso && !rotulo) return;
+    const int idioma = keys::GetInt(store(), keys::IdiomaSelec);
+    if (rotulo && texBolasRotulo) texBolasRotulo->text = palabras_hud::RotuloCuenta(idioma);
+    if (!aviso) return;
+    if (imgAvisoBarra) {
+        imgAvisoBarra->SetEnabled(mezcla);
+        imgAvisoBarra->SetFillAmount(std::max(avisoMezcla, 0.0f));
+    }
+    if (!texAviso) return;
+    if (mezcla) {
+        // The seconds a player waits, whatever the game speed.
+        const float escala = std::max(engine().timeScale(), 0.01f);
+        texAviso->text =
+            palabras_hud::Mezclando(idioma, static_cast<int>(std::ceil(scrBombo->mezcla / escala)));
+    } else {
+        texAviso->text = palabras_hud::Pausa(idioma, cuentaBolas);
+    }
 }
 
 // --- helpers -----------------------------------------------------------------------------------
@@ -130,6 +161,7 @@ void CanvasUI::Parametro(eng::Animator* a, const char* nombre, bool valor) {
 
 void CanvasUI::BtnComienza() {
     if (cuentaBolasFin > 0) {
+        pausaLimite = false;
         scrCuentaVueltas->BtnIniciaBombo();
         DesActivarBtnGoo();
         if (Parametro(panelAjuste, "ajuste")) BtnAjustes();
@@ -223,6 +255,7 @@ eng::Routine CanvasUI::RetardoFinJuego() {
         btnAjusteOn = true;
         cuentaBolaLimite = limite;
         MostrarCuenta(true);
+        pausaLimite = true;
     } else {
         scrBombo->ParaBomboFin();
         Mostrar(texFinJuego, true);
@@ -313,6 +346,7 @@ void CanvasUI::CerrarReinicioJuego() {
 
 void CanvasUI::ReinicioJuego1() {
     historia::Reinicia(store());
+    pausaLimite = false;
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarTextos();
     ReinicioJuego();
     Colorear(btnRecupera, keys::GetInt(store(), keys::GuardarPartida) == 1 ? kVerde : kBlanco);
@@ -465,6 +499,7 @@ void CanvasUI::BtnLImiteDeBolas() {
             }
         keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
         MostrarCuenta(false);
+        pausaLimite = false;
     }
 }
 
@@ -510,6 +545,22 @@ void CanvasUI::Register(reg::Registry& r) {
         .Ref("BtnReset", &CanvasUI::BtnReset)
         .Ref("luzUltima", &CanvasUI::luzUltima)
         .OptionalRef("cantaNume", &CanvasUI::cantaNume)
+        .OptionalRef("panelAviso", &CanvasUI::panelAviso)
+        .OptionalRef("texAviso", &CanvasUI::texAviso)
+        .OptionalRef("imgAvisoBarra", &CanvasUI::imgAvisoBarra)
+        .OptionalRef("texBolasRotulo", &CanvasUI::texBolasRotulo)
+        .Field("pausaLimite", &CanvasUI::pausaLimite)
+        .Field("avisoMezcla", &CanvasUI::avisoMezcla)
+        .Field(
+            "avisoVisible",
+            [](const CanvasUI& c) -> reg::Value { return c.panelAviso && c.panelAviso->activeInHierarchy(); })
+        .Field("texAviso", [texto](const CanvasUI& c) -> reg::Value { return texto(c.texAviso); })
+        .Field("texBolasRotulo",
+               [](const CanvasUI& c) -> reg::Value {
+                   return c.texBolasRotulo && c.texBolasRotulo->object().activeInHierarchy()
+                              ? c.texBolasRotulo->text
+                              : std::string();
+               })
         .Ref("panelAjuste", &CanvasUI::panelAjuste)
         .OptionalRef("btnRecupera", &CanvasUI::btnRecupera)
         .OptionalRef("btnRepetir", &CanvasUI::btnRepetir)

@@ -60,6 +60,14 @@ public:
     eng::Image* imgBtnLimiteSalir = nullptr;
     int dece = 0;
     int uni = 0;
+    // Words for what the count alone does not say: the drum mixing before the first draw (with
+    // a bar of the time it takes) and a pause at the limit; and what "12/3" means.
+    eng::Object* panelAviso = nullptr;
+    eng::Text* texAviso = nullptr;
+    eng::Image* imgAvisoBarra = nullptr;  // filled as the mixing goes
+    eng::Text3D* texBolasRotulo = nullptr;
+    bool pausaLimite = false;  // paused at the limit until the next draw
+    float avisoMezcla = -1;    // how far the mixing is, 0 to 1; -1 while none is shown
 
     ~CanvasUI() override;
     void Awake() override;
@@ -119,6 +127,7 @@ private:
     void MostrarCuenta(bool conLimite);
     void TextoCuenta(const std::string& texto);
     void MostrarCuentaObjetos(bool on);
+    void Avisos();
     void TintarAuto(eng::Color c);
     void AroEn(const std::string& bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;

@@ -25,7 +25,8 @@ const Movimiento kMovimientos[] = {
     {nullptr, 0, nullptr, 0},
     {&CamaraMove::targetBolaCae, 30, nullptr, 0},
     {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 1},
-    {&CamaraMove::targetBolaCuenco, 20, &CamaraMove::targetBolaCuenco, 1},
+    // Turns fast enough to be aimed at the ball by the time it arrives.
+    {&CamaraMove::targetBolaCuenco, 20, &CamaraMove::targetBolaCuencoMirar, 6},
     {&CamaraMove::targetDefault, 30, &CamaraMove::targetDefaultRotar, 2},
     {&CamaraMove::targetMenu, 30, &CamaraMove::targetMenu, 0.3f},
 };
@@ -51,7 +52,9 @@ void CamaraMove::Update() {
     const eng::Vec3 p = eng::MoveTowards(camara->position(), objetivo, m.velocidad * dt);
     camara->SetPosition(p);
     if (m.mirar) {
-        if (eng::Transform* mirar = this->*m.mirar) {
+        eng::Transform* mirar = this->*m.mirar;
+        if (!mirar && mueveCamara == 3) mirar = targetBolaCuenco;
+        if (mirar) {
             const eng::Vec3 querido = mirar->position() - p;
             const eng::Vec3 dir = eng::RotateTowards(camara->forward(), querido, m.giro * dt);
             camara->SetRotation(eng::Quat::LookRotation(dir, eng::Vec3::Up()));
@@ -136,6 +139,7 @@ void CamaraMove::Register(reg::Registry& r) {
         .Ref("targetMenu", &CamaraMove::targetMenu)
         .Ref("targetBolaCae", &CamaraMove::targetBolaCae)
         .Ref("targetBolaCuenco", &CamaraMove::targetBolaCuenco)
+        .OptionalRef("targetBolaCuencoMirar", &CamaraMove::targetBolaCuencoMirar)
         .Op("CamaraBolaCae", &CamaraMove::CamaraBolaCae)
         .Op("CamaraDefault", &CamaraMove::CamaraDefault)
         .Op("CamaraCuenco", &CamaraMove::CamaraCuenco)

@@ -28,6 +28,9 @@ public:
     eng::Transform* targetMenu = nullptr;
     eng::Transform* targetBolaCae = nullptr;
     eng::Transform* targetBolaCuenco = nullptr;
+    // Where the bowl close-up looks: the ball's resting place, so the ball is seen whole. Without
+    // it the close-up looks the way it flew.
+    eng::Transform* targetBolaCuencoMirar = nullptr;
     int mueveCamara = 0;
 
     void Start() override;

@@ -9,9 +9,11 @@
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
+#include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +30,8 @@ constexpr float kVelocidadVuelo = 6;     // to the board slot
 constexpr float kPasoEscala = 50;        // per frame of the flight
 constexpr float kPasoEscalaCartas = 400;
 constexpr float kGiroSoporte = 50;  // degrees per second, times speed
+// A ball's print is made on its mesh's poles and held turned by this in the ball (and the stand
+// shows it so): its two faces are this rotation's inverse applied to +z and -z.
 const eng::Quat kGiroBola = eng::Quat::Euler(-90, 0, 0);
 }  // namespace
 
@@ -47,6 +51,64 @@ void Cuenco::Update() {
     if (moverOn) Subida();
     if (moverOn2) Vuelo();
     if (rotaTarget2) RotaTarget2();
+    Cara();
+}
+
+void Cuenco::Cara() {
+    caraAlOjo = -1;
+    eng::Transform* bola = nullptr;
+    if (moveBola && (enCuenco_ || moverOn))
+        bola = moveBola.get();
+    else if (moveBola2 && !moverOn2)
+        bola = moveBola2.get();
+    if (!enCuenco_ || !moveBola) SoltarVista();
+    if (!bola || !scrCamaraMove) return;
+    const eng::Transform& camara = scrCamaraMove->transform();
+    const eng::Vec3 ojo = camara.position(), arriba = camara.up();
+    if (enCuenco_) {
+        CaraEnCuenco(*bola, ojo, arriba);
+        return;
+    }
+    const eng::Vec3 p = bola->position();
+    cara_ =
+        cara::Girar(cara_, cara::HaciaOjo(cara_, p, ojo, arriba, kGiroBola), kGiroCara * time().deltaTime);
+    bola->SetRotation(cara_);
+    caraAlOjo = cara::AnguloAlOjo(bola->rotation(), p, ojo, kGiroBola);
+}
+
+void Cuenco::CaraEnCuenco(eng::Transform& bola, eng::Vec3 ojo, eng::Vec3 arriba) {
+    const eng::Vec3 p = bola.position();
+    if (!vista_ || !vista_->activeSelf()) {
+        const auto* cuerpo = bola.object().Get<eng::Rigidbody>();
+        const bool quieta = !cuerpo || cuerpo->velocity().Length() < kQuieta;
+        auto* propio = bola.object().Get<eng::MeshRenderer>();
+        if (!propio || (!quieta && time().time < captura_ + kAsentada)) {
+            caraAlOjo = cara::AnguloAlOjo(bola.rotation(), p, ojo, kGiroBola);
+            return;
+        }
+        if (!vista_) {
+            vista_ = &scene().Create("bolaVista");
+            vistaRender_ = &vista_->Add<eng::MeshRenderer>();
+        }
+        vistaRender_->mesh = propio->mesh;
+        vistaRender_->material = propio->material;
+        vista_->transform().SetLocalScale(bola.lossyScale());
+        vista_->SetActive(true);
+        propio->SetEnabled(false);
+        oculto_ = propio;
+        cara_ = bola.rotation();
+    }
+    cara_ =
+        cara::Girar(cara_, cara::HaciaOjo(cara_, p, ojo, arriba, kGiroBola), kGiroCara * time().deltaTime);
+    vista_->transform().SetPosition(p);
+    vista_->transform().SetRotation(cara_);
+    caraAlOjo = cara::AnguloAlOjo(vista_->transform().rotation(), p, ojo, kGiroBola);
+}
+
+void Cuenco::SoltarVista() {
+    if (oculto_) oculto_->SetEnabled(true);
+    oculto_ = nullptr;
+    if (vista_ && vista_->activeSelf()) vista_->SetActive(false);
 }
 
 void Cuenco::Subida() {
@@ -149,6 +211,9 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
     keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
     moveBola = &ball.transform();
     contactoOn = false;
+    enCuenco_ = true;
+    captura_ = time().time;
+    cara_ = ball.transform().rotation();
     if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
     StartRoutine(RetardoMueveCamara());
 }
@@ -157,9 +222,17 @@ eng::Routine Cuenco::RetardoMueveCamara() {
     co_await eng::Wait(2);
     if (scrCamaraMove) scrCamaraMove->mueveCamara = 4;
     contactoOn = true;
+    enCuenco_ = false;
     if (!moveBola) co_return;
     if (auto* cuerpo = moveBola->object().Get<eng::Rigidbody>()) cuerpo->SetKinematic(true);
     if (auto* esfera = moveBola->object().Get<eng::SphereCollider>()) esfera->SetEnabled(false);
+    // Out of the physics now: the ball itself takes the turn its double made.
+    const bool doble = oculto_ != nullptr;
+    SoltarVista();
+    if (doble)
+        moveBola->SetRotation(cara_);
+    else
+        cara_ = moveBola->rotation();
     moverOn = true;
     movePosi = 1;
     AudioLanzar();
@@ -234,5 +307,6 @@ void Cuenco::Register(reg::Registry& r) {
         .Field("rotaTarget2", &Cuenco::rotaTarget2)
         .Field("movePosi", &Cuenco::movePosi)
         .Field("sumaScala", &Cuenco::sumaScala)
-        .Field("speed", &Cuenco::speed);
+        .Field("speed", &Cuenco::speed)
+        .Field("caraAlOjo", &Cuenco::caraAlOjo);
 }

@@ -9,6 +9,7 @@ class Registry;
 namespace eng {
 class AudioClip;
 class AudioSource;
+class MeshRenderer;
 struct PhysicMaterial;
 }  // namespace eng
 
@@ -39,6 +40,13 @@ public:
     int movePosi = 0;
     float sumaScala = 50;
     float speed = 1;
+    // Degrees between the shown ball's printed face and the way to the camera; -1 with none shown.
+    float caraAlOjo = -1;
+
+    // The shown ball turns its number to the camera at most this fast, once it lies still.
+    static constexpr float kGiroCara = 240;   // degrees per second
+    static constexpr float kQuieta = 0.3f;    // units per second: a ball this slow in the bowl lies still
+    static constexpr double kAsentada = 1.0;  // seconds after the catch it counts as still anyway
 
     // Uniform local scales of a ball as a child of the stand.
     static constexpr float kEscalaSubida = 21370.15f;
@@ -65,4 +73,16 @@ private:
     void Vuelo();
     void Sonar(const std::shared_ptr<eng::AudioClip>& clip);
     bool BolaEnSoporte();
+    // The number faces the camera: the ball in the bowl through a double of its look (its body is
+    // left to the physics), then the ball itself on its way up and on the stand.
+    void Cara();
+    void CaraEnCuenco(eng::Transform& bola, eng::Vec3 ojo, eng::Vec3 arriba);
+    void SoltarVista();
+
+    bool enCuenco_ = false;  // the caught ball lies in the bowl, its body still free
+    double captura_ = 0;     // game time of the catch
+    eng::Quat cara_{};       // the rotation the shown ball shows
+    eng::Object* vista_ = nullptr;
+    eng::MeshRenderer* vistaRender_ = nullptr;
+    eng::Weak<eng::MeshRenderer> oculto_;  // the bowl ball's own look, hidden behind its double
 };

@@ -44,6 +44,7 @@ void CuentaVueltas::MostrarVueltas() {
 }
 
 void CuentaVueltas::BtnIniciaBombo() {
+    ++tiradas;
     tobera->SetEnabled(false);
     cuenco->SetEnabled(false);
     scrBombo->BomboActivo();
@@ -83,6 +84,7 @@ void CuentaVueltas::Register(reg::Registry& r) {
         .Op("RetardoParar", &CuentaVueltas::RetardoParar)
         .Field("nVueltas", &CuentaVueltas::nVueltas)
         .Field("nVueltasPor", &CuentaVueltas::nVueltasPor)
+        .Field("tiradas", &CuentaVueltas::tiradas)
         .Field("texNvueltas", [](const CuentaVueltas& c) -> reg::Value {
             return c.texNvueltas ? c.texNvueltas->text : std::string();
         });

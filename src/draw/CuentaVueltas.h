@@ -25,6 +25,7 @@ public:
     eng::Image* imgNvueltas = nullptr;
     int nVueltas = 0;
     int nVueltasPor = 0;
+    int tiradas = 0;  // draws begun since start-up: what is shown of a draw ends when the next begins
     CamaraMove* scrCamaraMove = nullptr;
 
     void Start() override;

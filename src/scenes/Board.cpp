@@ -4,6 +4,8 @@
 #include <string>
 
 #include "art/IconArt.h"
+#include "control/BoardModel.h"
+#include "control/RotulosTablero.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -21,9 +23,11 @@ using eng::Vec2;
 using eng::Vec3;
 using namespace board;
 
-// Beside the drum, low and close to the stand, so a ball's shrinking flight ends in its slot.
-constexpr Vec3 kBoardCentre{2.25f, -1.85f, -1.6f};
-constexpr float kSize = 1.8f;  // world units across the slots
+// Beside the drum, low and close to the stand, so a ball's shrinking flight ends in its slot;
+// large enough that a slot's number stands 14 px high on a 1280 x 720 screen, under the count
+// and clear of the stand.
+constexpr Vec3 kBoardCentre{2.35f, -2.0f, -1.6f};
+constexpr float kSize = 2.2f;  // world units across the slots
 
 constexpr float kMarco = 30;  // the wooden frame round the slots, in canvas units
 constexpr float kTotal = kCanvas + 2 * kMarco;
@@ -31,11 +35,40 @@ constexpr float kTotal = kCanvas + 2 * kMarco;
 constexpr Color kMadera{0.5f, 0.3f, 0.15f, 1};
 constexpr Color kFondo{0.1f, 0.14f, 0.34f, 1};
 constexpr Color kHueco{0.05f, 0.07f, 0.18f, 1};
-constexpr Color kLuz{1, 0.85f, 0.3f, 0.95f};
+// Out of play: a dim cover, nothing like a lit lamp.
+constexpr Color kLuz{0.02f, 0.03f, 0.08f, 0.7f};
+// Slot labels, in canvas units: two digits or a letter, and the one label of three digits.
+constexpr int kRotulo = 64;
+constexpr int kRotuloLargo = 54;  // "100" in the last column: a little into the frame
 
 Vec2 SlotCentre(int n) {
     const int row = (n - 1) / 10, col = (n - 1) % 10;
     return {kMarco + kSlot * (col + 0.5f), kMarco + kCanvas - kSlot * (row + 0.5f)};
+}
+
+// The slot's printed number, over its lights and its picture: a band like the ball's print, and
+// the label on it.
+RotulosTablero::Rotulo Rotulo(eng::Scene& s, eng::Object& slot, int n, eng::Image& foto) {
+    RotulosTablero::Rotulo r;
+    r.luces = slot.Child("luces");
+    r.foto = &foto;
+    eng::Object& banda = s.Create("impresion", &slot);
+    Rect(banda, {0.5f, 0.5f}, {0, 0}, {kSlot * 0.84f, kSlot * 0.56f});
+    r.banda = &Picture(banda, Color::White(), "button", false);
+    r.banda->raycastTarget = false;
+    r.banda->SetEnabled(false);
+    const std::string etiqueta = BoardLabel(0, n);
+    const bool largo = etiqueta.size() > 2;
+    // Never wrapped: "100" is a little wider than its slot.
+    r.texto = &MakeLabel(s, {.name = "num",
+                             .parent = &slot,
+                             .at = {.size = {largo ? kSlot * 1.3f : kSlot, kSlot}},
+                             .text = etiqueta,
+                             .fontSize = largo ? kRotuloLargo : kRotulo,
+                             .color = RotulosTablero::kEspera});
+    r.texto->bold = true;
+    r.texto->raycastTarget = false;
+    return r;
 }
 
 }  // namespace
@@ -46,6 +79,8 @@ BoardParts BuildBoard(eng::Scene& s) {
     b.tablero = &board;
     board.transform().SetLocalPosition(kBoardCentre);
     board.transform().SetLocalScale(kSize / kCanvas);
+    auto& rotulos = board.Add<RotulosTablero>();
+    rotulos.rotulos.resize(101);
     auto& canvas = board.Add<eng::Canvas>();
     canvas.mode = eng::Canvas::Mode::World;
     canvas.worldSize = {kTotal, kTotal};
@@ -70,6 +105,7 @@ BoardParts BuildBoard(eng::Scene& s) {
         foto.preserveAspect = true;
         foto.raycastTarget = false;
         foto.SetEnabled(false);
+        rotulos.rotulos[static_cast<std::size_t>(n)] = Rotulo(s, slot, n, foto);
     }
 
     // The letter set fills slots 1 to 27: the rest of the board is covered while it is chosen.

@@ -15,6 +15,41 @@ namespace scenes::hud {
 using namespace building;
 using eng::Vec3;
 
+namespace {
+
+constexpr eng::Color kFondoAviso{0, 0, 0, 0.72f};
+constexpr eng::Color kBarraAviso{0.3f, 0.8f, 1, 1};
+
+// Sideways at the top, between the check button and the help button; held upright low on the
+// left, beside the start button, clear of the call shown big.
+void BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
+    eng::Object& panel = s.Create("panelAviso", &hud);
+    Lay(panel, {.anchor = kTop,
+                .pos = {230, -190},
+                .size = {600, 170},
+                .upright = Upright{.anchor = kBottom, .pos = {-160, 400}, .size = {620, 190}}});
+    Picture(panel, kFondoAviso, "button", false).raycastTarget = false;
+    eng::Object& zona = s.Create("texAviso", &panel);
+    Rect(zona, {0, 0.32f}, {1, 1}, {0, -8}, {-30, -16});
+    ui.texAviso = &MakeLabel(s, {.name = "tex", .parent = &zona, .fill = true, .fontSize = 34});
+    ui.texAviso->raycastTarget = false;
+    // The time the mixing takes, filled from the left as it goes.
+    eng::Object& carril = s.Create("carril", &panel);
+    Rect(carril, {0.06f, 0.14f}, {0.94f, 0.3f}, {0, 0}, {0, 0});
+    Picture(carril, {1, 1, 1, 0.15f}).raycastTarget = false;
+    eng::Object& barra = s.Create("imgAvisoBarra", &carril);
+    Rect(barra, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    eng::Image& img = Picture(barra, kBarraAviso);
+    img.fillMethod = eng::Image::Fill::Horizontal;
+    img.SetFillAmount(0);
+    img.raycastTarget = false;
+    ui.imgAvisoBarra = &img;
+    ui.panelAviso = &panel;
+    panel.SetActive(false);
+}
+
+}  // namespace
+
 void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     CanvasUI& ui = *l.ui;
 
@@ -28,6 +63,16 @@ void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     texBolas.bothFaces = true;  // the holder turns: both its faces show the count
     ui.texBolas = &texBolas;
     ui.texBolas3d = &cuenta;
+    // Over the count while a limit is in force: "drawn / left to the pause".
+    eng::Object& rotulo = Place(s, "texBolasRotulo", {0, 0.42f, 0}, &cuenta);
+    auto& texRotulo = rotulo.Add<eng::Text3D>();
+    texRotulo.fontSize = 72;
+    texRotulo.characterSize = 0.0022f;
+    texRotulo.color = kCuenta;
+    texRotulo.bothFaces = true;
+    rotulo.SetActive(false);
+    ui.texBolasRotulo = &texRotulo;
+    if (l.hud) BuildNotice(s, *l.hud, ui);
 
     // The light ring over the slot of the last drawn ball, a little in front of the board.
     eng::Object& luz = s.Create("luzUltima", l.tablero);

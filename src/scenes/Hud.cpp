@@ -34,8 +34,9 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
 
-    hud::BuildCountDisplay(s,
-                           {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion});
+    hud::BuildCountDisplay(
+        s,
+        {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
 
     BuildCheckPanel(s, {.hud = main.hud});
 

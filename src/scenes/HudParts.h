@@ -79,8 +79,10 @@ struct CountLinks {
     eng::Object* tablero = nullptr;  // the board the light ring moves over
     float slotSize = 100;            // a board slot across, in the board's canvas units
     eng::Vec3 at{};                  // where the count turns, in the world
+    eng::Object* hud = nullptr;      // the main HUD canvas, for the notice of what the count waits for
 };
-// The ball count turning in the scene and the light ring over the last ball's board slot.
+// The ball count turning in the scene with what its numbers mean, the light ring over the last
+// ball's board slot, and the notice of the mixing or the pause the count waits through.
 void BuildCountDisplay(eng::Scene& s, const CountLinks& l);
 
 }  // namespace scenes::hud

@@ -1,5 +1,7 @@
 #include "scenes/Viewpoints.h"
 
+#include <cmath>
+
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
 #include "scenes/DrawCycle.h"
+#include "scenes/DrumLayout.h"
 
 namespace scenes {
 
@@ -19,6 +22,18 @@ namespace {
 using namespace building;
 // The narrowest screen that sees the default view whole; narrower ones keep its width.
 constexpr float kFitAspect = 1.25f;
+
+// The bowl close-up: a little above the rim, low enough to see under the nozzle, near enough that
+// the ball is a good part of the screen and far enough that it is whole at every aspect.
+constexpr float kCercaDistancia = 1.14f;
+constexpr float kCercaElevacion = 14.0f;  // degrees over the level
+// The ball stands right of the middle, clear of the call shown big on the left.
+constexpr float kCercaDesvio = 0.285f;
+eng::Vec3 BolaEnCuenco() {
+    // A ball at rest on the bottom of the bowl, under the nozzle.
+    const eng::Vec3 p = drum::PullOutPoint();
+    return {p.x, -3.04f, p.z};
+}
 }  // namespace
 
 Viewpoints BuildViewpoints(eng::Scene& scene) {
@@ -33,7 +48,11 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
     v.targetBolaCae = &Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
     v.targetDefault = &Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
     v.targetDefaultRotar = &Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});
-    v.targetBolaCuenco = &Place(scene, "targetBolaCuenco", {0.1f, -2.8f, -2.6f});
+    const eng::Vec3 bola = BolaEnCuenco();
+    const float e = kCercaElevacion * eng::kDeg2Rad;
+    v.targetBolaCuenco =
+        &Place(scene, "targetBolaCuenco", bola + eng::Vec3{0, std::sin(e), -std::cos(e)} * kCercaDistancia);
+    v.targetBolaCuencoMirar = &Place(scene, "targetBolaCuencoMirar", bola - eng::Vec3{kCercaDesvio, 0, 0});
     return v;
 }
 
@@ -50,6 +69,7 @@ CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle&
     camara.targetMenu = &v.targetMenu->transform();
     camara.targetBolaCae = &v.targetBolaCae->transform();
     camara.targetBolaCuenco = &v.targetBolaCuenco->transform();
+    camara.targetBolaCuencoMirar = &v.targetBolaCuencoMirar->transform();
     draw.cuentaVueltas->scrCamaraMove = &camara;
     draw.tobera->scrCamaraMove = &camara;
     draw.cuenco->scrCamaraMove = &camara;

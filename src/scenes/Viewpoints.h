@@ -20,6 +20,7 @@ struct Viewpoints {
     eng::Object* targetDefault = nullptr;
     eng::Object* targetDefaultRotar = nullptr;
     eng::Object* targetBolaCuenco = nullptr;
+    eng::Object* targetBolaCuencoMirar = nullptr;
 };
 // The banner and the five viewpoints; the menu's and the tubes' face straight ahead (+z), as the
 // camera's moves leave it there.

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "draw/DrawRig.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace draw_test {
 namespace {
@@ -70,10 +77,13 @@ TEST_F(CuencoTest, TwoSecondsAfterTheCatchTheBallIsLiftedInTwoStages) {
     EXPECT_EQ(rig.cuenco->movePosi, 1);
     EXPECT_EQ(Plays("fx/lanzar").size(), 1u);
 
-    // Stage 1: 30 units per second to the waypoint.
+    // Stage 1: 30 units per second to the waypoint. All the way the ball turns smoothly to show
+    // its number to the camera, never by more than its rate in a frame.
     float falta = Distancia(Rig::kWaypoint);
     while (rig.cuenco->movePosi == 1) {
+        const eng::Quat antes = bola->transform().rotation();
         te.Frames(1);
+        EXPECT_LE(eng::Angle(antes, bola->transform().rotation()), Cuenco::kGiroCara * kFrame + 0.01f);
         if (rig.cuenco->movePosi == 1) {
             EXPECT_NEAR(Distancia(Rig::kWaypoint), falta - 30 * kFrame, 1e-3f);
             falta = Distancia(Rig::kWaypoint);
@@ -82,7 +92,6 @@ TEST_F(CuencoTest, TwoSecondsAfterTheCatchTheBallIsLiftedInTwoStages) {
     // Stage 2 began in the arrival frame, on the stand, with the lift's scale.
     EXPECT_EQ(bola->parent(), rig.stand);
     EXPECT_FLOAT_EQ(bola->transform().localScale().x, Cuenco::kEscalaSubida);
-    EXPECT_LT(eng::Angle(bola->transform().localRotation(), eng::Quat::Euler(-90, 0, 0)), 0.01f);
     EXPECT_NEAR(Distancia(Rig::kStand), 7 - 70 * kFrame, 1e-3f);
     falta = Distancia(Rig::kStand);
     while (rig.cuenco->moverOn) {
@@ -243,6 +252,44 @@ TEST_F(CuencoTest, AtSpeedTwoTheStandTurnsAtHalfItsGameRate) {
     te.Frames(6);
     // Game time runs at twice real time; 50 x 0.5 degrees per second of it.
     EXPECT_NEAR(YawBetween(antes, rig.stand->transform().localRotation()), 25 * 6 * 2 * kFrame, 0.01f);
+}
+
+// Degrees between the nearer of the ball's two printed faces and the way to the camera; the
+// print is held turned by the stand's own (-90, 0, 0) in the ball.
+float DelOjo(const eng::Transform& bola, eng::Vec3 ojo) {
+    const eng::Vec3 cara = bola.rotation() * (eng::Quat::Euler(-90, 0, 0).Inverse() * eng::Vec3::Forward());
+    const float c = std::abs(eng::Dot(cara, (ojo - bola.position()).Normalized()));
+    return std::acos(std::min(1.0f, c)) * eng::kRad2Deg;
+}
+
+TEST_F(CuencoTest, TheNumberTurnsToTheCameraInTheBowlAndOnTheStandWhileTheStandTurns) {
+    Start();
+    auto& look = bola->Add<eng::MeshRenderer>();
+    look.mesh = std::make_shared<eng::Mesh>();
+    look.material = std::make_shared<eng::Material>();
+    bola->transform().SetRotation(eng::Quat::Euler(30, 70, 10));
+    Toca(*bola);
+    // Lying still in the bowl its look is a double's, turned; the body is left as it lay.
+    te.RunFor(1.9);
+    const eng::Object* doble = te.scene().Find("bolaVista");
+    ASSERT_TRUE(doble && doble->activeSelf());
+    EXPECT_FALSE(look.enabled());
+    const eng::Vec3 ojo = rig.camara->transform().position();
+    EXPECT_LT(DelOjo(doble->transform(), ojo), 1.0f);
+    EXPECT_LT(eng::Angle(bola->transform().rotation(), eng::Quat::Euler(30, 70, 10)), 0.01f);
+    // Lifted, the ball itself takes the double's turn and its look comes back.
+    Until([&] { return rig.cuenco->moverOn; }, 0.2);
+    te.Frames(1);
+    EXPECT_FALSE(doble->activeSelf());
+    EXPECT_TRUE(look.enabled());
+    Until([&] { return rig.cuenco->rotaTarget2; }, 3);
+    const eng::Quat stand = rig.stand->transform().rotation();
+    // (Under a second: the rig's one-ball game ends then and the ball flies to the board.)
+    te.RunFor(0.8);
+    ASSERT_FALSE(rig.cuenco->moverOn2);
+    EXPECT_GT(eng::Angle(stand, rig.stand->transform().rotation()), 10.0f);
+    EXPECT_LT(DelOjo(bola->transform(), rig.camara->transform().position()), 1.0f);
+    EXPECT_LT(rig.cuenco->caraAlOjo, 1.0f);
 }
 
 TEST_F(CuencoTest, WithoutTheHudAndCallerTheCycleStillRuns) {
