@@ -53,14 +53,13 @@ void CantoGrande::Mostrar(int numero, const std::string& nombre) {
     const std::string letra = letras ? ColumnLetter(numero) : "";
     const int idioma = scrAudioBolas ? scrAudioBolas->idiomaSelec : 0;
 
-    // The call lasts as the caller says it: the letter, a second, then the number's clip, which
-    // sounds in real time while the game's clock may run faster.
+    // When the call ends, as the caller's voice will say it (in real time, while the game's clock
+    // may run faster): noted for the board window and the tests; the call stays up longer.
     const eng::Audio* audio = engine().Service<eng::Audio>();
     const bool oida = audio && audio->listenerVolume() > 0 && tipo != kTipoCartas;
     double largo = kSinVoz;
-    if (oida && scrAudioBolas && scrAudioBolas->aud)
-        largo = (letra.empty() ? 0 : kEntreLetraYNumero) +
-                scrAudioBolas->aud->length() * engine().timeScale() + kMas;
+    if (oida && scrAudioBolas && scrAudioBolas->Hablando())
+        largo = (scrAudioBolas->FinLlamada() - time().realTime) * engine().timeScale() + kMas;
 
     std::string palabras;
     if (tipo == kTipoCartas) {

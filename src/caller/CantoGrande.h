@@ -26,7 +26,6 @@ public:
     // The call ends this long after its last clip; a call with nothing spoken lasts kSinVoz.
     static constexpr double kMas = 1.0;
     static constexpr double kSinVoz = 3.0;
-    static constexpr double kEntreLetraYNumero = 1.0;  // as the caller waits
 
     AudioBolas* scrAudioBolas = nullptr;
     TextoCartas* scrTextoCartas = nullptr;      // the card captions; none in a scene without cards

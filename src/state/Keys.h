@@ -115,8 +115,8 @@ inline constexpr Key CartonesBolas{.name = "CartonesBolas", .kind = Kind::Int, .
 // The advert gate: 0 idle, 1 wanted, 2 shown and the held action may run, 3 used up.
 inline constexpr Key Publicidad{.name = "Publicidad", .kind = Kind::Int, .min = 0, .max = 3};
 
-// The call shown big on the main screen: 1 on, 0 off (the default).
-inline constexpr Key SaveCantoGrande{.name = "SaveCantoGrande", .kind = Kind::Int, .min = 0, .max = 1};
+// The call shown big on the main screen: 1 on, 2 off; 0 (a new store) reads as on.
+inline constexpr Key SaveCantoGrande{.name = "SaveCantoGrande", .kind = Kind::Int, .min = 0, .max = 2};
 
 const std::vector<Key>& All();
 

@@ -162,11 +162,11 @@ TEST_F(BoardWindow, NumbersAreReadableAcrossARoom) {
     }
 }
 
-// The big number shows from the call's first clip until a little after its last one ends.
-TEST_F(BoardWindow, BigCallLastsAsLongAsTheCallAndALittleMore) {
+// The big number shows from the call's first clip, past its last one, until the next draw begins;
+// `hasta` notes when the call itself ends.
+TEST_F(BoardWindow, BigCallShowsFromTheCallUntilTheNextDraw) {
     // Letters on: the letter is called, a second, then the number.
-    Run("call CantoGrande.BtnCantoGrande\ncall AudioBolas.BtnLetras\n" + std::string(kLlenar) +
-        "press canvasUI/btnGoo\n");
+    Run("call AudioBolas.BtnLetras\n" + std::string(kLlenar) + "press canvasUI/btnGoo\n");
     CantoGrande* canto = app->scene()->FindComponent<CantoGrande>();
     ASSERT_TRUE(canto);
     const eng::RecordingBackend* rec = app->engine().Service<eng::Audio>()->recording();
@@ -178,11 +178,10 @@ TEST_F(BoardWindow, BigCallLastsAsLongAsTheCallAndALittleMore) {
     const int numero = std::atoi(nombre.c_str());
     EXPECT_EQ(canto->texCanto->text, ColumnLetter(numero) + " " + nombre);
     EXPECT_FALSE(canto->texPalabras->text.empty());
-    // Follow the call to its end and a little beyond.
+    // Follow the call to its end and beyond: still up.
     app::App& a = *app;
     while (a.engine().time().time < hasta + 0.5) {
-        const bool enLlamada = a.engine().time().time + 1e-9 < hasta;
-        EXPECT_EQ(canto->mostrando, enLlamada) << a.engine().time().time;
+        EXPECT_TRUE(canto->mostrando) << a.engine().time().time;
         a.Frame();
     }
     // The call's clips: the letter, then the number, each as long as it sounds (real time, while
@@ -199,6 +198,9 @@ TEST_F(BoardWindow, BigCallLastsAsLongAsTheCallAndALittleMore) {
     EXPECT_NEAR(desde, primera, 1.0 / 60 + 1e-6);
     EXPECT_GE(hasta, fin);
     EXPECT_LE(hasta, fin + CantoGrande::kMas + 1.0 / 60 + 1e-6);
+    // Down when the next draw begins.
+    Run("until CanvasUI.btnAjusteOn == 1 within 30\npress canvasUI/btnGoo\nwait 0.1\n");
+    EXPECT_FALSE(canto->mostrando);
 }
 
 }  // namespace
