@@ -209,6 +209,8 @@ void CanvasUI::BolasFinJuego(int valor) {
     keys::SetInt(store(), keys::Publicidad, 3);
     cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
     historia::Comienza(store(), valor, engine().random().seed());
+    // The poured set and its game are folded into the file: a log lost later loses no game.
+    store().Fold();
 }
 
 void CanvasUI::SumaBolas() {
@@ -217,7 +219,10 @@ void CanvasUI::SumaBolas() {
     if (keys::GetInt(store(), keys::BtnLimite) == 1) --cuentaBolaLimite;
     keys::SetInt(store(), keys::BolasAnSalido, cuentaBolas);
     keys::SetInt(store(), keys::BolasParaterminar, cuentaBolasFin);
-    if (cuentaBolasFin == 0) historia::Termina(store());
+    if (cuentaBolasFin == 0) {
+        historia::Termina(store());
+        store().Fold();
+    }
     MostrarCuenta(keys::GetInt(store(), keys::SaveLimiteBolas) != kSinLimite);
     // The ball just stored as the last to reach the bowl takes its place in the last ten now, not
     // when it lands: a game closed while it is on show or in flight keeps it there.

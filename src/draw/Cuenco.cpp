@@ -202,13 +202,16 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetAngularDrag(1);
         cuerpo->SetDrag(1);
     }
-    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
     // Named and placed in the order before it is stored as drawn: a close in between leaves it
     // undrawn, never drawn unnamed or out of the order.
     keys::SetText(store(), keys::UltimaPosi, ball.name());
     if (const int numero = std::atoi(ball.name().c_str()); numero > 0)
         keys::SetInt(store(), keys::OrdenBolas, keys::GetInt(store(), keys::BolasAnSalido) + 1, numero);
     keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
+    // Called, counted and shown only once stored: a write that failed stops the game before the
+    // players hear of a ball a recovery would not bring back.
+    if (store().failed()) return;
+    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
     moveBola = &ball.transform();
     contactoOn = false;
     enCuenco_ = true;
