@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include <string>
-#include <string_view>
 
 #include "extras/Ayuda.h"
 #include "extras/ControlAnuncios.h"
@@ -61,11 +60,10 @@ constexpr PorIdioma kEscribir{
     "The browser cannot be opened. Type this address in it:",
 };
 
-// An address as a player reads it: without its scheme.
-std::string SinEsquema(std::string_view url) {
-    const std::size_t p = url.find("://");
-    return std::string(p == std::string_view::npos ? url : url.substr(p + 3));
-}
+// What the help menu's links open, by the titles of their pages.
+constexpr PorIdioma kTituloAyuda{"Ayuda del juego", "Ajuda do jogo", "Aide du jeu", "Game help"};
+constexpr PorIdioma kTituloAutor{"Página del autor", "Página do autor", "Page de l'auteur",
+                                 "The maker's page"};
 
 // A card on a canvas of its own, over a shade that keeps the game below from being pressed if
 // `sombra`.
@@ -140,23 +138,30 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     return invitacion;
 }
 
-// One link of the help menu: a row with its icon and the address it opens.
-void Enlace(eng::Scene& s, eng::Object& menu, Ayuda& ayuda, const char* nombre, float y, const char* icono,
-            const std::string& url) {
+struct EnlaceDef {
+    const char* nombre;
+    float y;
+    const char* icono;
+    const PorIdioma& titulo;
+    std::string url;
+};
+
+// One link of the help menu: a row with its icon and the title of the page it opens.
+void Enlace(eng::Scene& s, eng::Object& menu, Ayuda& ayuda, const EnlaceDef& d) {
     eng::Object& fila =
-        MakeButton(s, {.name = nombre,
+        MakeButton(s, {.name = d.nombre,
                        .parent = &menu,
-                       .at = {.anchor = kTop, .pos = {0, y}, .size = {520, 120}},
+                       .at = {.anchor = kTop, .pos = {0, d.y}, .size = {520, 120}},
                        .tint = kFila,
-                       .action = reg::Registry::Instance().Bind(ayuda, "AbrirURL", {reg::Value{url}})});
+                       .action = reg::Registry::Instance().Bind(ayuda, "AbrirURL", {reg::Value{d.url}})});
     eng::Object& icon = s.Create("icono", &fila);
     Lay(icon, {.anchor = kLeft, .pos = {70, 0}, .size = {100, 100}});
-    Picture(icon, Color::White(), icono).raycastTarget = false;
-    eng::Text& t = MakeLabel(s, {.name = "direccion",
+    Picture(icon, Color::White(), d.icono).raycastTarget = false;
+    eng::Text& t = MakeLabel(s, {.name = "titulo",
                                  .parent = &fila,
                                  .at = {.anchor = kLeft, .pos = {320, 0}, .size = {380, 110}},
-                                 .text = SinEsquema(url),
-                                 .fontSize = 30});
+                                 .text = d.titulo.Para(eng::DeviceLanguage::Of(s.engine())),
+                                 .fontSize = 36});
     t.align = eng::TextAlign::Left;
     t.raycastTarget = false;
 }
@@ -182,8 +187,8 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
     }
     menu.Add<eng::AudioSource>(Clip(s, "fx/boton"));
     auto& ayuda = menu.Add<Ayuda>();
-    Enlace(s, menu, ayuda, "btnWebAyuda", -150, "help", BOMBO_HELP_URL);
-    Enlace(s, menu, ayuda, "btnWebAutor", -290, "arrowRight", BOMBO_MAKER_URL);
+    Enlace(s, menu, ayuda, {"btnWebAyuda", -150, "help", kTituloAyuda, BOMBO_HELP_URL});
+    Enlace(s, menu, ayuda, {"btnWebAutor", -290, "arrowRight", kTituloAutor, BOMBO_MAKER_URL});
     MakeButton(s, {.name = "btnCerrarAyuda",
                    .parent = &menu,
                    .at = {.anchor = kTopRight, .pos = {-40, -35}, .size = {60, 60}},
@@ -222,6 +227,7 @@ eng::Object& BuildDireccion(eng::Scene& s) {
                        if (eng::Object* c = weakCanvas.get()) c->SetActive(false);
                    }});
     canvas.SetActive(false);
+    s.System<eng::OpenerWatch>();
     if (eng::Opener* opener = s.engine().Service<eng::Opener>()) {
         const std::string pide = kEscribir.Para(eng::DeviceLanguage::Of(s.engine()));
         eng::Weak<eng::Text> weakTexto(&texto);
