@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix=$(tools/web-libs.sh)
-jobs=$(nproc)
+jobs=${BOMBO_JOBS:-$(nproc)}
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs" --target bombo
 # The tools (and the libraries' own) run on node: it finds its modules where Debian puts them.

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Serves the browser build: web-serve.py DIR [--port N] [--bind ADDRESS] [--port-file FILE].
+"""Serves the browser build: web-serve.py DIR [--port N] [--bind ADDRESS] [--port-file FILE]
+[--check-port N].
 
-Port 0 picks a free port; --port-file writes the one taken, for a test to read."""
+Port 0 picks a free port; --port-file writes the one taken, for a test to read. --check-port also
+serves a page for the game's connection check on another port, so of another origin as the maker's
+page is, and prints the page address that passes it to the game."""
 import argparse
 import functools
 import http.server
 import sys
+import threading
+import urllib.parse
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -26,18 +31,41 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         sys.stderr.write("web-serve: " + (fmt % args) + "\n")
 
 
+class CheckHandler(http.server.BaseHTTPRequestHandler):
+    """Answers every GET, as any page that shows the network is there."""
+
+    def do_GET(self):
+        body = b"ok\n"
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Cache-Control", "no-store")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, fmt, *args):
+        sys.stderr.write("web-serve check: " + (fmt % args) + "\n")
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("dir")
     p.add_argument("--port", type=int, default=8080)
     p.add_argument("--bind", default="127.0.0.1")
     p.add_argument("--port-file")
+    p.add_argument("--check-port", type=int)
     a = p.parse_args()
     server = http.server.ThreadingHTTPServer((a.bind, a.port), functools.partial(Handler, directory=a.dir))
     if a.port_file:
         with open(a.port_file, "w") as f:
             f.write(str(server.server_address[1]))
-    print(f"web-serve: http://{a.bind}:{server.server_address[1]}/bombo.html", flush=True)
+    page = f"http://{a.bind}:{server.server_address[1]}/bombo.html"
+    if a.check_port is not None:
+        check = http.server.ThreadingHTTPServer((a.bind, a.check_port), CheckHandler)
+        threading.Thread(target=check.serve_forever, daemon=True).start()
+        url = f"http://{a.bind}:{check.server_address[1]}/probe.txt"
+        page += "?check=" + urllib.parse.quote(url, safe="")
+    print(f"web-serve: {page}", flush=True)
     server.serve_forever()
 
 

@@ -17,9 +17,14 @@
   const input = query.get("input");
   if (input === "direct" || input === "mouse" || input === "touch") args.push("--input", input);
   Module.arguments = args;
-  // The connection check may be pointed at a path of this same origin (a test serves one).
+  // The connection check may be pointed at a path of this same origin, or at a page of this
+  // machine on another port (a test serves one there, of another origin as the maker's page is).
   const check = query.get("check");
-  const checkUrl = check !== null && /^\/[A-Za-z0-9_.\/-]{0,200}$/.test(check) ? location.origin + check : "";
+  let checkUrl = "";
+  if (check !== null && /^\/[A-Za-z0-9_.\/-]{0,200}$/.test(check)) checkUrl = location.origin + check;
+  else if (check !== null && /^http:\/\/(127\.0\.0\.1|localhost):[0-9]{1,5}(\/[A-Za-z0-9_.\/-]{0,200})?$/.test(check))
+    checkUrl = check;
+  else if (check !== null) console.error("bombo: not a page to check the connection with: " + check.slice(0, 64));
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
@@ -109,6 +114,8 @@
   };
 
   // A fetch of an address of any origin: an opaque answer still means the network reached it.
+  // A redirect is followed, as the browser refuses any other redirect mode with "no-cors" for
+  // another origin before anything is sent; nothing of the user's goes with the request.
   const fetches = new Map();
   let next = 1;
   Module.bomboFetch = {
@@ -118,7 +125,7 @@
       fetches.set(id, f);
       const abort = new AbortController();
       const timer = setTimeout(function () { abort.abort(); }, timeoutMs);
-      fetch(url, { mode: "no-cors", cache: "no-store", redirect: "manual", signal: abort.signal })
+      fetch(url, { mode: "no-cors", cache: "no-store", credentials: "omit", signal: abort.signal })
         .then(function () { f.state = 1; },
               function (e) {
                 f.state = 2;

@@ -1,5 +1,7 @@
 #include "extras/PublicidadOn.h"
 
+#include <utility>
+
 #include "extras/ControlAnuncios.h"
 #include "extras/PorIdioma.h"
 #include "platform/net/HttpProbe.h"
@@ -10,6 +12,7 @@
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
 namespace {
@@ -52,37 +55,80 @@ bool PublicidadOn::avisoVisible() const {
     return miCanva && miCanva->enabled();
 }
 
+bool PublicidadOn::EnJuego() const {
+    return enJuego_;
+}
+
 void PublicidadOn::Update() {
+    SeguirPartida();
+    if (avisoPendiente && !enJuego_ && partidaAviso != partidas) {
+        avisoPendiente = false;
+        partidaAviso = partidas;
+        MostrarAviso(true);
+    }
     if (!mostraOn) return;
     tiempo -= time().deltaTime;
     if (tiempo <= 0) {
-        StartRoutine(Sondeo());
+        // Cleared before the probe starts: a probe that answers at once sets the next countdown.
         mostraOn = false;
+        StartRoutine(Sondeo());
+    }
+}
+
+void PublicidadOn::SeguirPartida() {
+    if (!canvasBolasUI) return;
+    const bool menu = canvasBolasUI->activeSelf();
+    const bool fin = texFinJuego && texFinJuego->activeSelf();
+    if (enJuego_) {
+        enJuego_ = !menu && !fin;
+        return;
+    }
+    // A finished game's restart hides the sign before the menu shows: no balls are left then.
+    if (menu || fin || keys::GetInt(store(), keys::BolasParaterminar) <= 0) return;
+    enJuego_ = true;
+    ++partidas;
+    if (avisoVisible()) {
+        Cerrar(false);
+    } else if (!mostraOn && !avisoPendiente && !sondeando_) {
+        // Idle: the first game begins the probes, as a close of the notice would.
+        Cerrar(true);
     }
 }
 
 eng::Routine PublicidadOn::Sondeo() {
+    sondeando_ = true;
     bool conectado = false;
     if (eng::HttpProbe* probe = engine().Service<eng::HttpProbe>()) {
         eng::HttpProbe::Request peticion = probe->Get(urlWeb);
         while (peticion.Poll() == eng::HttpProbe::State::Running) co_await eng::Wait(0);
         conectado = peticion.state() == eng::HttpProbe::State::Reached;
     }
+    sondeando_ = false;
     if (!conectado) {
-        // No countdown until the notice is closed.
-        MostrarAviso(true);
+        // No countdown until the notice is closed; it shows once no game is in play.
+        avisoPendiente = true;
         co_return;
     }
+    avisoPendiente = false;
     MostrarAviso(false);
     tiempo = kTrasConexion;
     mostraOn = true;
 }
 
 void PublicidadOn::AvisoExit() {
+    Cerrar(true);
+}
+
+void PublicidadOn::CambiaUrlWeb(std::string valor) {
+    urlWeb = std::move(valor);
+}
+
+void PublicidadOn::Cerrar(bool conAnuncios) {
     MostrarAviso(false);
+    avisoPendiente = false;
     tiempo = kTrasAviso;
     mostraOn = true;
-    banners_.push_back(Invoke([this] { RetardoBanner(); }, kBanner));
+    if (conAnuncios) banners_.push_back(Invoke([this] { RetardoBanner(); }, kBanner));
 }
 
 void PublicidadOn::RetardoBanner() {
@@ -103,11 +149,17 @@ void PublicidadOn::Register(reg::Registry& r) {
     r.Class<PublicidadOn>("PublicidadOn")
         .Op("AvisoExit", &PublicidadOn::AvisoExit)
         .Op("TextoInvitacion", &PublicidadOn::TextoInvitacion)
+        .Op("CambiaUrlWeb", &PublicidadOn::CambiaUrlWeb)
         .Op("RetardoBanner", &PublicidadOn::RetardoBanner)
         .Op("RetardoInterti", &PublicidadOn::RetardoInterti)
         .Field("mostraOn", &PublicidadOn::mostraOn)
         .Field("tiempo", &PublicidadOn::tiempo)
         .Field("urlWeb", &PublicidadOn::urlWeb)
+        .OptionalRef("canvasBolasUI", &PublicidadOn::canvasBolasUI)
+        .OptionalRef("texFinJuego", &PublicidadOn::texFinJuego)
+        .Field("avisoPendiente", &PublicidadOn::avisoPendiente)
+        .Field("partidas", &PublicidadOn::partidas)
+        .Field("enJuego", [](const PublicidadOn& p) -> reg::Value { return p.EnJuego(); })
         .Field("aviso", [](const PublicidadOn& p) -> reg::Value { return p.avisoVisible(); })
         .Field("texExplica",
                [](const PublicidadOn& p) -> reg::Value { return p.texExplica ? p.texExplica->text : ""; });

@@ -12,7 +12,9 @@ class Canvas;
 class Text;
 }  // namespace eng
 
-// The connection probe, the connection notice and the advert schedule.
+// The connection probe, the connection notice and the advert schedule. The notice never shows
+// over a game in play: a failed probe's notice waits for the game's end sign or the menu, and it
+// shows at most once for each game.
 class PublicidadOn : public eng::Behaviour<PublicidadOn> {
 public:
     static constexpr float kTrasAviso = 25;     // seconds from a close of the notice to the probe
@@ -27,12 +29,21 @@ public:
     float tiempo = 0;                 // game time left before the next probe
     bool mostraOn = false;            // the countdown runs
     std::string urlWeb;               // the maker's web page that the probe asks for
+    // A game is in play from the menu's going away with balls to draw to the end sign or the
+    // menu's return.
+    eng::Object* canvasBolasUI = nullptr;
+    eng::Object* texFinJuego = nullptr;
+    bool avisoPendiente = false;  // a probe failed: the notice waits until it may show
+    int partidas = 0;             // games that came into play since the scene started
+    int partidaAviso = -1;        // the value of `partidas` when the notice last showed
 
     ~PublicidadOn() override;
     void Awake() override;
     void Update() override;
 
     void AvisoExit();
+    // Points the probe at another page (a proxy's, a test's own), as BOMBO_CHECK_URL does.
+    void CambiaUrlWeb(std::string valor);
     void TextoInvitacion(std::string idioma);
     void RetardoBanner();
     void RetardoInterti();
@@ -40,10 +51,19 @@ public:
     eng::Routine Sondeo();
 
     bool avisoVisible() const;
+    bool EnJuego() const;
     static void Register(reg::Registry& r);
 
 private:
     void MostrarAviso(bool visible);
+    // Hides the notice and counts down to the next probe; with the advert steps of a close.
+    void Cerrar(bool conAnuncios);
+    // Follows the game: the first game's start begins the probes, and one that starts while the
+    // notice is shown puts it away.
+    void SeguirPartida();
+
+    bool enJuego_ = false;
+    bool sondeando_ = false;  // a probe is waiting for its answer
 
     std::vector<eng::TaskId> banners_;   // banner steps pending
     std::vector<eng::TaskId> intertis_;  // interstitial steps pending

@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "extras/Ayuda.h"
 #include "extras/ControlAnuncios.h"
@@ -63,37 +60,50 @@ constexpr PorIdioma kEscribir{
     "The browser cannot be opened. Type this address in it:",
 };
 
-// An address as a player reads it: without its scheme.
-std::string SinEsquema(std::string_view url) {
-    const std::size_t p = url.find("://");
-    return std::string(p == std::string_view::npos ? url : url.substr(p + 3));
-}
+// What the help menu's links open, by the titles of their pages.
+constexpr PorIdioma kTituloAyuda{"Ayuda del juego", "Ajuda do jogo", "Aide du jeu", "Game help"};
+constexpr PorIdioma kTituloAutor{"Página del autor", "Página do autor", "Page de l'auteur",
+                                 "The maker's page"};
 
-// A full-screen canvas whose shade keeps the game below from being pressed, and a card on it.
-eng::Object& Modal(eng::Scene& s, const char* nombre, int orden, const Layout& carta) {
+// A card on a canvas of its own, over a shade that keeps the game below from being pressed if
+// `sombra`.
+eng::Object& Carta(eng::Scene& s, const char* nombre, int orden, const Layout& carta, bool sombra) {
     eng::Object& canvas = ScreenCanvas(s, nombre, orden);
-    Picture(Fill(s, "sombra", canvas), kSombra);
+    if (sombra) Picture(Fill(s, "sombra", canvas), kSombra);
     eng::Object& panel = s.Create("panel", &canvas);
     Lay(panel, carta);
     Picture(panel, kPanel);
     return canvas;
 }
 
-void BuildAviso(eng::Scene& s, PublicidadOn& aviso) {
-    eng::Object& panel = *aviso.object().Find("panel");
-    MakeLabel(s, {.name = "TexAviso",
-                  .parent = &panel,
-                  .at = {.anchor = kTop,
-                         .pos = {0, -170},
-                         .size = {1000, 260},
-                         .upright = Upright{.anchor = kTop, .pos = {0, -230}, .size = {840, 400}}},
-                  .fontSize = 44});
+// The connection notice: its own canvas, which the component hides as it is created. No shade:
+// only its close takes a press, and a tap anywhere else goes to the control under it.
+PublicidadOn& BuildAviso(eng::Scene& s) {
+    eng::Object& canvas =
+        Carta(s, "publicidadOn", kOrdenAviso,
+              {.anchor = kCentre, .size = {1100, 460}, .upright = Upright{.size = {940, 640}}}, false);
+    eng::Object& panel = *canvas.Find("panel");
+    panel.Get<eng::Image>()->raycastTarget = false;
+    auto& aviso = canvas.Add<PublicidadOn>();
+    // BOMBO_CHECK_URL points the connection check elsewhere (a proxy's page, a test's own server).
+    const char* check = std::getenv("BOMBO_CHECK_URL");
+    aviso.urlWeb = check && *check ? check : BOMBO_MAKER_URL;
+    eng::Text& texto =
+        MakeLabel(s, {.name = "TexAviso",
+                      .parent = &panel,
+                      .at = {.anchor = kTop,
+                             .pos = {0, -170},
+                             .size = {1000, 260},
+                             .upright = Upright{.anchor = kTop, .pos = {0, -230}, .size = {840, 400}}},
+                      .fontSize = 44});
     MakeButton(s, {.name = "btnCerrarAviso",
                    .parent = &panel,
                    .at = {.anchor = kBottom, .pos = {0, 90}, .size = {120, 120}},
                    .icon = "check",
                    .tint = Color::Green(),
                    .action = reg::Registry::Instance().Bind(aviso, "AvisoExit")});
+    texto.raycastTarget = false;
+    return aviso;
 }
 
 UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
@@ -128,23 +138,30 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     return invitacion;
 }
 
-// One link of the help menu: a row with its icon and the address it opens.
-void Enlace(eng::Scene& s, eng::Object& menu, Ayuda& ayuda, const char* nombre, float y, const char* icono,
-            const std::string& url) {
+struct EnlaceDef {
+    const char* nombre;
+    float y;
+    const char* icono;
+    const PorIdioma& titulo;
+    std::string url;
+};
+
+// One link of the help menu: a row with its icon and the title of the page it opens.
+void Enlace(eng::Scene& s, eng::Object& menu, Ayuda& ayuda, const EnlaceDef& d) {
     eng::Object& fila =
-        MakeButton(s, {.name = nombre,
+        MakeButton(s, {.name = d.nombre,
                        .parent = &menu,
-                       .at = {.anchor = kTop, .pos = {0, y}, .size = {520, 120}},
+                       .at = {.anchor = kTop, .pos = {0, d.y}, .size = {520, 120}},
                        .tint = kFila,
-                       .action = reg::Registry::Instance().Bind(ayuda, "AbrirURL", {reg::Value{url}})});
+                       .action = reg::Registry::Instance().Bind(ayuda, "AbrirURL", {reg::Value{d.url}})});
     eng::Object& icon = s.Create("icono", &fila);
     Lay(icon, {.anchor = kLeft, .pos = {70, 0}, .size = {100, 100}});
-    Picture(icon, Color::White(), icono).raycastTarget = false;
-    eng::Text& t = MakeLabel(s, {.name = "direccion",
+    Picture(icon, Color::White(), d.icono).raycastTarget = false;
+    eng::Text& t = MakeLabel(s, {.name = "titulo",
                                  .parent = &fila,
                                  .at = {.anchor = kLeft, .pos = {320, 0}, .size = {380, 110}},
-                                 .text = SinEsquema(url),
-                                 .fontSize = 30});
+                                 .text = d.titulo.Para(eng::DeviceLanguage::Of(s.engine())),
+                                 .fontSize = 36});
     t.align = eng::TextAlign::Left;
     t.raycastTarget = false;
 }
@@ -170,8 +187,8 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
     }
     menu.Add<eng::AudioSource>(Clip(s, "fx/boton"));
     auto& ayuda = menu.Add<Ayuda>();
-    Enlace(s, menu, ayuda, "btnWebAyuda", -150, "help", BOMBO_HELP_URL);
-    Enlace(s, menu, ayuda, "btnWebAutor", -290, "arrowRight", BOMBO_MAKER_URL);
+    Enlace(s, menu, ayuda, {"btnWebAyuda", -150, "help", kTituloAyuda, BOMBO_HELP_URL});
+    Enlace(s, menu, ayuda, {"btnWebAutor", -290, "arrowRight", kTituloAutor, BOMBO_MAKER_URL});
     MakeButton(s, {.name = "btnCerrarAyuda",
                    .parent = &menu,
                    .at = {.anchor = kTopRight, .pos = {-40, -35}, .size = {60, 60}},
@@ -190,8 +207,8 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
 // Where no browser can be started, the address is shown to be typed by hand.
 eng::Object& BuildDireccion(eng::Scene& s) {
     eng::Object& canvas =
-        Modal(s, "canvasDireccion", kOrdenDireccion,
-              {.anchor = kCentre, .size = {1100, 420}, .upright = Upright{.size = {940, 560}}});
+        Carta(s, "canvasDireccion", kOrdenDireccion,
+              {.anchor = kCentre, .size = {1100, 420}, .upright = Upright{.size = {940, 560}}}, true);
     eng::Object& panel = *canvas.Find("panel");
     eng::Text& texto =
         MakeLabel(s, {.name = "texDireccion",
@@ -210,6 +227,7 @@ eng::Object& BuildDireccion(eng::Scene& s) {
                        if (eng::Object* c = weakCanvas.get()) c->SetActive(false);
                    }});
     canvas.SetActive(false);
+    s.System<eng::OpenerWatch>();
     if (eng::Opener* opener = s.engine().Service<eng::Opener>()) {
         const std::string pide = kEscribir.Para(eng::DeviceLanguage::Of(s.engine()));
         eng::Weak<eng::Text> weakTexto(&texto);
@@ -225,32 +243,15 @@ eng::Object& BuildDireccion(eng::Scene& s) {
     return canvas;
 }
 
-// Runs the control's own action, then `despues`.
-void Ademas(eng::Object& control, std::function<void()> despues) {
-    eng::Button* b = control.Get<eng::Button>();
-    if (!b) return;
-    b->onClick = [antes = std::move(b->onClick), despues = std::move(despues)] {
-        if (antes) antes();
-        despues();
-    };
-}
-
 }  // namespace
 
 OutsideParts BuildOutsideWorld(eng::Scene& scene, const OutsideLinks& l) {
     OutsideParts out;
     out.controlAnuncios = &scene.Create("controlAnuncios").Add<ControlAnuncios>();
 
-    // The connection notice: its own canvas, which the component hides as it is created.
-    eng::Object& aviso =
-        Modal(scene, "publicidadOn", kOrdenAviso,
-              {.anchor = kCentre, .size = {1100, 460}, .upright = Upright{.size = {940, 640}}});
-    out.publicidadOn = &aviso.Add<PublicidadOn>();
-    // BOMBO_CHECK_URL points the connection check elsewhere (a proxy's page, a test's own server).
-    const char* check = std::getenv("BOMBO_CHECK_URL");
-    out.publicidadOn->urlWeb = check && *check ? check : BOMBO_MAKER_URL;
-    BuildAviso(scene, *out.publicidadOn);
-    if (l.cierraAviso) Ademas(*l.cierraAviso, reg::Registry::Instance().Bind(*out.publicidadOn, "AvisoExit"));
+    out.publicidadOn = &BuildAviso(scene);
+    out.publicidadOn->canvasBolasUI = l.menu;
+    if (l.hud) out.publicidadOn->texFinJuego = l.hud->Find("texFinJuego");
 
     if (l.menu) out.urlPelmar = &BuildInvitacion(scene, *l.menu);
     if (l.hud) out.ayuda = &BuildAyuda(scene, *l.hud);

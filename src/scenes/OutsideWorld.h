@@ -18,7 +18,7 @@ namespace scenes {
 struct OutsideLinks {
     eng::Object* hud = nullptr;   // the main HUD canvas: the help button and its menu
     eng::Object* menu = nullptr;  // the ball set panel's canvas: the invitation shows with it
-    // Controls that also close the connection notice, so the probes start (the start of a game).
+    // Not bound: the notice follows the game by itself, and only its own close closes it.
     eng::Object* cierraAviso = nullptr;
 };
 

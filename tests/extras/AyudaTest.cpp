@@ -79,9 +79,6 @@ TEST(Ayuda, LinksOpenTheirAddressesAndNothingButPlainHttpOrHttps) {
     const std::vector<std::string> links = kit.te.opener().opened();
     ASSERT_EQ(links.size(), 2u);
     for (const std::string& l : links) EXPECT_EQ(l.rfind("https://", 0), 0u) << l;
-    // The address a link carries is shown on it, without its scheme.
-    EXPECT_EQ(kit.te.scene().Find("canvasUI/zonaAyuda/ayuda/btnWebAyuda/direccion")->Get<eng::Text>()->text,
-              links[0].substr(8));
 
     const struct {
         const char* url;
@@ -104,21 +101,61 @@ TEST(Ayuda, LinksOpenTheirAddressesAndNothingButPlainHttpOrHttps) {
     }
 }
 
+TEST(Ayuda, TheLinksShowTheTitlesOfTheirPagesInTheDeviceLanguage) {
+    const struct {
+        const char* language;
+        const char* help;
+        const char* maker;
+    } cases[] = {
+        {"Spanish", "Ayuda del juego", "Página del autor"},
+        {"Portuguese", "Ajuda do jogo", "Página do autor"},
+        {"French", "Aide du jeu", "Page de l'auteur"},
+        {"English", "Game help", "The maker's page"},
+        {"German", "Game help", "The maker's page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        OutsideKit kit(c.language);
+        kit.Load();
+        const auto titulo = [&](const char* link) {
+            return kit.te.scene()
+                .Find(std::string("canvasUI/zonaAyuda/ayuda/") + link + "/titulo")
+                ->Get<eng::Text>()
+                ->text;
+        };
+        EXPECT_EQ(titulo("btnWebAyuda"), c.help);
+        EXPECT_EQ(titulo("btnWebAutor"), c.maker);
+    }
+}
+
 TEST(Ayuda, WithoutABrowserThePlayerIsShownTheAddressToType) {
-    OutsideKit kit("French");
-    kit.te.engine().Provide<eng::Opener>(eng::Opener::MakeSystem("bombo-no-such-opener"));
+    // No opener program at all, and one that starts but finds no browser (xdg-open exits 3).
+    for (const char* program : {"bombo-no-such-opener", "false"}) {
+        SCOPED_TRACE(program);
+        OutsideKit kit("French");
+        kit.te.engine().Provide<eng::Opener>(eng::Opener::MakeSystem(program));
+        kit.Load();
+        eng::Object& aviso = *kit.parts.avisoDireccion;
+        EXPECT_FALSE(aviso.activeSelf());
+        kit.parts.ayuda->AbrirURL("https://example.org/aide");
+        ASSERT_TRUE(kit.RunUntilReal([&] { return aviso.activeSelf(); }, 5));
+        const std::string text = aviso.Find("panel/texDireccion")->Get<eng::Text>()->text;
+        EXPECT_EQ(text,
+                  "Impossible d'ouvrir le navigateur. Saisissez cette adresse :\nhttps://example.org/aide");
+        Click(kit, "canvasDireccion/panel/btnCerrarDireccion");
+        EXPECT_FALSE(aviso.activeSelf());
+        // A refused address shows nothing: it is not one to type either.
+        kit.parts.ayuda->AbrirURL("https://example.org/$(id)");
+        kit.te.RunFor(1);
+        EXPECT_FALSE(aviso.activeSelf());
+    }
+    // An opener that does its work shows nothing.
+    OutsideKit kit;
+    kit.te.engine().Provide<eng::Opener>(eng::Opener::MakeSystem("true"));
     kit.Load();
-    eng::Object& aviso = *kit.parts.avisoDireccion;
-    EXPECT_FALSE(aviso.activeSelf());
     kit.parts.ayuda->AbrirURL("https://example.org/aide");
-    ASSERT_TRUE(aviso.activeSelf());
-    const std::string text = aviso.Find("panel/texDireccion")->Get<eng::Text>()->text;
-    EXPECT_EQ(text, "Impossible d'ouvrir le navigateur. Saisissez cette adresse :\nhttps://example.org/aide");
-    Click(kit, "canvasDireccion/panel/btnCerrarDireccion");
-    EXPECT_FALSE(aviso.activeSelf());
-    // A refused address shows nothing: it is not one to type either.
-    kit.parts.ayuda->AbrirURL("https://example.org/$(id)");
-    EXPECT_FALSE(aviso.activeSelf());
+    kit.te.RunFor(1);
+    EXPECT_FALSE(kit.parts.avisoDireccion->activeSelf());
 }
 
 }  // namespace

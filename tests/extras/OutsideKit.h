@@ -13,6 +13,7 @@
 #include "scenes/Building.h"
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
+#include "state/Keys.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {
@@ -33,9 +34,27 @@ struct OutsideKit {
     void Load() {
         te.Load([&](eng::Scene& s) {
             eng::Object& hud = scenes::building::ScreenCanvas(s, "canvasUI", 0);
+            s.Create("texFinJuego", &hud).SetActive(false);
             eng::Object& menu = scenes::building::ScreenCanvas(s, "canvasBolasUI", 21);
             parts = scenes::BuildOutsideWorld(s, {.hud = &hud, .menu = &menu});
         });
+        te.Frames(1);
+    }
+    // What the game shows as a game comes into play with `bolas` to draw, reaches its end sign,
+    // and goes back to the menu.
+    void EmpiezaPartida(int bolas) {
+        keys::SetInt(te.store(), keys::BolasParaterminar, bolas);
+        te.scene().Find("canvasBolasUI")->SetActive(false);
+        te.Frames(1);
+    }
+    void FinPartida() {
+        keys::SetInt(te.store(), keys::BolasParaterminar, 0);
+        te.scene().Find("canvasUI/texFinJuego")->SetActive(true);
+        te.Frames(1);
+    }
+    void Menu() {
+        te.scene().Find("canvasUI/texFinJuego")->SetActive(false);
+        te.scene().Find("canvasBolasUI")->SetActive(true);
         te.Frames(1);
     }
     // Runs frames until cond holds or `seconds` of real time pass: for what the network answers.

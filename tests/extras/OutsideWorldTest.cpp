@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(OutsideWorld, TheGameSceneHasThePanelsAndItsStartButtonStartsTheProbes) {
+TEST(OutsideWorld, TheGameSceneHasThePanelsAndItsFirstGameStartsTheProbes) {
     testing_support::TestEngine te;
     scenes::RegisterComponents();
     scenes::RegisterScenes(te.engine());
@@ -33,10 +33,21 @@ TEST(OutsideWorld, TheGameSceneHasThePanelsAndItsStartButtonStartsTheProbes) {
     EXPECT_FALSE(PublicidadOn::instancia->avisoVisible());
     EXPECT_FALSE(PublicidadOn::instancia->urlWeb.empty());
 
-    // The start of a game closes the notice as well as asking for its advert.
-    s.Find("canvasBolas/btnComenZar")->Get<eng::Button>()->onClick();
-    EXPECT_TRUE(PublicidadOn::instancia->mostraOn);
-    EXPECT_FLOAT_EQ(PublicidadOn::instancia->tiempo, PublicidadOn::kTrasAviso);
+    // The start press that asks for the advert starts nothing; the game coming into play does.
+    PublicidadOn& p = *PublicidadOn::instancia;
+    EXPECT_EQ(p.canvasBolasUI, s.Find("canvasBolasUI"));
+    EXPECT_EQ(p.texFinJuego, s.Find("canvasUI/texFinJuego"));
+    s.Find("canvasBolas/panIzqNumBolas/btn75")->Get<eng::Button>()->onClick();
+    eng::Button& start = *s.Find("canvasBolas/btnComenZar")->Get<eng::Button>();
+    start.onClick();
+    te.Frames(2);
+    EXPECT_FALSE(p.mostraOn);
+    EXPECT_FALSE(p.EnJuego());
+    start.onClick();
+    te.Frames(1);
+    EXPECT_TRUE(p.EnJuego());
+    EXPECT_TRUE(p.mostraOn);
+    EXPECT_NEAR(p.tiempo, PublicidadOn::kTrasAviso, 0.1);
 }
 
 }  // namespace

@@ -70,42 +70,114 @@ PublicidadOn& LoadOffline(OutsideKit& kit) {
     return p;
 }
 
-TEST(PublicidadOn, WithoutNetworkTheNoticeReturnsAfterEachCloseAndEachCloseAsksForOneAdvertOfEachKind) {
+TEST(PublicidadOn, WithoutNetworkEachCloseAsksForOneAdvertOfEachKindAndTheNoticeShowsOnceAGame) {
     OutsideKit kit;
     PublicidadOn& p = LoadOffline(kit);
     eng::Adverts& ads = kit.te.adverts();
+    const eng::HttpProbe& probe = *kit.te.engine().Service<eng::HttpProbe>();
     // The advert controller's own first banner and interstitial.
     const std::size_t banners = 1, interstitials = ads.Calls(Kind::LoadInterstitial).size();
 
     // Nothing is probed, and nothing is asked for, until the notice is first closed.
     kit.te.RunFor(90);
     EXPECT_FALSE(p.avisoVisible());
-    EXPECT_EQ(kit.te.engine().Service<eng::HttpProbe>()->requested().size(), 0u);
+    EXPECT_EQ(probe.requested().size(), 0u);
 
-    for (int close = 1; close <= 3; ++close) {
-        SCOPED_TRACE(close);
+    // Each close: one banner 5 s later, one interstitial 2 s after it, a probe 25 s later.
+    const auto close = [&](int n) {
+        SCOPED_TRACE(n);
         p.AvisoExit();
         EXPECT_FALSE(p.avisoVisible());
         EXPECT_TRUE(p.mostraOn);
         EXPECT_FLOAT_EQ(p.tiempo, 25);
         const double start = kit.te.engine().time().time;
         kit.te.RunFor(4.9);
-        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close - 1);
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + n - 1);
         kit.te.RunFor(0.2);
-        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close);
-        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close - 1);
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + n);
+        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + n - 1);
         kit.te.RunFor(2);
-        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close);
-        ASSERT_TRUE(kit.te.RunUntil([&] { return p.avisoVisible(); }, 30));
+        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + n);
+        ASSERT_TRUE(kit.RunUntilReal([&] { return p.avisoPendiente || p.avisoVisible(); }));
         EXPECT_NEAR(kit.te.engine().time().time - start, 25, 0.2);
-        // Shown, with no countdown: it stays until closed, and nothing more is asked for.
+        EXPECT_EQ(probe.requested().size(), static_cast<std::size_t>(n));
+        // No countdown: nothing more is probed or asked for until the notice is closed.
         EXPECT_FALSE(p.mostraOn);
+    };
+    const auto stays = [&](bool visible) {
         kit.te.RunFor(70);
-        EXPECT_TRUE(p.avisoVisible());
-        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + close);
-        EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + close);
+        EXPECT_EQ(p.avisoVisible(), visible);
+        EXPECT_FALSE(p.mostraOn);
+    };
+
+    close(1);
+    stays(true);
+    // Shown once outside a game, it waits for a game to be played before it shows again.
+    close(2);
+    stays(false);
+    EXPECT_TRUE(p.avisoPendiente);
+    kit.EmpiezaPartida(30);
+    EXPECT_TRUE(p.EnJuego());
+    stays(false);
+    kit.FinPartida();
+    EXPECT_FALSE(p.EnJuego());
+    EXPECT_TRUE(p.avisoVisible());
+    // Closed at that game's end sign, it does not come back before the next game.
+    close(3);
+    stays(false);
+    kit.Menu();
+    stays(false);
+    EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), banners + 3);
+    EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + 3);
+}
+
+TEST(PublicidadOn, TheFirstGameStartsTheProbesAndAGameThatStartsUnderTheNoticePutsItAway) {
+    OutsideKit kit;
+    PublicidadOn& p = LoadOffline(kit);
+    eng::Adverts& ads = kit.te.adverts();
+    const std::size_t interstitials = ads.Calls(Kind::LoadInterstitial).size();
+    // The game counts down to the probe, which fails; its notice is held while the game is played.
+    const auto held = [&] {
+        EXPECT_TRUE(p.mostraOn);
+        EXPECT_NEAR(p.tiempo, 25, 0.1);
+        ASSERT_TRUE(kit.RunUntilReal([&] { return p.avisoPendiente; }));
+        kit.te.RunFor(60);
+        EXPECT_FALSE(p.avisoVisible());
+        EXPECT_EQ(ads.Calls(Kind::LoadBanner).size(), 2u);
+    };
+    // The first game starts the probes as a close would, with the advert steps.
+    kit.EmpiezaPartida(10);
+    held();
+    EXPECT_EQ(ads.Calls(Kind::LoadInterstitial).size(), interstitials + 1);
+    kit.FinPartida();
+    EXPECT_TRUE(p.avisoVisible());
+    // Left up into the menu; the next game puts it away, with the probe's countdown but no advert.
+    kit.Menu();
+    EXPECT_TRUE(p.avisoVisible());
+    kit.EmpiezaPartida(10);
+    EXPECT_FALSE(p.avisoVisible());
+    held();
+    kit.FinPartida();
+    EXPECT_TRUE(p.avisoVisible());
+    EXPECT_EQ(p.partidas, 2);
+}
+
+TEST(PublicidadOn, AProbeThatIsAnsweredAtOnceStillCountsDownToTheNext) {
+    // The headless probe answers within the frame that asks.
+    OutsideKit kit;
+    kit.te.engine().Provide<eng::HttpProbe>(eng::HttpProbe::MakeRecording());
+    kit.Load();
+    PublicidadOn& p = *kit.parts.publicidadOn;
+    const eng::HttpProbe& probe = *kit.te.engine().Service<eng::HttpProbe>();
+    p.AvisoExit();
+    for (std::size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const double from = kit.te.engine().time().time;
+        ASSERT_TRUE(kit.te.RunUntil([&] { return probe.requested().size() == n; }, 61));
+        EXPECT_NEAR(kit.te.engine().time().time - from, n == 1 ? 25 : 60, 0.1);
+        EXPECT_TRUE(p.mostraOn);
+        EXPECT_FALSE(p.avisoVisible());
     }
-    EXPECT_EQ(kit.te.engine().Service<eng::HttpProbe>()->requested().size(), 3u);
 }
 
 TEST(PublicidadOn, ClosesWithinTheBannerDelayMakeOneBannerAndOneInterstitial) {

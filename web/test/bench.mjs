@@ -19,6 +19,7 @@ console.log(`${"download".padEnd(22)} gzipped ${(total / 1e6).toFixed(2)} MB in 
 
 const server = await serve(dir);
 const origin = `http://127.0.0.1:${server.address().port}`;
+const check = encodeURIComponent(server.checkUrl);
 const browser = await launch();
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const first = [], again = [], rates = [];
@@ -26,7 +27,7 @@ for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   for (const times of [first, again]) {
     const { page } = await open(context);
-    await page.goto(`${origin}/bombo.html?check=/probe.txt`);
+    await page.goto(`${origin}/bombo.html?check=${check}`);
     const shown = await page.waitForFunction(() => window.Module && Module.bomboShown, null,
                                              { timeout: 60000 });
     times.push((await shown.jsonValue()) / 1000);

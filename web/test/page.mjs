@@ -12,15 +12,22 @@ const types = {
   ".png": "image/png", ".txt": "text/plain",
 };
 
-// The build's files, and a page for the game's connection check.
-export function serve(dir) {
-  const server = createServer((req, res) => {
+function listen(server) {
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// The build's files; and, on another port, so of another origin as the maker's page is, a page
+// for the game's connection check that counts the GETs it answers (server.checkUrl,
+// server.checkGets()). Closing the one closes the other.
+export async function serve(dir) {
+  let gets = 0;
+  const check = await listen(createServer((req, res) => {
+    ++gets;
+    res.writeHead(200, { "Content-Type": "text/plain", "Cache-Control": "no-store" });
+    res.end("ok\n");
+  }));
+  const server = await listen(createServer((req, res) => {
     const path = new URL(req.url, "http://127.0.0.1").pathname;
-    if (path === "/probe.txt") {
-      res.writeHead(200, { "Content-Type": "text/plain", "Cache-Control": "no-store" });
-      res.end("ok\n");
-      return;
-    }
     const file = normalize(join(dir, path === "/" ? "bombo.html" : path));
     if (!file.startsWith(normalize(dir)) || !existsSync(file)) {
       res.writeHead(404);
@@ -30,8 +37,11 @@ export function serve(dir) {
     res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
                          "Cache-Control": "no-cache" });
     res.end(readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+  }));
+  server.checkUrl = `http://127.0.0.1:${check.address().port}/probe.txt`;
+  server.checkGets = () => gets;
+  server.on("close", () => check.close());
+  return server;
 }
 
 export function chromiumPath() {

@@ -1,12 +1,15 @@
 // The browser test: plays a whole automatic game in headless Chromium through the game's own
 // script driver, loads the page again, checks what the store kept and plays a second game on it,
+// plays a game with the connection check finding no network,
 // then presses the page's controls by the browser's own input and starts it offline.
 //   node play.mjs BUILD_DIR
+import { createServer } from "node:http";
 import { serve, launch, open } from "./page.mjs";
 
 const dir = process.argv[2];
 const server = await serve(dir);
 const origin = `http://127.0.0.1:${server.address().port}`;
+const check = encodeURIComponent(server.checkUrl);
 const browser = await launch();
 const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
 const failures = [];
@@ -17,10 +20,10 @@ function lastDrawn(values) {
 }
 
 // Runs a script of the page's and gives its printed values.
-async function play(script, timeoutMs) {
-  const { page, log } = await open(context);
+async function play(script, timeoutMs, { checkUrl = check, on = context } = {}) {
+  const { page, log } = await open(on);
   const started = Date.now();
-  await page.goto(`${origin}/bombo.html?script=${script}&input=touch&seed=5&check=/probe.txt`);
+  await page.goto(`${origin}/bombo.html?script=${script}&input=touch&seed=5&check=${checkUrl}`);
   await page.waitForFunction(() => window.Module && Module.bomboStatus !== undefined,
                              null, { timeout: timeoutMs, polling: 500 });
   // Every write has reached IndexedDB before the page goes.
@@ -52,6 +55,9 @@ async function play(script, timeoutMs) {
 let board = null;
 context.on("page", (p) => { if (new URL(p.url()).pathname === "/board.html") board = p; });
 const game = await play("web_game", 20 * 60 * 1000);
+// The game's script found the check answered; here, that it asked the other origin for it.
+if (server.checkGets() === 0) fail("the connection check never reached its page of another origin");
+else console.log(`web test: the connection check asked a page of another origin ${server.checkGets()} times`);
 const shown = board ? await board.evaluate(() => window.bomboBoard || null) : null;
 if (!board) fail("the TV button opened no board page");
 else if (!shown) fail("the board page was sent no board");
@@ -78,12 +84,23 @@ for (let n = 1; n <= 100; ++n) {
   if (stored["NumerosBombo" + n] !== want) fail(`after a reload store.NumerosBombo${n} is ${stored["NumerosBombo" + n]}`);
 }
 
+// With nothing listening where the check goes, the game plays on and its notice waits for the end.
+{
+  const closed = createServer();
+  await new Promise((resolve) => closed.listen(0, "127.0.0.1", resolve));
+  const nowhere = encodeURIComponent(`http://127.0.0.1:${closed.address().port}/probe.txt`);
+  await new Promise((resolve) => closed.close(resolve));
+  const fresh = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  await play("web_offline", 10 * 60 * 1000, { checkUrl: nowhere, on: fresh });
+  await fresh.close();
+}
+
 // The browser's own touches and clicks reach the game's controls, upright and sideways: the
 // intro's play button sits 150 units above the bottom centre, a unit being the short side / 1080.
 for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
   const fresh = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
   const { page, log } = await open(fresh);
-  await page.goto(`${origin}/bombo.html?script=web_tap&check=/probe.txt`);
+  await page.goto(`${origin}/bombo.html?script=web_tap&check=${check}`);
   const x = width / 2, y = height - 150 * Math.min(width, height) / 1080;
   const how = touch ? "a touch" : "a click";
   for (let tries = 0; tries < 360; ++tries) {  // a fresh profile paints its pictures first
@@ -111,7 +128,7 @@ for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
     };
   });
   const { page, log } = await open(fresh);
-  await page.goto(`${origin}/bombo.html?check=/probe.txt`);
+  await page.goto(`${origin}/bombo.html?check=${check}`);
   const told = await page.waitForSelector("#unsaved", { timeout: 60000 }).then(() => true, () => false);
   if (!told) fail("a refused copy of the store was not told on the page");
   else if (process.env.BOMBO_WEB_SHOTS) await page.screenshot({ path: `${process.env.BOMBO_WEB_SHOTS}/unsaved.png` });

@@ -6,12 +6,13 @@ import { serve, launch, open } from "./page.mjs";
 const [dir, out] = process.argv.slice(2);
 const server = await serve(dir);
 const origin = `http://127.0.0.1:${server.address().port}`;
+const check = encodeURIComponent(server.checkUrl);
 const browser = await launch();
 for (const [w, h] of [[390, 844], [844, 390]]) {
   const context = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true,
                                              deviceScaleFactor: 1 });
   const { page } = await open(context);
-  await page.goto(`${origin}/bombo.html?script=web_shots&input=touch&seed=5&check=/probe.txt`);
+  await page.goto(`${origin}/bombo.html?script=web_shots&input=touch&seed=5&check=${check}`);
   await page.waitForFunction(() => window.Module && Module.bomboStatus !== undefined, null,
                              { timeout: 300000, polling: 500 });
   await page.screenshot({ path: `${out}/web-${w}x${h}.png` });

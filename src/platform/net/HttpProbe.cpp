@@ -1,5 +1,6 @@
 #include "platform/net/HttpProbe.h"
 
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -14,6 +15,23 @@ namespace eng {
 namespace {
 void Said(const std::string& url, const std::string& why) {
     std::fprintf(stderr, "bombo: cannot reach %s: %s\n", url.c_str(), why.c_str());
+}
+
+// Why no network could reach the address; empty when one might.
+std::string Unreachable(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::string name = scheme == std::string::npos ? "" : url.substr(0, scheme);
+    if (name != "http" && name != "https") return "not an http or https address";
+    const std::size_t from = scheme + 3;
+    std::string host = url.substr(from, url.find_first_of("/?#:", from) - from);
+    if (host.empty()) return "no host in the address";
+    if (host.back() == '.') host.pop_back();
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string reserved = ".invalid";
+    if (host == "invalid" || (host.size() > reserved.size() &&
+                              host.compare(host.size() - reserved.size(), reserved.size(), reserved) == 0))
+        return "the host name is reserved as one that never resolves";
+    return "";
 }
 }  // namespace
 
@@ -215,8 +233,12 @@ HttpProbe::Request HttpProbe::Get(const std::string& url) {
     auto t = std::make_shared<Request::Transfer>();
     t->url = url;
     if (recording()) {
-        t->state = State::Reached;
-        t->status = 200;
+        if (std::string why = Unreachable(url); !why.empty()) {
+            t->Fail(why);
+        } else {
+            t->state = State::Reached;
+            t->status = 200;
+        }
         return Request(std::move(t));
     }
     t->multi = multi_;

@@ -51,7 +51,9 @@ public:
     // settings.timeout.
     static std::unique_ptr<HttpProbe> MakeNetwork(Settings settings);
     static std::unique_ptr<HttpProbe> MakeNetwork() { return MakeNetwork(Settings{}); }
-    // Sends nothing: every address is reached at once with status 200. For headless runs.
+    // Sends nothing, for headless runs: an address is reached at once with status 200, except one
+    // that no network could reach, which fails at once: not a plain http or https address with a
+    // host, or a host under the reserved name "invalid" ("http://offline.invalid/").
     static std::unique_ptr<HttpProbe> MakeRecording();
     ~HttpProbe() override;
     HttpProbe(const HttpProbe&) = delete;

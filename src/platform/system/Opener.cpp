@@ -12,6 +12,8 @@
 extern char** environ;
 #endif
 
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/Page.h"
 
 namespace eng {
@@ -40,7 +42,9 @@ std::unique_ptr<Opener> Opener::MakeRecording() {
 }
 
 Opener::~Opener() {
-    Reap();
+    // Nothing is shown any more: the programs are only collected.
+    unopened_ = nullptr;
+    Poll();
 }
 
 bool Opener::Allowed(std::string_view url) {
@@ -63,7 +67,7 @@ bool Opener::Allowed(std::string_view url) {
 }
 
 bool Opener::Open(std::string_view url) {
-    Reap();
+    Poll();
     if (!Allowed(url)) {
         std::fprintf(stderr, "bombo: not opening \"%.*s\": not a plain http or https address\n",
                      static_cast<int>(url.size() > 200 ? 200 : url.size()), url.data());
@@ -99,7 +103,7 @@ bool Opener::Open(std::string_view url) {
         Unopened(address);
         return false;
     }
-    children_.push_back(static_cast<int>(pid));
+    children_.push_back({static_cast<int>(pid), address});
     opened_.push_back(std::move(address));
     return true;
 #else
@@ -114,19 +118,30 @@ void Opener::Unopened(const std::string& address) {
     if (Listener l = unopened_) l(address);
 }
 
-// The opener program returns at once; its exit is collected later so no zombie is left behind.
-void Opener::Reap() {
+// The opener program returns at once; its exit is collected later so no zombie is left behind, and
+// a failure (xdg-open finds no browser) is told rather than lost.
+void Opener::Poll() {
 #ifdef BOMBO_HAVE_SPAWN
     for (std::size_t i = 0; i < children_.size();) {
         int status = 0;
-        const pid_t r = waitpid(static_cast<pid_t>(children_[i]), &status, WNOHANG);
+        const pid_t r = waitpid(static_cast<pid_t>(children_[i].pid), &status, WNOHANG);
         if (r == 0) {
             ++i;
             continue;
         }
+        const std::string address = std::move(children_[i].address);
         children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (r > 0 && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "bombo: %s could not open %s (exit status %d)\n", program_.c_str(),
+                         address.c_str(), WEXITSTATUS(status));
+            Unopened(address);
+        }
     }
 #endif
+}
+
+void OpenerWatch::LateFrame(float) {
+    if (Opener* o = scene_.engine().Service<Opener>()) o->Poll();
 }
 
 }  // namespace eng

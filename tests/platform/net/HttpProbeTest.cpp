@@ -100,7 +100,7 @@ TEST(HttpProbe, AnAbandonedRequestClosesItsConnectionAndTheOthersGoOn) {
     EXPECT_EQ(Settle(late), HttpProbe::State::Reached);
 }
 
-TEST(HttpProbe, TheRecordingProbeSendsNothingAndReachesEveryAddress) {
+TEST(HttpProbe, TheRecordingProbeSendsNothingAndReachesEveryAddressANetworkCould) {
     LocalHttpServer server(500);
     auto probe = HttpProbe::MakeRecording();
     EXPECT_TRUE(probe->recording());
@@ -109,6 +109,27 @@ TEST(HttpProbe, TheRecordingProbeSendsNothingAndReachesEveryAddress) {
     EXPECT_EQ(r.status(), 200);
     EXPECT_EQ(server.requests(), 0);
     EXPECT_EQ(probe->requested(), std::vector<std::string>{server.Url()});
+
+    // What no network could reach fails at once, as a network error.
+    const struct {
+        const char* url;
+        HttpProbe::State state;
+    } cases[] = {
+        {"https://example.org/", HttpProbe::State::Reached},
+        {"http://invalid.example.org/", HttpProbe::State::Reached},
+        {"http://offline.invalid/", HttpProbe::State::Failed},
+        {"https://a.b.INVALID./page", HttpProbe::State::Failed},
+        {"http://invalid:8080/", HttpProbe::State::Failed},
+        {"ftp://example.org/", HttpProbe::State::Failed},
+        {"http:///path", HttpProbe::State::Failed},
+        {"", HttpProbe::State::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        HttpProbe::Request q = probe->Get(c.url);
+        EXPECT_EQ(q.Poll(), c.state);
+        EXPECT_EQ(q.error().empty(), c.state == HttpProbe::State::Reached);
+    }
 }
 
 }  // namespace

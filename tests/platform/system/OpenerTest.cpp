@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,6 +69,19 @@ TEST(Opener, TheSystemOpenerRunsItsProgramWithTheAddressAndNoShell) {
     EXPECT_FALSE(missing->Open("https://example.org/$(id)"));
     EXPECT_TRUE(missing->opened().empty());
     EXPECT_EQ(unopened, std::vector<std::string>{"https://example.org/help"});
+
+    // An opener program that fails is told once it has ended, when the opener is next polled.
+    unopened.clear();
+    auto failing = eng::Opener::MakeSystem("false");
+    failing->OnUnopened([&](const std::string& a) { unopened.push_back(a); });
+    EXPECT_TRUE(failing->Open("https://example.org/help"));
+    for (int i = 0; i < 500 && unopened.empty(); ++i) {
+        failing->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(unopened, std::vector<std::string>{"https://example.org/help"});
+    failing->Poll();
+    EXPECT_EQ(unopened.size(), 1u);
 }
 
 }  // namespace
