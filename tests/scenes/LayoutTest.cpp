@@ -126,6 +126,13 @@ eng::Object* ControlOf(eng::Object* o) {
     return nullptr;
 }
 
+// Whether a control holds another (a panel that takes taps, and its buttons).
+bool Encloses(const eng::Object& outer, const eng::Object& inner) {
+    for (const eng::Object* p = inner.parent(); p; p = p->parent())
+        if (p == &outer) return true;
+    return false;
+}
+
 bool Usable(const eng::Object& o) {
     if (auto* b = LiveOn<eng::Button>(o)) return b->interactable;
     if (auto* s = LiveOn<eng::Slider>(o)) return s->interactable;
@@ -154,12 +161,14 @@ bool Print(const eng::Text& t, const Rect& box, float ppu, Printed* out) {
                       : t.valign == eng::TextVAlign::Bottom ? box.min.y + blockH
                                                             : box.center().y + blockH * 0.5f;
     if (layout.quads().empty()) return false;
-    float x0 = 1e9f, x1 = -1e9f;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
     for (const auto& q : layout.quads()) {
         x0 = std::min(x0, q.x0);
         x1 = std::max(x1, q.x1);
+        y0 = std::min(y0, q.y0);
+        y1 = std::max(y1, q.y1);
     }
-    out->ink = {{box.min.x + x0 * s, top - blockH}, {box.min.x + x1 * s, top}};
+    out->ink = {{box.min.x + x0 * s, top - y1 * s}, {box.min.x + x1 * s, top - y0 * s}};
     std::string word;
     std::istringstream words(t.text);
     while (words >> word) {
@@ -215,18 +224,41 @@ protected:
         ASSERT_EQ(ui_->screenSize(), Vec2(static_cast<float>(size.w), static_cast<float>(size.h)));
     }
 
-    // Whether a point of the control's touch area is reached by a press: not shielded by a panel
-    // drawn over it.
-    bool Reached(const eng::Canvas& canvas, const Rect& hit) const {
+    // Whether a press reaches the control somewhere in its touch area. One that none reaches lies
+    // under a panel the player opened, or under other controls, which is a fault.
+    bool Reached(eng::Object& o, const eng::Canvas& canvas, const Rect& hit, std::string* under) const {
         const Vec2 screen = ui_->screenSize();
+        bool panel = false;
+        std::string by;
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 5; ++j) {
                 Vec2 p{hit.min.x + hit.size().x * (0.1f + 0.2f * i),
                        hit.min.y + hit.size().y * (0.1f + 0.2f * j)};
-                Vec2 px = canvas.CanvasToScreen(p, screen.x, screen.y);
-                eng::Object* top = ui_->UiObjectAt(px);
-                if (top && ControlOf(top)) return true;
+                eng::Object* top = ui_->UiObjectAt(canvas.CanvasToScreen(p, screen.x, screen.y));
+                eng::Object* c = top ? ControlOf(top) : nullptr;
+                if (c == &o) return true;
+                if (top && (!c || Panel(*c)))
+                    panel = true;
+                else if (c && by.empty())
+                    by = PathOf(*c);
             }
+        if (!panel) *under = by;
+        return false;
+    }
+
+    // A control that holds others, or a backdrop across the screen that closes a panel when
+    // tapped beside it: a panel, not a control.
+    bool Panel(eng::Object& c) const {
+        const auto* rt = c.Get<eng::RectTransform>();
+        if (rt && Inside(screenRect_, rt->HitRect())) return true;
+        std::vector<eng::Object*> stack(c.children().begin(), c.children().end());
+        while (!stack.empty()) {
+            eng::Object* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf()) continue;
+            if (LiveOn<eng::Button>(*o) || LiveOn<eng::Slider>(*o)) return true;
+            stack.insert(stack.end(), o->children().begin(), o->children().end());
+        }
         return false;
     }
 
@@ -241,11 +273,16 @@ protected:
             eng::UiSystem::Elements(*canvas, &shown);
             for (eng::Object* o : shown) {
                 if (auto* t = LiveOn<eng::Text>(*o); t && Shows(*t)) Word(*o, *t);
-                if (o->Get<eng::Canvas>() || !Usable(*o)) continue;
+                if (o->Get<eng::Canvas>() || !Usable(*o) || Panel(*o)) continue;
                 auto* rt = o->Get<eng::RectTransform>();
                 if (!rt) continue;
                 const Rect hit = rt->HitRect();
-                if (!Overlap(hit, screenRect_) || !Reached(*canvas, hit)) continue;
+                if (!Overlap(hit, screenRect_)) continue;
+                std::string under;
+                if (!Reached(*o, *canvas, hit, &under)) {
+                    EXPECT_TRUE(under.empty()) << PathOf(*o) << " lies under " << under;
+                    continue;
+                }
                 controls_.push_back({o, PathOf(*o), {hit}});
             }
         }
@@ -288,8 +325,9 @@ protected:
             << "\"" << t.text << "\" (" << path << ") leaves the screen: " << Show(p.ink);
         EXPECT_LE(p.widestWord, box.size().x + kSlack)
             << "\"" << t.text << "\" (" << path << ") is wider than its box " << Show(box);
-        EXPECT_LE(p.ink.size().y, box.size().y + kSlack)
-            << "\"" << t.text << "\" (" << path << ") is taller than its box " << Show(box);
+        EXPECT_TRUE(p.ink.min.y >= box.min.y - kSlack && p.ink.max.y <= box.max.y + kSlack)
+            << "\"" << t.text << "\" (" << path << ") " << Show(p.ink) << " runs out of its box "
+            << Show(box);
     }
 
     testing_support::TempDir dir_;
@@ -324,7 +362,7 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
         for (std::size_t j = i + 1; j < controls_.size(); ++j) {
             const Control& b = controls_[j];
             Rect ra, rb;
-            if (Meet(a, b, &ra, &rb))
+            if (!Encloses(*a.object, *b.object) && !Encloses(*b.object, *a.object) && Meet(a, b, &ra, &rb))
                 ADD_FAILURE() << a.path << " " << Show(ra) << " overlaps " << b.path << " " << Show(rb);
         }
     }
