@@ -130,7 +130,7 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     MakeButton(s, {.name = "btnHistorial",
                    .parent = at.menu,
                    .at = {.anchor = kTopRight,
-                          .pos = {-150, -110},
+                          .pos = {-150, -180},
                           .size = {150, 150},
                           .upright = Upright{.anchor = kBottomRight, .pos = {-660, 150}}},
                    .icon = "eye",

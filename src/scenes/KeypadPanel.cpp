@@ -92,7 +92,7 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     k.btnTeclado = &MakeButton(s, {.name = "btnTeclado",
                                    .parent = at.set,
                                    .at = {.anchor = kRight,
-                                          .pos = {-270, -250},
+                                          .pos = {-270, -230},
                                           .size = {150, 150},
                                           .upright = Upright{.anchor = kBottom, .pos = {-300, 420}}},
                                    .icon = "keypad"});

@@ -95,7 +95,7 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
     MakeButton(s, {.name = "btnAjusteAbc",
                    .parent = at.set,
                    .at = {.anchor = kRight,
-                          .pos = {-450, -250},
+                          .pos = {-450, -230},
                           .size = {150, 150},
                           .upright = Upright{.anchor = kBottom, .pos = {300, 420}}},
                    .icon = "letters",

@@ -68,7 +68,7 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     eng::Object& btnGoo =
         MakeButton(s, {.name = "btnGoo",
                        .parent = &hud,
-                       .at = {.anchor = kBottomRight, .pos = {-250, 400}, .size = {220, 220}},
+                       .at = {.anchor = kBottomRight, .pos = {-180, 400}, .size = {220, 220}},
                        .icon = "play",
                        .tint = {0.25f, 0.85f, 0.35f, 1},
                        .action = bind("BtnComienza")});

@@ -237,12 +237,23 @@ protected:
                 eng::Object* top = ui_->UiObjectAt(canvas.CanvasToScreen(p, screen.x, screen.y));
                 eng::Object* c = top ? ControlOf(top) : nullptr;
                 if (c == &o) return true;
-                if (top && (!c || Panel(*c)))
+                if (top && (!c || Panel(*c) || OnPanelOver(*c, hit)))
                     panel = true;
                 else if (c && by.empty())
                     by = PathOf(*c);
             }
         if (!panel) *under = by;
+        return false;
+    }
+
+    // Whether a control sits on a panel that covers the whole of a rectangle: what lies there is
+    // hidden while the panel is open.
+    static bool OnPanelOver(const eng::Object& c, const Rect& r) {
+        for (const eng::Object* p = c.parent(); p && !p->Get<eng::Canvas>(); p = p->parent()) {
+            const auto* rt = p->Get<eng::RectTransform>();
+            const auto* img = LiveOn<eng::Image>(*p);
+            if (rt && img && img->raycastTarget && Inside(r, rt->WorldRect())) return true;
+        }
         return false;
     }
 
