@@ -200,12 +200,13 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
                                {.nombre = "limiteBolas", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
     caller.limiteBolaSalir = sobre(
         "btnLimiteSalir", {.nombre = "limiteBolaSalir", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
+    // Two lines: smaller than the other captions, so that they end above the next row.
     caller.nuBolas = sobre("zonaAjustes/ajustes/btnNumeroVueltas", {.nombre = "nuBolas",
                                                                     .tam = 120,
                                                                     .ancla = debajo,
-                                                                    .pos = {0, -45},
+                                                                    .pos = {0, -36},
                                                                     .caja = {280, 70},
-                                                                    .escala = 0.24f});
+                                                                    .escala = 0.2f});
     // The settings buttons that are only icons get a caption under them.
     auto pie = [&](const char* nombre) {
         return LeyendaDef{.nombre = nombre,

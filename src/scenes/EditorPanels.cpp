@@ -84,7 +84,7 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
     // The count of the game's balls, under the restart button: the advert banner takes the top.
     editor.texNuBolas = &MakeLabel(s, {.name = "texNuBolas",
                                        .parent = at.hud,
-                                       .at = {.anchor = kTopLeft, .pos = {160, -300}, .size = {200, 90}},
+                                       .at = {.anchor = kTopLeft, .pos = {160, -322}, .size = {200, 90}},
                                        .fontSize = 64,
                                        .color = {1, 0.85f, 0.2f, 1}});
     editor.btnRepiteArriba = &Press(*at.btnRepiteArriba, registry.Bind(editor, "BtnRepetirPartidaArriba"));

@@ -297,11 +297,15 @@ protected:
                 controls_.push_back({o, PathOf(*o), {hit}});
             }
         }
-        // Words on a control are part of what a finger aims at.
+        // Words on a control are part of what a finger aims at; other words must leave controls
+        // free to be seen.
         for (auto& [o, ink] : words_)
-            if (eng::Object* c = ControlOf(o))
+            if (eng::Object* c = ControlOf(o)) {
                 for (Control& k : controls_)
                     if (k.object == c) k.area.push_back(ink);
+            } else {
+                loose_.push_back({o, ink});
+            }
     }
 
     // Where the board stands on the screen, in screen canvas units; false when out of sight.
@@ -348,6 +352,7 @@ protected:
     float ppu_ = 1;
     std::vector<Control> controls_;
     std::vector<std::pair<eng::Object*, Rect>> words_;
+    std::vector<std::pair<eng::Object*, Rect>> loose_;  // words on no control
 };
 
 TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
@@ -370,6 +375,13 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
             EXPECT_FALSE(Overlap(hit, board))
                 << a.path << " " << Show(hit) << " lies over the board " << Show(board);
         }
+        for (auto& [o, ink] : loose_)
+            for (const Rect& r : a.area)
+                if (Overlap(ink, r) && !Encloses(*a.object, *o)) {
+                    ADD_FAILURE() << "\"" << o->Get<eng::Text>()->text << "\" (" << PathOf(*o) << ") "
+                                  << Show(ink) << " lies over " << a.path << " " << Show(r);
+                    break;
+                }
         for (std::size_t j = i + 1; j < controls_.size(); ++j) {
             const Control& b = controls_[j];
             Rect ra, rb;
