@@ -47,14 +47,14 @@ eng::Text& Rotulo(eng::Scene& s, eng::Object& tecla, const char* text, int size 
 Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     Keypad k;
     // Over the drum in the middle of the screen, clear of the count and the start button, held
-    // either way.
+    // either way; between the letters button and the recover button down to a 4:3 screen.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaTeclado",
                          .name = "teclado",
                          .parent = at.menu,
                          .at = {.anchor = kCentre,
-                                .pos = {40, -40},
-                                .size = {640, 680},
+                                .pos = {40, -20},
+                                .size = {640, 640},
                                 .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {860, 760}}},
                          .param = "teclado"});
     k.teclado = &panel;

@@ -37,14 +37,14 @@ void Celda(eng::Object& o, int col, int row, int cols = 1) {
 
 TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
-    // Over the drum in the middle of the screen, clear of the count and the start button; held
-    // upright, across the middle.
+    // Over the drum, left of the middle of the screen, clear of the count, the start, keypad and
+    // recover buttons down to a 4:3 screen; held upright, across the middle.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaLetras",
                          .name = "panelLetras",
                          .parent = at.menu,
                          .at = {.anchor = kCentre,
-                                .pos = {0, -40},
+                                .pos = {-100, -20},
                                 .size = {860, 640},
                                 .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1020, 760}}},
                          .param = "panelAbc"});
