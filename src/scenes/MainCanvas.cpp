@@ -58,8 +58,9 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
                        .fontSize = 64});
 
     // The end sign sounds each time it is shown; hidden from the start so it is silent until then.
+    // Above the board's first row and the restart panel, below the banner, right of the tick.
     eng::Object& fin = s.Create("texFinJuego", &hud);
-    Rect(fin, kCentre, {0, 140}, {820, 300});
+    Rect(fin, kCentre, {100, 310}, {640, 240});
     Picture(fin, kPanel, nullptr);
     MakeLabel(s, {.parent = &fin, .fill = true, .text = "FIN", .fontSize = 150, .color = kCuenta});
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);

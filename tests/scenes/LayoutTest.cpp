@@ -64,6 +64,13 @@ const Screen kScreens[] = {
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
     {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
+    {"GameOver", false,
+     "press canvasBolas/btnTeclado\nwait 0.5\npress canvasBolasUI/zonaTeclado/teclado/btnHasta\n"
+     "press canvasBolasUI/zonaTeclado/teclado/btn5\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
+     "until store.Publicidad == 2 within 0.1\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
+     "until PanelBolas.numeroBolasSalen == 5 within 90\nwait 6\npress canvasUI/btnAuto\n"
+     "until CanvasUI.cuentaBolas == 5 within 200\nuntil CanvasUI.btnAutoOn == 0 within 30\nwait 2\n"
+     "press canvasUI/btnReinicio\n"},
     {"History", false, "press canvasBolasUI/btnHistorial\n"},
     {"Keypad", false, "press canvasBolas/btnTeclado\n"},
     {"Editor", false,
