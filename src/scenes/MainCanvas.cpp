@@ -87,7 +87,7 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
 
     eng::Object& reinicio = MakeButton(s, {.name = "btnReinicio",
                                            .parent = &hud,
-                                           .at = {.anchor = kTopLeft, .pos = {140, -200}, .size = kBotonHud},
+                                           .at = {.anchor = kTopLeft, .pos = {160, -200}, .size = kBotonHud},
                                            .icon = "restart",
                                            .action = bind("BtnReinicio")});
     auto& aniReinicio = reinicio.Add<eng::Animator>();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -290,6 +291,7 @@ protected:
             std::vector<eng::Object*> shown;
             eng::UiSystem::Elements(*canvas, &shown);
             for (eng::Object* o : shown) {
+                drawn_[o] = static_cast<int>(drawn_.size());
                 if (auto* t = LiveOn<eng::Text>(*o); t && Shows(*t)) Word(*o, *t);
                 if (o->Get<eng::Canvas>() || !Usable(*o) || Panel(*o)) continue;
                 auto* rt = o->Get<eng::RectTransform>();
@@ -360,6 +362,7 @@ protected:
     std::vector<Control> controls_;
     std::vector<std::pair<eng::Object*, Rect>> words_;
     std::vector<std::pair<eng::Object*, Rect>> loose_;  // words on no control
+    std::map<const eng::Object*, int> drawn_;           // draw order, bottom first
 };
 
 TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
@@ -383,12 +386,17 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
                 << a.path << " " << Show(hit) << " lies over the board " << Show(board);
         }
         for (auto& [o, ink] : loose_)
-            for (const Rect& r : a.area)
-                if (Overlap(ink, r) && !Encloses(*a.object, *o)) {
+            for (const Rect& r : a.area) {
+                // Whichever is drawn on top hides the other, unless it stands on a panel that
+                // covers the other whole: a panel the player opened.
+                const bool above = drawn_[o] > drawn_[a.object];
+                if (Overlap(ink, r) && !Encloses(*a.object, *o) &&
+                    !OnPanelOver(above ? *o : *a.object, above ? r : ink)) {
                     ADD_FAILURE() << "\"" << o->Get<eng::Text>()->text << "\" (" << PathOf(*o) << ") "
                                   << Show(ink) << " lies over " << a.path << " " << Show(r);
                     break;
                 }
+            }
         for (std::size_t j = i + 1; j < controls_.size(); ++j) {
             const Control& b = controls_[j];
             Rect ra, rb;
