@@ -47,7 +47,8 @@ eng::Text& Rotulo(eng::Scene& s, eng::Object& tecla, const char* text, int size 
 Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     Keypad k;
     // Over the drum in the middle of the screen, clear of the count and the start button, held
-    // either way; between the letters button and the recover button down to a 4:3 screen.
+    // either way; between the letters button and the recover button down to a 4:3 screen, and
+    // held upright above the start row.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaTeclado",
                          .name = "teclado",
@@ -55,7 +56,7 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
                          .at = {.anchor = kCentre,
                                 .pos = {40, -20},
                                 .size = {640, 640},
-                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {860, 760}}},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 60}, .size = {860, 640}}},
                          .param = "teclado"});
     k.teclado = &panel;
 

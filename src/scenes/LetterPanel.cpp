@@ -38,7 +38,7 @@ void Celda(eng::Object& o, int col, int row, int cols = 1) {
 TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
     // Over the drum, left of the middle of the screen, clear of the count, the start, keypad and
-    // recover buttons down to a 4:3 screen; held upright, across the middle.
+    // recover buttons down to a 4:3 screen; held upright, across the middle, above the start row.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaLetras",
                          .name = "panelLetras",
@@ -46,7 +46,7 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
                          .at = {.anchor = kCentre,
                                 .pos = {-100, -20},
                                 .size = {860, 640},
-                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1020, 760}}},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 60}, .size = {1020, 640}}},
                          .param = "panelAbc"});
     auto& ani = *panel.Get<eng::Animator>();
 
