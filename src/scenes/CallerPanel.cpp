@@ -31,7 +31,7 @@ using eng::Vec2;
 using pictures::FlagArt;
 
 constexpr Vec2 kCentro{0.5f, 0.5f};
-constexpr Color kPanel{0.16f, 0.2f, 0.34f, 0.94f};
+constexpr Color kPanel{0.16f, 0.2f, 0.34f, 1};
 constexpr Color kBarra{0.05f, 0.07f, 0.14f, 1};
 constexpr Color kVoz{0.25f, 0.85f, 0.35f, 1};
 constexpr Color kEfectos{0.2f, 0.65f, 1, 1};
@@ -40,7 +40,7 @@ constexpr Color kFondoCartas{0, 0, 0, 0.55f};  // behind a card's caption while 
 constexpr Vec2 kBandera{FlagArt::kWidth, FlagArt::kHeight};
 constexpr Vec2 kBanderaChica{FlagArt::kWidth * 0.66f, FlagArt::kHeight * 0.66f};
 constexpr Vec2 kSonido{780, 780};      // the settings panel, which the section covers
-constexpr Vec2 kAbrir{240, 120};       // the free place of the panel's grid, for the sound button
+constexpr Vec2 kAbrir{240, 115};       // the free place of the panel's grid, for the sound button
 constexpr float kListaCerrada = 1400;  // the flags' list waits above the screen
 
 // A control: where it sits in its parent, its picture and its tint.
@@ -127,7 +127,7 @@ struct Menu {
 Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const reg::Registry& registry) {
     // The list is made first so that it passes behind the button as it drops.
     eng::Object& lista = s.Create("listaIdiomas", &menu);
-    const Vec2 abierta{300, -190 - 2.2f * kBandera.y};
+    const Vec2 abierta{300, -255 - 2.2f * kBandera.y};
     Rect(lista, {0, 1}, {abierta.x, kListaCerrada}, {kBandera.x + 30, 4 * (kBandera.y + 20) + 20});
     Picture(lista, kPanel);
     // Behind the flags, the chosen one again, faint.
@@ -157,13 +157,13 @@ Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const
 
     Menu m;
     m.btnIdioma =
-        &Boton(s, menu, {.nombre = "btnIdioma", .ancla = {0, 1}, .pos = {300, -110}, .tam = {180, 120}},
+        &Boton(s, menu, {.nombre = "btnIdioma", .ancla = {0, 1}, .pos = {300, -175}, .tam = {180, 120}},
                registry.Bind(caller, "btnIdiomaOn"));
     caller.banSelec = m.btnIdioma->Get<eng::Image>();
     m.btnLetras = &Boton(s, menu,
                          {.nombre = "btnLetras",
                           .ancla = {0, 1},
-                          .pos = {490, -110},
+                          .pos = {490, -175},
                           .tam = {120, 120},
                           .icono = "letters",
                           .tinte = Color::Red()},
@@ -200,12 +200,13 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
                                {.nombre = "limiteBolas", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
     caller.limiteBolaSalir = sobre(
         "btnLimiteSalir", {.nombre = "limiteBolaSalir", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
+    // Two lines: smaller than the other captions, so that they end above the next row.
     caller.nuBolas = sobre("zonaAjustes/ajustes/btnNumeroVueltas", {.nombre = "nuBolas",
                                                                     .tam = 120,
                                                                     .ancla = debajo,
-                                                                    .pos = {0, -45},
+                                                                    .pos = {0, -36},
                                                                     .caja = {280, 70},
-                                                                    .escala = 0.24f});
+                                                                    .escala = 0.2f});
     // The settings buttons that are only icons get a caption under them.
     auto pie = [&](const char* nombre) {
         return LeyendaDef{.nombre = nombre,
@@ -256,7 +257,7 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
     auto clic = registry.Bind(*sonido, "AudioBotonesUI");
     // Made before the page, which covers it while open.
     eng::Object& abrir =
-        Control(s, *l.ajustes, {.nombre = "btnSonido", .pos = kAbrir, .tam = {180, 180}, .icono = "voice"});
+        Control(s, *l.ajustes, {.nombre = "btnSonido", .pos = kAbrir, .tam = {160, 160}, .icono = "voice"});
     if (caller)
         caller->texSonido = &Leyenda(s, abrir,
                                      {.nombre = "texSonido",

@@ -19,8 +19,12 @@ using namespace building;
 using eng::Color;
 
 constexpr Color kTinta{0.07f, 0.07f, 0.1f, 1};
-// The column of a panel: the edit button on top, the close control under it, then the circles.
-constexpr float kArribaCirculos = 0.8f;
+// The column of a panel: the edit button on top, the close control under it, then the circles
+// in two columns of five, wider than the tube's column so that each takes a finger.
+constexpr float kBajoEditar = 0.88f;
+constexpr float kBajoSalir = 0.755f;
+constexpr float kArribaCirculos = 0.75f;
+constexpr float kAnchoCirculos = 80;  // beyond the column's width
 
 // `first`, then what the control did before.
 void Antes(std::function<void()>& action, std::function<void()> first) {
@@ -45,13 +49,13 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
     Lay(zona, {.anchor = kCentre,
                .pos = {0, -220},
                .size = {860, 600},
-               .upright = Upright{.anchor = kCentre, .pos = {0, -380}, .size = {1020, 760}}});
+               .upright = Upright{.anchor = kCentre, .pos = {0, -190}, .size = {1020, 560}}});
     for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
         eng::Object& panel = s.Create("panelBtnEdit" + std::to_string(p), &zona);
         const float x0 = 0.1f * p, x1 = x0 + 0.1f;
         Rect(panel, {x0, 0}, {x1, 1}, {0, 0}, {-6, 0});
         eng::Object& editar = s.Create("btnEditar", &panel);
-        Rect(editar, {0, 0.9f}, {1, 1}, {0, 0}, {0, 0});
+        Rect(editar, {0, kBajoEditar}, {1, 1}, {0, 0}, {0, 0});
         Picture(editar, Color::White(), "edit");
         Press(editar,
               [limpio = registry.Bind(editor, "PanelLimpio"), abrir = registry.Bind(editor, "BtnEdit", {p})] {
@@ -59,17 +63,17 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
                   abrir();
               });
         eng::Object& salir = s.Create("BtnExit", &panel);
-        Rect(salir, {0.15f, 0.81f}, {0.85f, 0.89f}, {0, 0}, {0, 0});
+        Rect(salir, {0.05f, kBajoSalir}, {0.95f, kBajoEditar - 0.005f}, {0, 0}, {0, 0});
         Picture(salir, {0.9f, 0.3f, 0.3f, 1}, "close");
         Press(salir, registry.Bind(editor, "Borrar", {p}));
         eng::Object& circulos = s.Create("PanelBtn", &panel);
-        Rect(circulos, {0, 0}, {1, kArribaCirculos}, {0, 0}, {0, 0});
+        Rect(circulos, {0, 0}, {1, kArribaCirculos}, {0, 0}, {kAnchoCirculos, 0});
         Picture(circulos, kFondoPanel);
         for (int i = 0; i < 10; ++i) {
             const int bola = 10 * p + i + 1;
             eng::Object& c = s.Create(std::to_string(bola), &circulos);
-            const float y1 = 1 - 0.1f * i;
-            Rect(c, {0.05f, y1 - 0.095f}, {0.95f, y1 - 0.005f}, {0, 0}, {0, 0});
+            const float x0 = 0.5f * static_cast<float>(i / 5), y1 = 1 - 0.2f * static_cast<float>(i % 5);
+            Rect(c, {x0 + 0.02f, y1 - 0.19f}, {x0 + 0.48f, y1 - 0.01f}, {0, 0}, {0, 0});
             Picture(c, Color::White(), "buttonRound");
             MakeLabel(s, {.name = "texto",
                           .parent = &c,
@@ -84,7 +88,7 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
     // The count of the game's balls, under the restart button: the advert banner takes the top.
     editor.texNuBolas = &MakeLabel(s, {.name = "texNuBolas",
                                        .parent = at.hud,
-                                       .at = {.anchor = kTopLeft, .pos = {160, -300}, .size = {200, 90}},
+                                       .at = {.anchor = kTopLeft, .pos = {160, -322}, .size = {200, 90}},
                                        .fontSize = 64,
                                        .color = {1, 0.85f, 0.2f, 1}});
     editor.btnRepiteArriba = &Press(*at.btnRepiteArriba, registry.Bind(editor, "BtnRepetirPartidaArriba"));

@@ -39,9 +39,10 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     Picture(sombra, kSombra);
     Press(sombra, registry.Bind(h, "BtnHistorial"));
     eng::Object& panel = s.Create("panel", &abierto);
+    // Below the advert banner's strip on a landscape screen.
     Lay(panel, {.anchor = kCentre,
-                .pos = {0, 0},
-                .size = {1160, 940},
+                .pos = {0, -45},
+                .size = {1160, 880},
                 .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1040, 1320}}});
     Picture(panel, kPanel);
     Press(panel, {});  // a tap on the panel itself is no tap on the shade
@@ -63,7 +64,7 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     h.vistaLista = &lista;
     for (int i = 0; i < HistorialPartidas::kFilas; ++i) {
         eng::Object& fila = s.Create("fila" + std::to_string(i), &lista);
-        Rect(fila, {0.04f, 1}, {0.96f, 1}, {0, -170.0f - 112 * i}, {0, 100});
+        Rect(fila, {0.04f, 1}, {0.96f, 1}, {0, -160.0f - 105 * i}, {0, 100});
         Picture(fila, kFila);
         Press(fila, registry.Bind(h, "BtnElegir", {i}));
         h.filas[i] = &fila;
@@ -81,8 +82,8 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     flecha(lista, "btnSiguiente", kBottom, {260, 80}, "arrowRight", "BtnPaginaSiguiente");
     h.texPagina = &MakeLabel(s, {.name = "texPagina",
                                  .parent = &lista,
-                                 .at = {.anchor = kBottom, .pos = {0, 80}, .size = {380, 70}},
-                                 .fontSize = 44});
+                                 .at = {.anchor = kBottom, .pos = {0, 80}, .size = {400, 70}},
+                                 .fontSize = 40});
 
     // The replay: a board of its own, so the game's board and its stored keys are never touched.
     eng::Object& repeticion = s.Create("vistaRepeticion", &panel);
@@ -125,12 +126,12 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     repeticion.SetActive(false);
     abierto.SetActive(false);
 
-    // Beside the recover and repeat buttons held upright; alone in the top corner on a landscape
-    // screen, where the board lies in the row of those buttons.
+    // Beside the recover and repeat buttons held upright; on a landscape screen, where the board
+    // lies in the row of those buttons, in the top corner right of the ball count, below the banner.
     MakeButton(s, {.name = "btnHistorial",
                    .parent = at.menu,
                    .at = {.anchor = kTopRight,
-                          .pos = {-150, -110},
+                          .pos = {-95, -180},
                           .size = {150, 150},
                           .upright = Upright{.anchor = kBottomRight, .pos = {-660, 150}}},
                    .icon = "eye",

@@ -47,15 +47,16 @@ eng::Text& Rotulo(eng::Scene& s, eng::Object& tecla, const char* text, int size 
 Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     Keypad k;
     // Over the drum in the middle of the screen, clear of the count and the start button, held
-    // either way.
+    // either way; between the letters button and the recover button down to a 4:3 screen, and
+    // held upright above the start row.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaTeclado",
                          .name = "teclado",
                          .parent = at.menu,
                          .at = {.anchor = kCentre,
-                                .pos = {40, -40},
-                                .size = {640, 680},
-                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {860, 760}}},
+                                .pos = {40, -20},
+                                .size = {640, 640},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 60}, .size = {860, 640}}},
                          .param = "teclado"});
     k.teclado = &panel;
 
@@ -92,7 +93,7 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     k.btnTeclado = &MakeButton(s, {.name = "btnTeclado",
                                    .parent = at.set,
                                    .at = {.anchor = kRight,
-                                          .pos = {-270, -250},
+                                          .pos = {-270, -230},
                                           .size = {150, 150},
                                           .upright = Upright{.anchor = kBottom, .pos = {-300, 420}}},
                                    .icon = "keypad"});

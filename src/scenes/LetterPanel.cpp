@@ -37,16 +37,16 @@ void Celda(eng::Object& o, int col, int row, int cols = 1) {
 
 TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
-    // Over the drum in the middle of the screen, clear of the count and the start button; held
-    // upright, across the middle.
+    // Over the drum, left of the middle of the screen, clear of the count, the start, keypad and
+    // recover buttons down to a 4:3 screen; held upright, across the middle, above the start row.
     eng::Object& panel =
         SlidingPanel(s, {.zone = "zonaLetras",
                          .name = "panelLetras",
                          .parent = at.menu,
                          .at = {.anchor = kCentre,
-                                .pos = {0, -40},
+                                .pos = {-100, -20},
                                 .size = {860, 640},
-                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1020, 760}}},
+                                .upright = Upright{.anchor = kCentre, .pos = {0, 60}, .size = {1020, 640}}},
                          .param = "panelAbc"});
     auto& ani = *panel.Get<eng::Animator>();
 
@@ -95,7 +95,7 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
     MakeButton(s, {.name = "btnAjusteAbc",
                    .parent = at.set,
                    .at = {.anchor = kRight,
-                          .pos = {-450, -250},
+                          .pos = {-450, -230},
                           .size = {150, 150},
                           .upright = Upright{.anchor = kBottom, .pos = {300, 420}}},
                    .icon = "letters",

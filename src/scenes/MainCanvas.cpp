@@ -58,8 +58,9 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
                        .fontSize = 64});
 
     // The end sign sounds each time it is shown; hidden from the start so it is silent until then.
+    // Above the board's first row and the restart panel, below the banner, right of the tick.
     eng::Object& fin = s.Create("texFinJuego", &hud);
-    Rect(fin, kCentre, {0, 140}, {820, 300});
+    Rect(fin, kCentre, {100, 310}, {640, 240});
     Picture(fin, kPanel, nullptr);
     MakeLabel(s, {.parent = &fin, .fill = true, .text = "FIN", .fontSize = 150, .color = kCuenta});
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
@@ -68,7 +69,7 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     eng::Object& btnGoo =
         MakeButton(s, {.name = "btnGoo",
                        .parent = &hud,
-                       .at = {.anchor = kBottomRight, .pos = {-250, 400}, .size = {220, 220}},
+                       .at = {.anchor = kBottomRight, .pos = {-180, 400}, .size = {220, 220}},
                        .icon = "play",
                        .tint = {0.25f, 0.85f, 0.35f, 1},
                        .action = bind("BtnComienza")});
@@ -86,7 +87,7 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
 
     eng::Object& reinicio = MakeButton(s, {.name = "btnReinicio",
                                            .parent = &hud,
-                                           .at = {.anchor = kTopLeft, .pos = {140, -200}, .size = kBotonHud},
+                                           .at = {.anchor = kTopLeft, .pos = {160, -200}, .size = kBotonHud},
                                            .icon = "restart",
                                            .action = bind("BtnReinicio")});
     auto& aniReinicio = reinicio.Add<eng::Animator>();

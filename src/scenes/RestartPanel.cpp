@@ -13,12 +13,13 @@ using namespace building;
 RestartPanel BuildRestartPanel(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
     const reg::Registry& registry = reg::Registry::Instance();
     RestartPanel out;
-    // Over everything else of the HUD, left of where the settings open; centred held upright.
+    // Over everything else of the HUD, clear of the last ten's strip and its tab and under the end
+    // sign, left of where the settings open; centred held upright.
     eng::Object& repetir = s.Create("panelrepetir", &hud);
     Lay(repetir, {.anchor = kLeft,
-                  .pos = {330, 60},
+                  .pos = {560, -20},
                   .size = {620, 400},
-                  .upright = Upright{.anchor = kCentre, .pos = {0, 60}}});
+                  .upright = Upright{.anchor = kCentre, .pos = {0, -60}}});
     Picture(repetir, kPanel, nullptr);
     auto boton = [&](const char* name, float x, const char* icon, std::function<void()> action) {
         return &MakeButton(s, {.name = name,

@@ -25,9 +25,14 @@ using eng::Vec2;
 
 namespace {
 
-constexpr float kCelda = 240;  // between the panel's buttons
+constexpr float kCelda = 240;  // between the panel's columns
+constexpr float kFila = 230;   // between its rows, the captions under the buttons included
+constexpr float kBotonPanel = 160;
 constexpr int kFilas = 4;
-constexpr Vec2 kPanelAjustes{780, kCelda* kFilas + 60};
+constexpr Vec2 kPanelAjustes{780, kFila* kFilas + 60};
+// The advert banner's strip at the top, and held upright the HUD's top row under it.
+constexpr float kBanner = 90;
+constexpr float kFilaArriba = 360;
 // The panel slides in from the right, out of sight when closed whatever the screen.
 constexpr Vec2 kAjustesAbierto{-40, 0};
 constexpr Vec2 kAjustesCerrado{kPanelAjustes.x + kColumnaDerecha + 200, 0};
@@ -36,8 +41,8 @@ constexpr float kDeslizar = 0.3f;  // seconds
 // Three columns of four rows about the panel's centre.
 Layout Celda(int columna, int fila) {
     return {.anchor = kCentre,
-            .pos = {kCelda * (columna - 1), kCelda * ((kFilas - 1) * 0.5f - fila)},
-            .size = {kBotonAjuste, kBotonAjuste}};
+            .pos = {kCelda * (columna - 1), kFila * ((kFilas - 1) * 0.5f - fila)},
+            .size = {kBotonPanel, kBotonPanel}};
 }
 
 }  // namespace
@@ -47,13 +52,14 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     CanvasUI& ui = *l.ui;
     Settings out;
 
-    // The panel slides within a zone that leaves the start, automatic and settings buttons
-    // uncovered: left of them on a landscape screen, above them on an upright one.
+    // The panel slides within a zone that leaves the banner and the start, automatic and
+    // settings buttons uncovered: left of them on a landscape screen; held upright, under the
+    // HUD's top row, over the start button on a short screen (the drum pauses while it is open).
     eng::Object& zona = s.Create("zonaAjustes", &hud);
     {
-        auto& r = Rect(zona, {0, 0}, {1, 1}, {0, 0}, {-kColumnaDerecha, 0});
-        r.pivot = {0, 0.5f};
-        r.portrait = eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, -kFilaAbajo}, {0.5f, 1}};
+        auto& r = Rect(zona, {0, 0}, {1, 1}, {0, 0}, {-kColumnaDerecha, -kBanner});
+        r.pivot = {0, 0};
+        r.portrait = eng::Placement{{0, 1}, {1, 1}, {0, -kFilaArriba}, {0, kPanelAjustes.y}, {0.5f, 1}};
     }
     eng::Object& ajustes = s.Create("ajustes", &zona);
     Rect(ajustes, kRight, kAjustesCerrado, kPanelAjustes).pivot = {1, 0.5f};
@@ -92,7 +98,7 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     eng::Text& texColorNuBolas =
         MakeLabel(s, {.name = "texColorNuBolas",
                       .parent = &btnBombo,
-                      .at = {.anchor = kBottom, .pos = {0, -30}, .size = {kBotonAjuste + 60, 50}},
+                      .at = {.anchor = kBottom, .pos = {0, -30}, .size = {kBotonPanel + 80, 50}},
                       .text = "Bombo",
                       .fontSize = 36,
                       .color = Color{1, 0, 0.948657f, 0.3568628f}});

@@ -12,7 +12,7 @@ using namespace building;
 namespace {
 
 constexpr eng::Vec2 kAbierto{0, 0};
-constexpr eng::Vec2 kCerrado{0, -1500};  // below the screen, held either way
+constexpr eng::Vec2 kCerrado{0, -3000};  // below the screen, held either way, the tallest too
 
 }  // namespace
 

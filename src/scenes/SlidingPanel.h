@@ -19,7 +19,7 @@ struct SlidingPanelDef {
 eng::Object& SlidingPanel(eng::Scene& s, const SlidingPanelDef& d);
 
 // The colours the menu's panels share.
-inline constexpr eng::Color kFondoPanel{0.08f, 0.1f, 0.18f, 0.95f};
+inline constexpr eng::Color kFondoPanel{0.08f, 0.1f, 0.18f, 1};
 inline constexpr eng::Color kTeclaPanel{0.16f, 0.2f, 0.36f, 1};
 
 }  // namespace scenes

@@ -43,6 +43,11 @@ Rect RectTransform::WorldRect() const {
     return RectIn(Rect{});
 }
 
+Rect RectTransform::HitRect() const {
+    Rect r = WorldRect();
+    return {r.min - hitMargin, r.max + hitMargin};
+}
+
 Canvas* RectTransform::canvas() const {
     for (Object* p = &object(); p; p = p->parent())
         if (Canvas* c = p->Get<Canvas>()) return c;

@@ -38,11 +38,16 @@ public:
     // put it. An animator moves only the fields above, so an animated element keeps one placement
     // and sits in a parent that has the two.
     std::optional<Placement> portrait;
+    // Touch area beyond the drawn rectangle on each side, so that a small drawing still takes a
+    // finger's press.
+    Vec2 hitMargin{0, 0};
 
     // This element's rectangle in canvas units (the parents' rect transforms up to the canvas;
     // objects without one in between are passed through). The canvas's own object has the
     // canvas's rectangle.
     Rect WorldRect() const;
+    // WorldRect grown by hitMargin: where a press reaches this element.
+    Rect HitRect() const;
     // Rectangle inside a parent rectangle, on a canvas taller than wide or not.
     Rect RectIn(const Rect& parent, bool tall = false) const;
     // The canvas this element is laid out in (on this object or the nearest parent), or nullptr.

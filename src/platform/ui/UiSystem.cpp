@@ -59,10 +59,12 @@ bool PartOfControl(const Object& o) {
     return false;
 }
 
-// Whether an object catches a tap at a point of its canvas.
+// Whether an object catches a tap at a point of its canvas (its touch area may pass its drawing).
 bool Catches(const Object& o, Vec2 point) {
     Rect r;
-    if (!RectOf(o, &r) || !r.Contains(point)) return false;
+    if (!RectOf(o, &r)) return false;
+    if (const RectTransform* rt = o.Get<RectTransform>(); rt && !o.Get<Canvas>()) r = rt->HitRect();
+    if (!r.Contains(point)) return false;
     std::vector<Graphic*> graphics = o.GetAll<Graphic>();
     if (graphics.empty()) return LiveOn<Button>(o) || LiveOn<Slider>(o);
     for (Graphic* g : graphics)

@@ -208,4 +208,15 @@ TEST(WorldCanvas, TapsGoThroughTheCameraOntoItsPlane) {
     EXPECT_EQ(ui.HitTest(p), &front->object());
 }
 
+TEST_F(TwoCanvases, ATouchAreaReachesPastTheDrawingOnlyWhereItsMarginSays) {
+    const Vec2 beside{1030, 540}, below{960, 610};
+    EXPECT_EQ(NameOf(ui->HitTest(beside)), "a");
+    top->object().Get<RectTransform>()->hitMargin = {30, 0};
+    EXPECT_EQ(NameOf(ui->HitTest(beside)), "top");
+    EXPECT_EQ(NameOf(ui->HitTest(below)), "a");
+    const Rect hit = top->object().Get<RectTransform>()->HitRect();
+    EXPECT_FLOAT_EQ(hit.size().x, 160);
+    EXPECT_FLOAT_EQ(hit.size().y, 100);
+}
+
 }  // namespace
