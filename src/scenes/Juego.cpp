@@ -248,8 +248,7 @@ void BuildJuego(eng::Scene& scene) {
                                      .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
     BuildHistoryPanel(scene, {.menu = menu.canvasBolasUI, .tablero = &tablero});
     BuildStandTap(scene, *draw.cuenco);
-    // The start of a game also closes the connection notice, which starts the probes.
-    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .cierraAviso = menu.btnComenZar});
+    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI});
 }
 
 }  // namespace scenes

@@ -18,8 +18,6 @@ namespace scenes {
 struct OutsideLinks {
     eng::Object* hud = nullptr;   // the main HUD canvas: the help button and its menu
     eng::Object* menu = nullptr;  // the ball set panel's canvas: the invitation shows with it
-    // Not bound: the notice follows the game by itself, and only its own close closes it.
-    eng::Object* cierraAviso = nullptr;
 };
 
 struct OutsideParts {
