@@ -25,26 +25,36 @@ set(BULLET_LIBRARIES ${P}/lib/libBulletDynamics.a ${P}/lib/libBulletCollision.a 
 # Header-only: the same files as natively.
 set(STB_INCLUDE_DIR /usr/include/stb)
 
-# The page: the game, its clips, its fonts and the scripts a test can ask for by name.
+# The page: the game, its clips and its fonts (and, for the browser test, the scripts it asks for).
 set(BOMBO_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
 file(MAKE_DIRECTORY ${BOMBO_WEB_FONTS})
 foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   file(COPY /usr/share/fonts/truetype/dejavu/${font} DESTINATION ${BOMBO_WEB_FONTS})
 endforeach()
 set(BOMBO_HOST_BOMBO "" CACHE FILEPATH "A native bombo, to paint the page's icons")
+# A page for the browser test only: it carries the test scripts and takes the options a test sets
+# in its address (script, seed, input, check). The page that ships has neither, so no link can
+# play a script on a visitor's own store.
+option(BOMBO_WEB_TESTING "Build the browser test's page" OFF)
 
 function(bombo_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(web ${CMAKE_SOURCE_DIR}/web)
+  set(scripts)
+  if(BOMBO_WEB_TESTING)
+    # Before the page's own half, which reads the flag it sets.
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${web}/testing.js"
+                                          "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web@/scripts")
+    file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.txt)
+    list(APPEND scripts ${web}/testing.js)
+  endif()
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=FS,callMain"
     "SHELL:--pre-js ${web}/pre.js" "SHELL:--js-library ${web}/library.js" "SHELL:--shell-file ${web}/shell.html"
     "SHELL:--preload-file ${BOMBO_ASSETS_DIR}@/assets"
-    "SHELL:--preload-file ${BOMBO_WEB_FONTS}@/fonts"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/web@/scripts")
-  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.txt)
+    "SHELL:--preload-file ${BOMBO_WEB_FONTS}@/fonts")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js;${web}/library.js;${web}/shell.html;${scripts}")
   # The installable app: its manifest, icons painted by the game's own painter, and a worker whose
   # cache is named after what it caches, so a new build replaces the old one.

@@ -4,8 +4,11 @@
   "use strict";
   const query = new URLSearchParams(location.search);
 
-  // Only a few options come from the address, each checked: a link can choose a script the page
-  // carries, a seed and how presses arrive, nothing else.
+  // The page that ships takes no options from its address: a link could otherwise play a script
+  // on a visitor's own store. The browser test's page takes a few, each checked: a script it
+  // carries, a seed, how presses arrive and the page the connection check asks for.
+  const testing = Module.bomboTesting === true;
+  if (!testing) for (const key of ["script", "seed", "input", "check"]) query.delete(key);
   const args = [];
   const script = query.get("script");
   if (script !== null) {
