@@ -27,16 +27,20 @@ private:
     std::string dir_;
 };
 
+// A fresh store in `dir`, or nothing with the benchmark skipped and told why.
+std::unique_ptr<eng::Store> OpenOrSkip(const BenchDir& dir, benchmark::State& state) {
+    std::string error;
+    auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
+    if (!store) state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
+    return store;
+}
+
 // One committed write, as the game does when a setting changes or a ball is drawn: the check that
 // the file is still there, the write and its commit.
 void BM_StoreSetInt(benchmark::State& state) {
     BenchDir dir;
-    std::string error;
-    auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
-    if (!store) {
-        state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
-        return;
-    }
+    auto store = OpenOrSkip(dir, state);
+    if (!store) return;
     int32_t i = 0;
     for (auto _ : state) {
         store->SetInt("NumerosBombo" + std::to_string(i % 100), i);
@@ -50,12 +54,8 @@ BENCHMARK(BM_StoreSetInt);
 // counters, the last ten), as the game folds after a pour and at a game's end.
 void BM_StoreFoldAfterADraw(benchmark::State& state) {
     BenchDir dir;
-    std::string error;
-    auto store = dir.ok() ? eng::Store::Open(dir.store(), &error) : nullptr;
-    if (!store) {
-        state.SkipWithError(dir.ok() ? error.c_str() : "cannot create a temporary folder");
-        return;
-    }
+    auto store = OpenOrSkip(dir, state);
+    if (!store) return;
     for (int n = 0; n <= 100; ++n) store->SetInt("NumerosBombo" + std::to_string(n), 1);
     int32_t i = 0;
     for (auto _ : state) {

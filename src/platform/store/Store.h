@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,7 +109,8 @@ private:
     sqlite3_stmt* all_ = nullptr;
     struct LogFile {
         bool known = false;  // the log exists once a first write made it
-        unsigned long dev = 0, ino = 0;
+        dev_t dev = 0;
+        ino_t ino = 0;
     } log_;
     std::string failure_;
     std::function<void()> onFailure_;
