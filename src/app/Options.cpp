@@ -72,201 +72,224 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+namespace {
+
+// What the command line has said so far.
+struct Reading {
     Options o;
     bool demoGiven = false;
     bool auditGiven = false;  // an option of the audit other than --audit itself
-    const bool printing = std::find(args.begin(), args.end(), "--cards") != args.end();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto fail = [&](const std::string& msg) {
-            *error = msg;
-            return std::nullopt;
-        };
-        // Arguments are quoted in messages as a short slice: one may be huge or binary.
-        auto quoted = [](const std::string& arg) { return eng::Excerpt(arg, 60); };
-        auto value = [&](std::string* out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
-            *out = args[++i];
+    bool printing = false;    // --cards is among the arguments
+};
+
+// Arguments are quoted in messages as a short slice: one may be huge or binary.
+std::string Quoted(const std::string& arg) {
+    return eng::Excerpt(arg, 60);
+}
+
+// The options that take no value: each sets its flag.
+bool ReadFlag(const std::string& a, Options& o) {
+    const struct {
+        const char* name;
+        bool Options::*flag;
+    } flags[] = {{"--headless", &Options::headless},
+                 {"--fullscreen", &Options::fullscreen},
+                 {"--board-window", &Options::boardWindow},
+                 {"--help", &Options::help},
+                 {"-h", &Options::help},
+                 {"--version", &Options::version},
+                 {"--history", &Options::history},
+                 {"--csv", &Options::csv}};
+    for (const auto& f : flags)
+        if (a == f.name) {
+            o.*f.flag = true;
             return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--board-window") {
-            o.boardWindow = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--scene" || a == "--script" || a == "--store" || a == "--screenshot") {
-            if (!value(&v)) return fail("option " + a + " needs a value");
-            if (a == "--scene")
-                o.scene = v;
-            else if (a == "--script")
-                o.script = v;
-            else if (a == "--store")
-                o.store = v;
-            else
-                o.screenshot = v;
-        } else if (a == "--seed") {
-            unsigned long long n = 0;
-            if (!value(&v)) return fail("option --seed needs a value");
-            if (!ParseCount(v, ~0ull, &n))
-                return fail("option --seed: not a whole number from 0: " + quoted(v));
-            o.seed = n;
-        } else if (a == "--demo") {
-            unsigned long long n = 0;
-            if (!value(&v)) return fail("option --demo needs a value");
-            if (!ParseCount(v, kMaxDemoBalls, &n) || n == 0)
-                return fail("option --demo: the number of balls must be 1 to " +
-                            std::to_string(kMaxDemoBalls) + ": " + quoted(v));
-            o.demo = static_cast<int>(n);
-            demoGiven = true;
-        } else if (a == "--size") {
-            if (!value(&v)) return fail("option --size needs a value");
-            const std::size_t x = v.find('x');
-            unsigned long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseCount(v.substr(0, x), 16384, &w) ||
-                !ParseCount(v.substr(x + 1), 16384, &h) || w < 16 || h < 16)
-                return fail("option --size: not WIDTHxHEIGHT in pixels from 16 to 16384: " + quoted(v));
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-        } else if (a == "--input") {
-            if (!value(&v)) return fail("option --input needs a value");
-            if (v == "direct")
-                o.input = Options::Input::Direct;
-            else if (v == "mouse")
-                o.input = Options::Input::Mouse;
-            else if (v == "touch")
-                o.input = Options::Input::Touch;
-            else
-                return fail("option --input: not direct, mouse or touch: " + quoted(v));
-        } else if (a == "--after") {
-            double d = 0;
-            if (!value(&v)) return fail("option --after needs a value");
-            if (!ParseSeconds(v, &d))
-                return fail("option --after: not a number of seconds from 0 to " +
-                            std::to_string(static_cast<long>(Script::kMaxSeconds)) + ": " + quoted(v));
-            o.after = d;
-        } else if (a == "--audit" || a == "--balls" || a == "--jobs" || a == "--first-seed") {
-            unsigned long long n = 0;
-            if (!value(&v)) return fail("option " + a + " needs a value");
-            if (a == "--first-seed") {
-                if (!ParseCount(v, ~0ull, &n))
-                    return fail("option --first-seed: not a whole number from 0: " + quoted(v));
-                o.firstSeed = n;
-            } else if (a == "--balls" && printing) {
-                if (!ParseCount(v, 100, &n) || !cards::LayoutFor(static_cast<int>(n)))
-                    return fail("option --balls: a set of cards is of 75 or 90 balls: " + quoted(v));
-                o.balls = static_cast<int>(n);
-            } else if (a == "--balls") {
-                if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
-                    return fail("option --balls: not 75 or 20 to 100 in tens: " + quoted(v));
-                o.balls = static_cast<int>(n);
-            } else {
-                if (!ParseCount(v, 1000000, &n) || n == 0)
-                    return fail("option " + a + ": not a number from 1: " + quoted(v));
-                (a == "--audit" ? o.audit : o.jobs) = static_cast<int>(n);
-            }
-            auditGiven = auditGiven || a != "--audit";
-        } else if (a == "--out" || a == "--replay") {
-            if (!value(&v)) return fail("option " + a + " needs a value");
-            (a == "--out" ? o.out : o.replay) = v;
-            auditGiven = auditGiven || a == "--out";
-        } else if (a == "--icon") {
-            if (!value(&v)) return fail("option --icon needs a value");
-            if (!EndsWith(v, ".png"))
-                return fail("option --icon: the file must end in .png: " + eng::Excerpt(v, 60));
-            o.icon = v;
-        } else if (a == "--history") {
-            o.history = true;
-        } else if (a == "--csv") {
-            o.csv = true;
-        } else if (a == "--cards") {
-            unsigned long long n = 0;
-            if (!value(&v)) return fail("option --cards needs a value");
-            if (!ParseCount(v, cards::kMaxCards, &n) || n == 0)
-                return fail("option --cards: the number of cards must be 1 to " +
-                            std::to_string(cards::kMaxCards) + ": " + quoted(v));
-            o.cards = static_cast<int>(n);
-        } else {
-            return fail("unknown option: " + quoted(a));
         }
+    return false;
+}
+
+// The options whose value is a name or a file, kept as given.
+bool IsTextOption(const std::string& a, Options& o, std::string** field) {
+    const struct {
+        const char* name;
+        std::string Options::*field;
+    } texts[] = {{"--scene", &Options::scene}, {"--script", &Options::script},
+                 {"--store", &Options::store}, {"--screenshot", &Options::screenshot},
+                 {"--out", &Options::out},     {"--replay", &Options::replay},
+                 {"--icon", &Options::icon}};
+    for (const auto& t : texts)
+        if (a == t.name) {
+            *field = &(o.*t.field);
+            return true;
+        }
+    return false;
+}
+
+// The game's own numbers: its seed, its balls, its frame and how a script presses.
+std::string ReadPlayValue(const std::string& a, const std::string& v, Reading& r) {
+    Options& o = r.o;
+    unsigned long long n = 0;
+    if (a == "--seed") {
+        if (!ParseCount(v, ~0ull, &n)) return "option --seed: not a whole number from 0: " + Quoted(v);
+        o.seed = n;
+    } else if (a == "--demo") {
+        if (!ParseCount(v, kMaxDemoBalls, &n) || n == 0)
+            return "option --demo: the number of balls must be 1 to " + std::to_string(kMaxDemoBalls) + ": " +
+                   Quoted(v);
+        o.demo = static_cast<int>(n);
+        r.demoGiven = true;
+    } else if (a == "--size") {
+        const std::size_t x = v.find('x');
+        unsigned long long w = 0, h = 0;
+        if (x == std::string::npos || !ParseCount(v.substr(0, x), 16384, &w) ||
+            !ParseCount(v.substr(x + 1), 16384, &h) || w < 16 || h < 16)
+            return "option --size: not WIDTHxHEIGHT in pixels from 16 to 16384: " + Quoted(v);
+        o.width = static_cast<int>(w);
+        o.height = static_cast<int>(h);
+    } else if (a == "--input") {
+        if (v == "direct")
+            o.input = Options::Input::Direct;
+        else if (v == "mouse")
+            o.input = Options::Input::Mouse;
+        else if (v == "touch")
+            o.input = Options::Input::Touch;
+        else
+            return "option --input: not direct, mouse or touch: " + Quoted(v);
+    } else if (a == "--after") {
+        double d = 0;
+        if (!ParseSeconds(v, &d))
+            return "option --after: not a number of seconds from 0 to " +
+                   std::to_string(static_cast<long>(Script::kMaxSeconds)) + ": " + Quoted(v);
+        o.after = d;
+    } else {
+        return "unknown option: " + Quoted(a);
     }
-    if (o.help || o.version) return o;
+    return "";
+}
+
+// The audit's and the printed cards' numbers.
+std::string ReadCountValue(const std::string& a, const std::string& v, Reading& r) {
+    Options& o = r.o;
+    unsigned long long n = 0;
+    if (a == "--cards") {
+        if (!ParseCount(v, cards::kMaxCards, &n) || n == 0)
+            return "option --cards: the number of cards must be 1 to " + std::to_string(cards::kMaxCards) +
+                   ": " + Quoted(v);
+        o.cards = static_cast<int>(n);
+        return "";
+    }
+    if (a == "--first-seed") {
+        if (!ParseCount(v, ~0ull, &n)) return "option --first-seed: not a whole number from 0: " + Quoted(v);
+        o.firstSeed = n;
+    } else if (a == "--balls" && r.printing) {
+        if (!ParseCount(v, 100, &n) || !cards::LayoutFor(static_cast<int>(n)))
+            return "option --balls: a set of cards is of 75 or 90 balls: " + Quoted(v);
+        o.balls = static_cast<int>(n);
+    } else if (a == "--balls") {
+        if (!ParseCount(v, 100, &n) || (n != 75 && (n < 20 || n % 10 != 0)))
+            return "option --balls: not 75 or 20 to 100 in tens: " + Quoted(v);
+        o.balls = static_cast<int>(n);
+    } else if (a == "--audit" || a == "--jobs") {
+        if (!ParseCount(v, 1000000, &n) || n == 0)
+            return "option " + a + ": not a number from 1: " + Quoted(v);
+        (a == "--audit" ? o.audit : o.jobs) = static_cast<int>(n);
+    } else {
+        return ReadPlayValue(a, v, r);
+    }
+    r.auditGiven = r.auditGiven || a != "--audit";
+    return "";
+}
+
+// One option and, where it takes one, its value (args[*i + 1], which *i then passes).
+std::string ReadOption(const std::vector<std::string>& args, std::size_t* i, Reading& r) {
+    const std::string& a = args[*i];
+    if (ReadFlag(a, r.o)) return "";
+    std::string* text = nullptr;
+    const bool isText = IsTextOption(a, r.o, &text);
+    const bool known = isText || a == "--seed" || a == "--demo" || a == "--size" || a == "--input" ||
+                       a == "--after" || a == "--audit" || a == "--balls" || a == "--jobs" ||
+                       a == "--first-seed" || a == "--cards";
+    if (!known) return "unknown option: " + Quoted(a);
+    if (*i + 1 >= args.size() || args[*i + 1].empty()) return "option " + a + " needs a value";
+    const std::string& v = args[++*i];
+    if (!isText) return ReadCountValue(a, v, r);
+    if (a == "--icon" && !EndsWith(v, ".png"))
+        return "option --icon: the file must end in .png: " + Quoted(v);
+    *text = v;
+    if (a == "--out") r.auditGiven = true;
+    return "";
+}
+
+// --history --csv and --cards are commands of their own, with only their own options.
+std::string CheckCommands(const std::vector<std::string>& args, const Reading& r) {
+    const Options& o = r.o;
     if (o.history || o.csv) {
-        const bool alone = !demoGiven && o.audit == 0 && !auditGiven && !o.headless && o.script.empty() &&
+        const bool alone = !r.demoGiven && o.audit == 0 && !r.auditGiven && !o.headless && o.script.empty() &&
                            o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
                            !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct;
-        if (!o.history || !o.csv || !alone) {
-            *error = "options --history and --csv go together, with no other option than --store";
-            return std::nullopt;
-        }
-        return o;
+        if (!o.history || !o.csv || !alone)
+            return "options --history and --csv go together, with no other option than --store";
+        return "";
     }
-    if (printing) {
-        for (const std::string& a : args)
-            if (a.rfind("--", 0) == 0 && a != "--cards" && a != "--balls" && a != "--out" && a != "--seed") {
-                *error =
-                    "option --cards writes a set of cards: it takes only --balls, --out and --seed, not " +
-                    eng::Excerpt(a, 60);
-                return std::nullopt;
-            }
-        if (o.out.empty()) {
-            *error = "option --cards needs --out FILE.pdf";
-            return std::nullopt;
-        }
-        return o;
-    }
-    if (o.audit > 0 && (demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
-                        !o.scene.empty() || o.seed || !o.replay.empty())) {
-        *error =
-            "option --audit plays its own headless games: it takes no --demo, --headless, --script, "
-            "--screenshot, --scene, --seed or --replay";
+    if (!r.printing) return "";
+    for (const std::string& a : args)
+        if (a.rfind("--", 0) == 0 && a != "--cards" && a != "--balls" && a != "--out" && a != "--seed")
+            return "option --cards writes a set of cards: it takes only --balls, --out and --seed, not " +
+                   Quoted(a);
+    if (o.out.empty()) return "option --cards needs --out FILE.pdf";
+    return "";
+}
+
+// The audit plays its own games, seeds first-seed, first-seed + 1, ...
+std::string CheckAudit(const Reading& r) {
+    const Options& o = r.o;
+    if (o.audit > 0 && (r.demoGiven || o.headless || !o.script.empty() || !o.screenshot.empty() ||
+                        !o.scene.empty() || o.seed || !o.replay.empty()))
+        return "option --audit plays its own headless games: it takes no --demo, --headless, --script, "
+               "--screenshot, --scene, --seed or --replay";
+    // A range that would wrap past the largest seed would play seed 0 again as if it were new.
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+    if (o.audit > 0 && o.firstSeed > kLargest - (o.audit - 1))
+        return "option --first-seed: " + std::to_string(o.audit) + " games from seed " +
+               std::to_string(o.firstSeed) + " would pass the largest seed, " + std::to_string(kLargest);
+    if (o.audit == 0 && r.auditGiven) return "options --balls, --jobs, --first-seed and --out need --audit";
+    return "";
+}
+
+// A game played: by a demo, a script or for a screenshot.
+std::string CheckPlay(const Reading& r) {
+    const Options& o = r.o;
+    if (!o.replay.empty() && (!r.demoGiven || !o.seed))
+        return "option --replay needs --demo and --seed: the game to check";
+    if (r.demoGiven && (!o.script.empty() || !o.screenshot.empty() || !o.scene.empty()))
+        return "option --demo plays the game scene by itself: it takes no --script, --screenshot or --scene";
+    if (!o.script.empty() && !o.screenshot.empty())
+        return "options --script and --screenshot cannot be used together (a script takes screenshots "
+               "itself)";
+    if (o.input != Options::Input::Direct && o.script.empty()) return "option --input needs --script";
+    if (o.after && o.screenshot.empty()) return "option --after needs --screenshot";
+    if (!o.screenshot.empty() && !EndsWith(o.screenshot, ".png"))
+        return "option --screenshot: the file must end in .png: " + Quoted(o.screenshot);
+    return "";
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+    Reading r;
+    r.printing = std::find(args.begin(), args.end(), "--cards") != args.end();
+    std::string why;
+    for (std::size_t i = 0; i < args.size() && why.empty(); ++i) why = ReadOption(args, &i, r);
+    if (why.empty() && (r.o.help || r.o.version)) return r.o;
+    if (why.empty()) why = CheckCommands(args, r);
+    if (why.empty() && (r.o.history || r.printing)) return r.o;
+    if (why.empty()) why = CheckAudit(r);
+    if (why.empty()) why = CheckPlay(r);
+    if (!why.empty()) {
+        *error = why;
         return std::nullopt;
     }
-    // The audit plays seeds first-seed, first-seed + 1, ...: a range that would wrap past the
-    // largest seed would play seed 0 again as if it were new.
-    if (o.audit > 0 && o.firstSeed > std::numeric_limits<std::uint64_t>::max() - (o.audit - 1)) {
-        *error = "option --first-seed: " + std::to_string(o.audit) + " games from seed " +
-                 std::to_string(o.firstSeed) + " would pass the largest seed, " +
-                 std::to_string(std::numeric_limits<std::uint64_t>::max());
-        return std::nullopt;
-    }
-    if (o.audit == 0 && auditGiven) {
-        *error = "options --balls, --jobs, --first-seed and --out need --audit";
-        return std::nullopt;
-    }
-    if (!o.replay.empty() && (!demoGiven || !o.seed)) {
-        *error = "option --replay needs --demo and --seed: the game to check";
-        return std::nullopt;
-    }
-    if (demoGiven && (!o.script.empty() || !o.screenshot.empty() || !o.scene.empty())) {
-        *error =
-            "option --demo plays the game scene by itself: it takes no --script, --screenshot or --scene";
-        return std::nullopt;
-    }
-    if (!o.script.empty() && !o.screenshot.empty()) {
-        *error =
-            "options --script and --screenshot cannot be used together (a script takes screenshots itself)";
-        return std::nullopt;
-    }
-    if (o.input != Options::Input::Direct && o.script.empty()) {
-        *error = "option --input needs --script";
-        return std::nullopt;
-    }
-    if (o.after && o.screenshot.empty()) {
-        *error = "option --after needs --screenshot";
-        return std::nullopt;
-    }
-    if (!o.screenshot.empty() && !EndsWith(o.screenshot, ".png")) {
-        *error = "option --screenshot: the file must end in .png: " + eng::Excerpt(o.screenshot, 60);
-        return std::nullopt;
-    }
-    return o;
+    return r.o;
 }
 
 }  // namespace app
