@@ -276,8 +276,13 @@ void BM_GameFrameWithoutStep(benchmark::State& state) {
         state.SkipWithError(rig.error.c_str());
         return;
     }
-    std::size_t components = 0;
-    for (const auto& o : rig.engine->scene()->objects()) components += o->components().size();
+    std::size_t components = 0, updating = 0, stepping = 0;
+    for (const auto& o : rig.engine->scene()->objects())
+        for (const auto& c : o->components()) {
+            ++components;
+            updating += (c->frameHooks() & eng::Component::kUpdate) != 0;
+            stepping += (c->frameHooks() & eng::Component::kFixedUpdate) != 0;
+        }
     std::vector<double> ms;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -289,6 +294,8 @@ void BM_GameFrameWithoutStep(benchmark::State& state) {
     state.counters["median_ms"] = Median(ms);
     state.counters["objects"] = static_cast<double>(rig.engine->scene()->objects().size());
     state.counters["components"] = static_cast<double>(components);
+    state.counters["with_update"] = static_cast<double>(updating);
+    state.counters["with_fixed_update"] = static_cast<double>(stepping);
 }
 BENCHMARK(BM_GameFrameWithoutStep)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
