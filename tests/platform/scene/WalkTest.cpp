@@ -185,6 +185,27 @@ INSTANTIATE_TEST_SUITE_P(Changes, WalkTest, ::testing::ValuesIn(kCases), [](cons
     return n;
 });
 
+// Counts its calls; a class built on it inherits both hooks without declaring them.
+class Counter : public eng::Behaviour<Counter> {
+public:
+    int updates = 0, steps = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++steps; }
+};
+class Heir : public eng::Behaviour<Heir, Counter> {};
+class Quiet : public eng::Behaviour<Quiet> {};
+
+TEST(WalkHooksTest, HooksInheritedFromAnotherComponentAreCalled) {
+    EXPECT_EQ(Quiet().frameHooks(), 0u);
+    EXPECT_EQ(Heir().frameHooks(), eng::Component::kUpdate | eng::Component::kFixedUpdate);
+    TestEngine te;
+    Heir* heir = nullptr;
+    te.Load([&](eng::Scene& s) { heir = &s.Create("heir").Add<Heir>(); });
+    te.Frames(6);
+    EXPECT_EQ(heir->updates, 6);
+    EXPECT_EQ(heir->steps, 5);
+}
+
 // An end that destroys another object: that object is ended and told too before it is freed.
 TEST(WalkRemovalTest, AnObjectDestroyedByAnothersEndIsEndedBeforeItIsFreed) {
     EventLog log;
