@@ -232,7 +232,9 @@ void BM_GameFrame(benchmark::State& state) {
     }
     RawDrum raw(rig, false);
     RawDrum today(rig, true);
-    std::vector<double> game, bare, old;
+    // The engine's share: what a frame costs beyond the raw step it wraps, taken pair by pair so
+    // that a slow moment of the machine falls on both halves.
+    std::vector<double> game, bare, old, engine;
     double contactsGame = 0, contactsRaw = 0, contactsToday = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -246,6 +248,7 @@ void BM_GameFrame(benchmark::State& state) {
         game.push_back(Ms(t1 - t0));
         bare.push_back(Ms(t2 - t1));
         old.push_back(Ms(t3 - t2));
+        engine.push_back(Ms(t1 - t0) - Ms(t2 - t1));
         contactsGame += Contacts(rig.physics().bullet());
         contactsRaw += Contacts(raw.world());
         contactsToday += Contacts(today.world());
@@ -256,12 +259,45 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["before_raw_ms"] = Median(old);
     state.counters["game_vs_raw"] = Median(game) / Median(bare);
     state.counters["game_vs_before"] = Median(game) / Median(old);
+    state.counters["engine_ms"] = Median(engine);
+    state.counters["engine_share"] = Median(engine) / Median(game);
     state.counters["contacts"] = contactsGame / n;
     state.counters["contacts_raw"] = contactsRaw / n;
     state.counters["contacts_before"] = contactsToday / n;
     state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.45");
 }
 BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A frame that takes no physics step: starting, Update, routines and the late systems alone, so the
+// scene's own walk is not hidden under Bullet's noise.
+void BM_GameFrameWithoutStep(benchmark::State& state) {
+    GameRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    std::size_t components = 0, updating = 0, stepping = 0;
+    for (const auto& o : rig.engine->scene()->objects())
+        for (const auto& c : o->components()) {
+            ++components;
+            updating += (c->frameHooks() & eng::Component::kUpdate) != 0;
+            stepping += (c->frameHooks() & eng::Component::kFixedUpdate) != 0;
+        }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        rig.engine->Frame(0);
+        const double t = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(t);
+        ms.push_back(t * 1000);
+    }
+    state.counters["median_ms"] = Median(ms);
+    state.counters["objects"] = static_cast<double>(rig.engine->scene()->objects().size());
+    state.counters["components"] = static_cast<double>(components);
+    state.counters["with_update"] = static_cast<double>(updating);
+    state.counters["with_fixed_update"] = static_cast<double>(stepping);
+}
+BENCHMARK(BM_GameFrameWithoutStep)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Raw Bullet alone, rebuilt from the game's world as it is (before:0) or with the earlier setup.
 void BM_RawBulletDrum(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,11 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // The per-frame hooks a class overrides, so the scene keeps to its lists only the components
+    // with work each frame or step. A class that cannot tell is called for both.
+    enum FrameHook : unsigned { kUpdate = 1u, kFixedUpdate = 2u };
+    virtual unsigned frameHooks() const { return kUpdate | kFixedUpdate; }
+
     // Deep copy for templates; the object link and life-cycle state are not copied.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Points reference fields that lead into a copied template at the copies.
@@ -116,6 +122,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Place among its object's components, which the scene's lists keep to.
+    std::uint64_t order_ = 0;
 };
 
 // What the game knows of its own component classes, so the engine can handle their references
@@ -140,6 +148,14 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // A hook T leaves alone is still the one Component declares.
+    unsigned frameHooks() const override {
+        using Hook = void (Component::*)();
+        unsigned h = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) h |= Component::kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) h |= Component::kFixedUpdate;
+        return h;
     }
 };
 

@@ -12,16 +12,18 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+void Object::RefreshShown() {
+    bool shown = active_ && (!parent_ || parent_->shownInTree_);
+    if (shown == shownInTree_) return;  // the descendants already agree with it
+    shownInTree_ = shown;
+    for (Object* c : children_) c->RefreshShown();
 }
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     bool wasLive = activeInHierarchy();
     active_ = active;
+    RefreshShown();
     bool live = activeInHierarchy();
     if (wasLive && !live) scene_->OnHidden(*this);
     if (!wasLive && live) scene_->OnShown(*this);
@@ -40,6 +42,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshShown();
     if (keepWorld) {
         Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
@@ -80,6 +83,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    scene_->Enlist(ref);
     if (!template_ && !scene_->building() && activeInHierarchy()) scene_->Wake(ref);
 }
 

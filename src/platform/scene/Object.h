@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object or a parent is shown, hidden or moved, so it costs no climb.
+    bool activeInHierarchy() const { return shownInTree_ && !destroyed_; }
     // Hiding ends the routines of every component below; showing wakes components never woken.
     void SetActive(bool active);
 
@@ -98,14 +100,18 @@ private:
     friend LifeToken LifeOf(const Object&);
     void Attach(std::unique_ptr<Component> c);
     static bool IsRemoved(const Component& c);
-    void Touch();  // a pose change here moves every descendant too
+    void Touch();         // a pose change here moves every descendant too
+    void RefreshShown();  // after active_ or parent_ changed here
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool shownInTree_ = true;  // this object and every parent are active
     bool destroyed_ = false;
     bool template_ = false;
+    // Creation order, which is the order of the scene's objects.
+    std::uint64_t order_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Transform transform_;

@@ -60,9 +60,15 @@ const Time& Scene::time() const {
     return engine_->time();
 }
 
-Object& Scene::Create(std::string name, Object* parent) {
+Object& Scene::NewObject(std::string name) {
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
     Object& o = *objects_.back();
+    o.order_ = nextOrder_++;
+    return o;
+}
+
+Object& Scene::Create(std::string name, Object* parent) {
+    Object& o = NewObject(std::move(name));
     if (parent) {
         o.template_ = parent->template_;
         o.SetParent(parent, false);
@@ -71,19 +77,19 @@ Object& Scene::Create(std::string name, Object* parent) {
 }
 
 Object& Scene::CreateTemplate(std::string name) {
-    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
-    objects_.back()->template_ = true;
-    return *objects_.back();
+    Object& o = NewObject(std::move(name));
+    o.template_ = true;
+    return o;
 }
 
 Object& Scene::CopyTree(const Object& src, Object* parent, RefMap& map, std::vector<Object*>& made) {
-    objects_.push_back(std::make_unique<Object>(*this, src.name_));
-    Object& o = *objects_.back();
+    Object& o = NewObject(src.name_);
     made.push_back(&o);
     map.Add(&src, &o);
     map.Add(&src.transform_, &o.transform_);
     o.tag_ = src.tag_;
     o.active_ = src.active_;
+    o.shownInTree_ = o.active_ && (!parent || parent->shownInTree_);
     o.transform_.localPosition_ = src.transform_.localPosition_;
     o.transform_.localRotation_ = src.transform_.localRotation_;
     o.transform_.localScale_ = src.transform_.localScale_;
@@ -114,6 +120,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
         for (auto& c : o->components_) {
             c->RemapRefs(map);
             if (catalogue) catalogue->RemapRefs(*c, map);
+            Enlist(*c);
         }
     }
     root.Touch();
@@ -200,9 +207,31 @@ void Scene::FinishBuilding() {
         if (!c->destroyed_ && c->object_->activeInHierarchy()) Wake(*c);
 }
 
+bool Scene::Before(const Component* a, const Component* b) {
+    if (a->object_ != b->object_) return a->object_->order_ < b->object_->order_;
+    return a->order_ < b->order_;
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, Component* c) {
+    // Most arrive last: a new object, or a scene built in order.
+    if (list.empty() || Before(list.back(), c))
+        list.push_back(c);
+    else
+        list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+}
+
+void Scene::Enlist(Component& c) {
+    c.order_ = nextOrder_++;
+    if (c.object_->template_) return;
+    unsigned hooks = c.frameHooks();
+    if (hooks & Component::kUpdate) InsertInOrder(updaters_, &c);
+    if (hooks & Component::kFixedUpdate) InsertInOrder(fixedUpdaters_, &c);
+}
+
 void Scene::Wake(Component& c) {
     if (c.awoken_ || c.destroyed_ || building_) return;
     c.awoken_ = true;
+    if (!c.object_->template_) InsertInOrder(unstarted_, &c);
     c.Awake();
     if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) c.OnEnable();
 }
@@ -229,30 +258,26 @@ void Scene::OnShown(Object& o) {
     }
 }
 
-template <class F>
-void Scene::ForEachLive(F&& f) {
+void Scene::CallLive(const std::vector<Component*>& list, void (Component::*hook)()) {
+    // The walk works on a copy taken first: a component shown, woken or made by an earlier
+    // one's call waits for the next walk.
     std::vector<Component*> live;
-    live.reserve(objects_.size() * 2);
-    for (auto& o : objects_) {
-        if (o->destroyed_ || o->template_ || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components_)
-            if (c->started_ && c->enabled_ && !c->destroyed_) live.push_back(c.get());
-    }
+    live.swap(walk_);
+    live.clear();
+    for (Component* c : list)
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy())
+            live.push_back(c);
     for (Component* c : live)
-        if (c->isLive()) f(*c);
+        if (c->isLive()) (c->*hook)();
+    walk_.swap(live);
 }
 
-void Scene::Frame(double gameDt, double /*realDt*/) {
-    assert(!building_);
-    Time& t = engine_->time_;
-
-    // New components start before their first frame; those made during this frame wait for the next.
+void Scene::StartFresh() {
+    if (unstarted_.empty()) return;
     std::vector<Component*> fresh;
-    for (auto& o : objects_) {
-        if (o->destroyed_ || o->template_ || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components_)
-            if (c->awoken_ && !c->started_ && c->enabled_ && !c->destroyed_) fresh.push_back(c.get());
-    }
+    for (Component* c : unstarted_)
+        if (!c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy())
+            fresh.push_back(c);
     // All are checked before any starts: one component's start may call into another.
     if (const ComponentCatalogue* catalogue = GetComponentCatalogue())
         for (Component* c : fresh) catalogue->CheckRefs(*c);
@@ -261,6 +286,15 @@ void Scene::Frame(double gameDt, double /*realDt*/) {
             c->started_ = true;
             c->Start();
         }
+    std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+}
+
+void Scene::Frame(double gameDt, double /*realDt*/) {
+    assert(!building_);
+    Time& t = engine_->time_;
+
+    // New components start before their first frame; those made during this frame wait for the next.
+    StartFresh();
 
     fixedAccumulator_ += gameDt;
     while (fixedAccumulator_ + kTimeEpsilon >= t.fixedDeltaTime) {
@@ -268,14 +302,14 @@ void Scene::Frame(double gameDt, double /*realDt*/) {
         t.inFixedStep = true;
         float frameDelta = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        CallLive(fixedUpdaters_, &Component::FixedUpdate);
         // By index: a handler may create a system mid-loop.
         for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(t.fixedDeltaTime);
         t.deltaTime = frameDelta;
         t.inFixedStep = false;
     }
 
-    ForEachLive([](Component& c) { c.Update(); });
+    CallLive(updaters_, &Component::Update);
     RunTasks();
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame(t.deltaTime);
     if (pendingRemoval_) RemoveDestroyed();
@@ -367,21 +401,41 @@ void Scene::RunTasks() {
     }
 }
 
+template <class Pred>
+void Scene::Unlist(Pred gone) {
+    std::erase_if(updaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(unstarted_, gone);
+}
+
+// Ends the components destroyed on a live object and frees them. One destroyed by another's end
+// waits for the next pass, so none is freed before it is told.
+void Scene::RemoveDestroyedComponents(Object& o) {
+    std::vector<Component*> ended;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (!c->destroyed_) continue;
+        ended.push_back(c);
+        if (c->awoken_) c->OnDestroy();
+        for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
+    }
+    if (ended.empty()) return;
+    auto isEnded = [&](const Component* c) {
+        return std::find(ended.begin(), ended.end(), c) != ended.end();
+    };
+    Unlist(isEnded);
+    std::erase_if(o.components_, [&](const auto& c) { return isEnded(c.get()); });
+}
+
 void Scene::RemoveDestroyed() {
     pendingRemoval_ = false;
     std::vector<Object*> dead;
-    for (auto& o : objects_) {
-        if (o->destroyed_) {
-            dead.push_back(o.get());
-            continue;
-        }
-        auto& cs = o->components_;
-        for (auto& c : cs)
-            if (c->destroyed_) {
-                if (c->awoken_) c->OnDestroy();
-                for (SceneSystem* s : systemOrder_) s->OnComponentRemoved(*c);
-            }
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        Object& o = *objects_[i];
+        if (o.destroyed_)
+            dead.push_back(&o);
+        else
+            RemoveDestroyedComponents(o);
     }
     if (dead.empty()) return;
     for (Object* o : dead) {
@@ -391,13 +445,14 @@ void Scene::RemoveDestroyed() {
         }
         for (SceneSystem* s : systemOrder_) s->OnObjectRemoved(*o);
     }
+    // Only what was told goes now: an object destroyed by one of those ends goes at the next pass.
+    std::vector<Object*> sorted = dead;
+    std::sort(sorted.begin(), sorted.end());
+    auto isDead = [&](const Object* o) { return std::binary_search(sorted.begin(), sorted.end(), o); };
+    Unlist([&](const Component* c) { return isDead(c->object_); });
     for (Object* o : dead)
-        if (o->parent_ && !o->parent_->destroyed_) {
-            auto& sib = o->parent_->children_;
-            sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
-        }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                   objects_.end());
+        if (o->parent_ && !isDead(o->parent_)) std::erase(o->parent_->children_, o);
+    std::erase_if(objects_, [&](const auto& o) { return isDead(o.get()); });
 }
 
 }  // namespace eng

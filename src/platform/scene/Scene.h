@@ -91,6 +91,7 @@ public:
     std::size_t pendingTasks() const { return tasks_.size(); }
 
     // Used by Object and Component.
+    void Enlist(Component& c);
     void Wake(Component& c);
     void OnHidden(Object& o);
     void OnShown(Object& o);
@@ -109,13 +110,28 @@ private:
     void Schedule(Task t);
     void StepRoutine(Task t);
     void RemoveDestroyed();
+    void RemoveDestroyedComponents(Object& o);
+    template <class Pred>
+    void Unlist(Pred gone);
+    Object& NewObject(std::string name);
     Object& CopyTree(const Object& src, Object* parent, RefMap& map, std::vector<Object*>& made);
-    template <class F>
-    void ForEachLive(F&& f);
+    void StartFresh();
+    // Calls the hook on the members of `list` live when the walk begins, if still live when reached.
+    void CallLive(const std::vector<Component*>& list, void (Component::*hook)());
+    static bool Before(const Component* a, const Component* b);
+    static void InsertInOrder(std::vector<Component*>& list, Component* c);
 
     Engine* engine_;
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
+    // The components of objects outside templates that have work each frame or each step, and
+    // those woken but not yet started, all in the order of objects_ and then of each object's
+    // components: the order the engine calls them in. A destroyed one leaves at the frame's end.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> walk_;  // reused by each walk, so a frame allocates nothing
+    std::uint64_t nextOrder_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<Task> tasks_;

@@ -57,15 +57,15 @@ public:
     explicit Probe(EventLog* log) : log_(log) {}
 
     // Extra work a test hangs on a hook, run after it is logged.
-    std::function<void(Probe&)> onAwake, onStart, onUpdate;
+    std::function<void(Probe&)> onAwake, onStart, onUpdate, onFixedUpdate, onDestroy;
 
     void Awake() override { Log("Awake", onAwake); }
     void Start() override { Log("Start", onStart); }
     void Update() override { Log("Update", onUpdate); }
-    void FixedUpdate() override { Log("FixedUpdate", nullptr); }
+    void FixedUpdate() override { Log("FixedUpdate", onFixedUpdate); }
     void OnEnable() override { Log("OnEnable", nullptr); }
     void OnDisable() override { Log("OnDisable", nullptr); }
-    void OnDestroy() override { Log("OnDestroy", nullptr); }
+    void OnDestroy() override { Log("OnDestroy", onDestroy); }
 
     // Logs `what` now and after each wait in turn.
     eng::Routine Waits(std::string what, std::vector<double> waits) {
@@ -76,6 +76,7 @@ public:
         }
     }
 
+    EventLog* log() const { return log_; }
     void Note(const std::string& what) { log_->Add(object().name(), what, time().frameCount, time().time); }
 
 private:
