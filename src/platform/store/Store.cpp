@@ -23,17 +23,23 @@
 namespace eng {
 namespace {
 
-// The log is kept short: folded into the file and cut to nothing every few dozen pages, a few
-// draws of a game. The log's own hook, replaced here, would let it grow to a thousand pages: a
-// page copies each changed file whole after every commit, four megabytes a write, and a log lost
-// beside a running game would take every write since the last fold with it.
-constexpr int kLogFrames = 32;
+// The log is kept short: folded into the file every few draws of a game, so a log lost beside a
+// running game takes little with it (the log's own hook, replaced here, would let it reach a
+// thousand pages). A page copies each changed file whole after every commit, so there the log is
+// folded sooner and cut to nothing; natively the fold leaves the log's file to be written over,
+// which spares a sync.
+constexpr int kLogFrames = 100;
+constexpr int kPageLogFrames = 32;
 
 int Committed(void*, sqlite3* db, const char* name, int frames) {
-    if (frames >= kLogFrames)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    // In a browser the files live in memory: every commit is copied to the page's lasting storage.
-    if (page::InBrowser()) page::Persist();
+    if (page::InBrowser()) {
+        if (frames >= kPageLogFrames)
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        // The files live in memory: every commit is copied to the page's lasting storage.
+        page::Persist();
+    } else if (frames >= kLogFrames) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
     return SQLITE_OK;
 }
 

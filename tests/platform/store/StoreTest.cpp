@@ -402,7 +402,7 @@ TEST_F(StoreTest, TheLogIsFoldedAndALostLogStopsTheGame) {
         store->SetInt("NumerosBombo" + std::to_string(i % 100), i);
         largest = std::max(largest, fs::file_size(path_ + "-wal"));
     }
-    EXPECT_LT(largest, 40u * 4096) << "the log is cut every few dozen pages";
+    EXPECT_LT(largest, 110u * 4096) << "the log is folded every hundred pages";
     store->Fold();
     EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);
     EXPECT_FALSE(store->failed()) << store->failure();
