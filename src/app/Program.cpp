@@ -156,99 +156,66 @@ int PlayInPage(App& app, ScriptDriver& driver, const Script& script, std::ostrea
 
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string error;
-    std::optional<Options> opts = ParseOptions(args, &error);
-    if (!opts) {
-        err << "bombo: " << error << '\n' << Usage();
-        return 2;
-    }
-    if (opts->help) {
+namespace {
+
+// The commands that play no game: the help, the version, the icon, the history, the cards and the
+// audit. Nothing when the options ask for a game.
+std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.help) {
         out << Usage();
         return 0;
     }
-    if (opts->version) {
+    if (o.version) {
         out << "bombo " << BOMBO_VERSION << '\n';
         return 0;
     }
-    if (!opts->icon.empty()) {
-        const int size = opts->width > 0 ? opts->width : 512;
+    if (!o.icon.empty()) {
+        const int size = o.width > 0 ? o.width : 512;
         eng::Texture icon = pictures::AppIcon::Paint(size);
-        if (!eng::PngFile::Write(opts->icon, size, size, icon.pixels(), &error)) {
-            err << "bombo: " << error << '\n';
-            return 2;
-        }
-        return 0;
+        std::string error;
+        if (eng::PngFile::Write(o.icon, size, size, icon.pixels(), &error)) return 0;
+        err << "bombo: " << error << '\n';
+        return 2;
     }
-    if (opts->history) return PrintHistory(opts->store, out, err);
-    if (opts->cards > 0)
-        return cards::PrintSet({.seed = opts->seed.value_or(cards::NewSeed()),
-                                .layout = *cards::LayoutFor(opts->balls),
-                                .count = opts->cards},
-                               opts->out, out, err);
-    if (opts->audit > 0) {
+    if (o.history) return PrintHistory(o.store, out, err);
+    if (o.cards > 0)
+        return cards::PrintSet({.seed = o.seed.value_or(cards::NewSeed()),
+                                .layout = *cards::LayoutFor(o.balls),
+                                .count = o.cards},
+                               o.out, out, err);
+    if (o.audit > 0) {
         Audit::Config audit;
-        audit.games = opts->audit;
-        audit.balls = opts->balls;
-        audit.jobs = opts->jobs;
-        audit.firstSeed = opts->firstSeed;
-        audit.out = opts->out;
+        audit.games = o.audit;
+        audit.balls = o.balls;
+        audit.jobs = o.jobs;
+        audit.firstSeed = o.firstSeed;
+        audit.out = o.out;
         return Audit(audit).Run(out, err);
     }
-    std::optional<Replay> replay;
-    if (!opts->replay.empty()) {
-        replay.emplace();
-        if (!Audit::FindRecord(opts->replay, *opts->seed, opts->demo, &replay->build, &replay->order,
-                               &error)) {
-            err << "bombo: " << error << '\n';
-            return 2;
-        }
-    }
-    scenes::RegisterComponents();
+    return std::nullopt;
+}
 
+App::Config ConfigFor(const Options& o) {
     App::Config config;
-    config.storePath = opts->store;
-    config.scene = opts->scene;
-    config.seed = opts->seed;
-    config.headless = opts->headless;
-    config.fullscreen = opts->fullscreen;
-    if (opts->boardWindow) config.windows.push_back("board");
-    config.width = opts->width;
-    config.height = opts->height;
-    config.pictures = !opts->screenshot.empty();
-    config.pointerEvents = opts->input != Options::Input::Direct;
-    // A demo lays out and plays a game of its own: unless asked for a store, it plays on a
-    // throw-away one, so a player's saved game is never overwritten.
-    DemoStore demoStore;
-    if (opts->demo > 0) {
-        config.scene = "juego";
-        if (config.storePath.empty()) {
-            if (!demoStore.Make(&error)) {
-                err << "bombo: " << error << '\n';
-                return 1;
-            }
-            config.storePath = demoStore.path();
-        }
-    }
+    config.storePath = o.store;
+    config.scene = o.demo > 0 ? "juego" : o.scene;
+    config.seed = o.seed;
+    config.headless = o.headless;
+    config.fullscreen = o.fullscreen;
+    if (o.boardWindow) config.windows.push_back("board");
+    config.width = o.width;
+    config.height = o.height;
+    config.pictures = !o.screenshot.empty();
+    config.pointerEvents = o.input != Options::Input::Direct;
+    return config;
+}
 
-    // The whole script is checked before the game opens, so a typo on its last line costs nothing.
-    std::optional<Script> script;
-    if (!opts->script.empty()) {
-        std::string text;
-        if (!ReadScript(opts->script, in, &text, &error)) {
-            err << "bombo: " << error << '\n';
-            return 2;
-        }
-        script = Script::Parse(text, opts->script == "-" ? "stdin" : opts->script);
-        if (!ScriptDriver::Check(*script, true, err)) return ScriptDriver::kMalformed;
-        for (const Command& c : script->commands())
-            if (c.kind == Command::Kind::Screenshot) config.pictures = true;
-    }
-
-    App app(config);
+// 0 when the game opened, else the exit status, with the message on `err`.
+int Open(App& app, const App::Config& config, std::ostream& err) {
+    std::string error;
     switch (app.Open(&error)) {
         case App::OpenResult::Ok:
-            break;
+            return 0;
         case App::OpenResult::StoreFailed:
             err << "bombo: " << error << '\n';
             return 1;
@@ -262,64 +229,112 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
                 err << "bombo: no window: " << error << " (without a display, run with --headless)\n";
             return 1;
     }
+    return 1;
+}
 
+// A write that could not land has stopped the game: whatever the run made of it, it failed.
+int UnlessStopped(App& app, bool headless, int code, std::ostream& out, std::ostream& err) {
+    const std::string failure = app.storeFailure();
+    if (failure.empty()) return code;
+    out.flush();
+    err << "bombo: " << failure << '\n';
+    if (!headless) App::Alert(failure);
+    return 1;
+}
+
+int PlayDemo(App& app, const Options& o, const std::optional<Replay>& replay, std::ostream& out,
+             std::ostream& err) {
+    scenes::DemoSetup demo;
+    demo.balls = o.demo;
+    std::vector<std::string> drawn;
+    demo.drawn = &drawn;
+    // Headless, the game runs as fast as it can; in the window, at the pace of its frames. Either way
+    // each frame is 1/60 s of game time, so both draw the same balls.
+    auto next = std::chrono::steady_clock::now();
+    if (!o.headless)
+        demo.frame = [&] {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+            return app.Frame(App::kHeadlessFrame);
+        };
+    const int result = UnlessStopped(app, o.headless, scenes::RunDemo(app.engine(), demo, out), out, err);
+    if (replay && !CheckReplay(*replay, o.replay, drawn, out)) return 1;
+    return result;
+}
+
+int TakeScreenshot(App& app, const Options& o, std::ostream& out, std::ostream& err) {
+    const double after = o.after.value_or(0);
+    while (app.engine().time().time + 1e-9 < after)
+        if (!app.Frame()) break;
+    if (!app.storeFailure().empty()) return UnlessStopped(app, o.headless, 1, out, err);
+    // A picture that cannot be written is a bad argument, as it is a bad line in a script.
+    std::string error;
+    if (app.Screenshot(o.screenshot, &error)) return 0;
+    err << "bombo: " << error << '\n';
+    return ScriptDriver::kMalformed;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string error;
+    std::optional<Options> opts = ParseOptions(args, &error);
+    if (!opts) {
+        err << "bombo: " << error << '\n' << Usage();
+        return 2;
+    }
+    if (std::optional<int> done = RunCommand(*opts, out, err)) return *done;
+    std::optional<Replay> replay;
+    if (!opts->replay.empty()) {
+        replay.emplace();
+        if (!Audit::FindRecord(opts->replay, *opts->seed, opts->demo, &replay->build, &replay->order,
+                               &error)) {
+            err << "bombo: " << error << '\n';
+            return 2;
+        }
+    }
+    scenes::RegisterComponents();
+    App::Config config = ConfigFor(*opts);
+    // A demo lays out and plays a game of its own: unless asked for a store, it plays on a
+    // throw-away one, so a player's saved game is never overwritten.
+    DemoStore demoStore;
+    if (opts->demo > 0 && config.storePath.empty()) {
+        if (!demoStore.Make(&error)) {
+            err << "bombo: " << error << '\n';
+            return 1;
+        }
+        config.storePath = demoStore.path();
+    }
+    // The whole script is checked before the game opens, so a typo on its last line costs nothing.
+    std::optional<Script> script;
+    if (!opts->script.empty()) {
+        std::string text;
+        if (!ReadScript(opts->script, in, &text, &error)) {
+            err << "bombo: " << error << '\n';
+            return 2;
+        }
+        script = Script::Parse(text, opts->script == "-" ? "stdin" : opts->script);
+        if (!ScriptDriver::Check(*script, true, err)) return ScriptDriver::kMalformed;
+        for (const Command& c : script->commands())
+            if (c.kind == Command::Kind::Screenshot) config.pictures = true;
+    }
+    App app(config);
+    if (const int failed = Open(app, config, err)) return failed;
     if (script) {
         ScriptDriver driver(app, out, err);
         driver.SetInput(opts->input);
         if (eng::page::InBrowser()) return PlayInPage(app, driver, *script, out);
         return driver.Run(*script);
     }
-
-    // A write that could not land has stopped the game: whatever the run made of it, it failed.
-    auto unlessStopped = [&](int code) {
-        std::string failure = app.storeFailure();
-        if (failure.empty()) return code;
-        out.flush();
-        err << "bombo: " << failure << '\n';
-        if (!config.headless) App::Alert(failure);
-        return 1;
-    };
-
-    if (opts->demo > 0) {
-        scenes::DemoSetup demo;
-        demo.balls = opts->demo;
-        std::vector<std::string> drawn;
-        demo.drawn = &drawn;
-        // Headless, the game runs as fast as it can; in the window, at the pace of its frames. Either
-        // way each frame is 1/60 s of game time, so both draw the same balls.
-        auto next = std::chrono::steady_clock::now();
-        if (!config.headless)
-            demo.frame = [&] {
-                next += std::chrono::microseconds(16667);
-                std::this_thread::sleep_until(next);
-                return app.Frame(App::kHeadlessFrame);
-            };
-        const int result = unlessStopped(scenes::RunDemo(app.engine(), demo, out));
-        if (replay && !CheckReplay(*replay, opts->replay, drawn, out)) return 1;
-        return result;
-    }
-
-    if (!opts->screenshot.empty()) {
-        double after = opts->after.value_or(0);
-        while (app.engine().time().time + 1e-9 < after)
-            if (!app.Frame()) break;
-        if (!app.storeFailure().empty()) return unlessStopped(1);
-        // A picture that cannot be written is a bad argument, as it is a bad line in a script.
-        if (!app.Screenshot(opts->screenshot, &error)) {
-            err << "bombo: " << error << '\n';
-            return ScriptDriver::kMalformed;
-        }
-        return 0;
-    }
-
+    if (opts->demo > 0) return PlayDemo(app, *opts, replay, out, err);
+    if (!opts->screenshot.empty()) return TakeScreenshot(app, *opts, out, err);
     if (opts->headless) {
         while (app.engine().time().time + 1e-9 < kPlainHeadlessSeconds)
             if (!app.Frame()) break;
-        return unlessStopped(0);
+    } else {
+        eng::Window::RunLoop([&](double dt) { return app.Frame(dt); });
     }
-
-    eng::Window::RunLoop([&](double dt) { return app.Frame(dt); });
-    return unlessStopped(0);
+    return UnlessStopped(app, opts->headless, 0, out, err);
 }
 
 }  // namespace app
