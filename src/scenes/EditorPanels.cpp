@@ -26,7 +26,8 @@ constexpr float kBajoSalir = 0.755f;
 constexpr float kArribaCirculos = 0.75f;
 constexpr float kAnchoCirculos = 80;  // beyond the column's width
 
-// `first`, then what the control did before.
+}  // namespace
+
 void Antes(std::function<void()>& action, std::function<void()> first) {
     action = [first = std::move(first), then = std::move(action)] {
         first();
@@ -39,8 +40,6 @@ void Antes(eng::Object* control, std::function<void()> first) {
     if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, std::move(first));
     if (auto* t = control->Get<eng::Tappable>()) Antes(t->onTap, std::move(first));
 }
-
-}  // namespace
 
 void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();

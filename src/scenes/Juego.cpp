@@ -2,6 +2,8 @@
 #include "scenes/Building.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "art/BallArt.h"
 #include "art/CardArt.h"
@@ -248,7 +250,13 @@ void BuildJuego(eng::Scene& scene) {
                                      .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
     BuildHistoryPanel(scene, {.menu = menu.canvasBolasUI, .tablero = &tablero});
     BuildStandTap(scene, *draw.cuenco);
-    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI});
+    std::vector<eng::Object*> paneles = {keypad.btnTeclado, scene.Find("canvasBolas/btnAjusteAbc"),
+                                         scene.Find("canvasBolasUI/btnBolasCuston"),
+                                         scene.Find("canvasBolasUI/btnHistorial")};
+    for (int i = 0; i < 10; ++i)
+        paneles.push_back(
+            menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
+    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
 }
 
 }  // namespace scenes

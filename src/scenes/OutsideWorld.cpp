@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
+#include "scenes/EditorPanels.h"
 #include "state/Registry.h"
 
 #ifndef BOMBO_MAKER_URL
@@ -253,7 +254,14 @@ OutsideParts BuildOutsideWorld(eng::Scene& scene, const OutsideLinks& l) {
     out.publicidadOn->canvasBolasUI = l.menu;
     if (l.hud) out.publicidadOn->texFinJuego = l.hud->Find("texFinJuego");
 
-    if (l.menu) out.urlPelmar = &BuildInvitacion(scene, *l.menu);
+    if (l.menu) {
+        out.urlPelmar = &BuildInvitacion(scene, *l.menu);
+        // Looked up at each press: an answer removes the invitation.
+        for (eng::Object* control : l.paneles)
+            Antes(control, [menu = l.menu] {
+                if (eng::Object* invitacion = menu->Child("urlPelmar")) invitacion->SetActive(false);
+            });
+    }
     if (l.hud) out.ayuda = &BuildAyuda(scene, *l.hud);
     out.avisoDireccion = &BuildDireccion(scene);
     return out;
