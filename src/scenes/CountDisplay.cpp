@@ -20,8 +20,8 @@ namespace {
 constexpr eng::Color kFondoAviso{0, 0, 0, 0.72f};
 constexpr eng::Color kBarraAviso{0.3f, 0.8f, 1, 1};
 
-// Sideways at the top, between the check button and the help button; held upright low on the
-// left, beside the start button, clear of the call shown big. It stands in a holder of its own,
+// Sideways at the top, between the check button and the help button; held upright at the foot
+// on the left, under the last ten's strip and left of the automatic button. It stands in a holder of its own,
 // which the settings panel hides while open: the count's component shows the notice every frame.
 eng::Object& BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
     eng::Object& avisos = Fill(s, "avisos", hud);
@@ -29,7 +29,7 @@ eng::Object& BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
     Lay(panel, {.anchor = kTop,
                 .pos = {230, -190},
                 .size = {600, 170},
-                .upright = Upright{.anchor = kBottom, .pos = {-160, 400}, .size = {620, 190}}});
+                .upright = Upright{.anchor = kBottom, .pos = {-220, 150}, .size = {600, 190}}});
     Picture(panel, kFondoAviso, "button", false).raycastTarget = false;
     eng::Object& zona = s.Create("texAviso", &panel);
     Rect(zona, {0, 0.32f}, {1, 1}, {0, -8}, {-30, -16});

@@ -248,6 +248,10 @@ void BuildJuego(eng::Scene& scene) {
                                      .letras = menu.looks[1],
                                      .repiteUp = menu.btnRepiteUp,
                                      .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
+    // The restart panel opens where the call shown big stands: the call steps aside until the next.
+    Antes(links.hud->Find("btnReinicio"), [panel = canto.panelCanto] {
+        if (panel) panel->SetActive(false);
+    });
     BuildHistoryPanel(scene, {.menu = menu.canvasBolasUI, .tablero = &tablero});
     BuildStandTap(scene, *draw.cuenco);
     std::vector<eng::Object*> paneles = {keypad.btnTeclado, scene.Find("canvasBolas/btnAjusteAbc"),
