@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
@@ -77,6 +78,13 @@ eng::Object& Tecla(eng::Scene& s, eng::Object& o, const std::string& text, int s
 }
 
 }  // namespace
+
+eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud) {
+    return MakeButton(s, {.name = "btnComprobar",
+                          .parent = &hud,
+                          .at = {.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}},
+                          .icon = "check"});
+}
 
 CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
@@ -161,11 +169,7 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     Press(Tecla(s, boton("btnCerrar", 3), "X", 40, {0.6f, 0.12f, 0.12f, 1}),
           registry.Bind(c, "BtnComprobar"));
 
-    MakeButton(s, {.name = "btnComprobar",
-                   .parent = at.hud,
-                   .at = {.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}},
-                   .icon = "check",
-                   .action = registry.Bind(c, "BtnComprobar")});
+    at.boton->Get<eng::Button>()->onClick = registry.Bind(c, "BtnComprobar");
     return c;
 }
 

@@ -26,7 +26,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
         s,
         {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
 
-    BuildCheckPanel(s, {.hud = main.hud});
+    eng::Object& comprobar = BuildCheckButton(s, *main.hud);
 
     hud::Settings settings = hud::BuildSettings(
         s, *main.hud, {.ui = &ui, .cuentaVueltas = l.cuentaVueltas, .bombo = l.bombo, .aviso = aviso});
@@ -40,6 +40,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
+    BuildCheckPanel(s, {.boton = &comprobar});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;
