@@ -1,6 +1,7 @@
 #include "scenes/Juego.h"
 #include "scenes/Building.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,6 +258,7 @@ void BuildJuego(eng::Scene& scene) {
     std::vector<eng::Object*> paneles = {keypad.btnTeclado, scene.Find("canvasBolas/btnAjusteAbc"),
                                          scene.Find("canvasBolasUI/btnBolasCuston"),
                                          scene.Find("canvasBolasUI/btnHistorial")};
+    paneles.insert(paneles.end(), std::begin(tubos.frente), std::end(tubos.frente));
     for (int i = 0; i < 10; ++i)
         paneles.push_back(
             menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));

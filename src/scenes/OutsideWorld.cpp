@@ -117,8 +117,9 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     Lay(panel, {.anchor = kLeft,
                 .pos = {465, 0},
                 .size = {420, 520},
-                .upright = Upright{.anchor = kRight, .pos = {-225, 90}, .size = {400, 520}}});
-    Picture(panel, kPanel);
+                .upright = Upright{.anchor = kRight, .pos = {-225, 140}, .size = {400, 440}}});
+    // Taps beside its buttons reach what lies behind: on a narrow screen it stands over tubes.
+    Picture(panel, kPanel).raycastTarget = false;
     auto& invitacion = canvas.Add<UrlPelmar>();
     invitacion.urlJuego = BOMBO_SISTER_GAME_URL;
     invitacion.texExplica = &MakeLabel(s, {.name = "texExplica",

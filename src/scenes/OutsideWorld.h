@@ -20,8 +20,8 @@ namespace scenes {
 struct OutsideLinks {
     eng::Object* hud = nullptr;   // the main HUD canvas: the help button and its menu
     eng::Object* menu = nullptr;  // the ball set panel's canvas: the invitation shows with it
-    // The menu's controls that open a panel: the invitation steps aside for it until the next
-    // start, unanswered.
+    // The menu's controls that open a panel, and the tubes: the invitation steps aside for them
+    // until the next start, unanswered.
     std::vector<eng::Object*> paneles;
 };
 

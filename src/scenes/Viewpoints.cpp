@@ -20,8 +20,15 @@ namespace scenes {
 
 namespace {
 using namespace building;
-// The narrowest screen that sees the default view whole; narrower ones keep its width.
-constexpr float kFitAspect = 1.25f;
+// The narrowest landscape screen that sees the views whole; narrower ones keep its width, and
+// the picture moves left, clear of the controls on the right.
+constexpr float kFitAspect = 16.0f / 9.0f;
+constexpr float kDesvioEstrecho = 0.3f;
+// Held upright, the narrowest screen that sees the default view whole; a squatter one than 9:16
+// sees what a 9:16 screen sees, a little above the middle, clear of the start row.
+constexpr float kFitAspectAlto = 1.25f;
+constexpr float kAltoMinimo = 9.0f / 16.0f;
+constexpr float kSubidaAlto = 0.33f;
 
 // The bowl close-up: a little above the rim, low enough to see under the nozzle, near enough that
 // the ball is a good part of the screen and far enough that it is whole at every aspect.
@@ -59,7 +66,12 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
 CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle& draw) {
     eng::Object& camObject = Place(scene, "camara", v.targetMenu->transform().localPosition());
     // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
-    camObject.Add<eng::Camera>().fitAspect = kFitAspect;
+    auto& camera = camObject.Add<eng::Camera>();
+    camera.fitAspect = kFitAspect;
+    camera.fitAspectUpright = kFitAspectAlto;
+    camera.narrowShift = kDesvioEstrecho;
+    camera.uprightAnchorAspect = kAltoMinimo;
+    camera.uprightRise = kSubidaAlto;
     auto& camara = camObject.Add<CamaraMove>();
     camara.scrBombo = draw.bombo;
     camara.scrCuenco = draw.cuenco;

@@ -17,6 +17,19 @@ public:
     // this aspect and widens its vertical angle instead, so a phone held upright still sees what a
     // landscape screen sees from side to side. 0: the vertical angle is always fieldOfView.
     float fitAspect = 0;
+    // Held upright (taller than wide), the aspect whose width the view keeps instead; 0: fitAspect.
+    float fitAspectUpright = 0;
+    // On a landscape screen narrower than fitAspect, the picture moves left by this share of the
+    // screen's width times how much narrower the screen is (1 - aspect / fitAspect): what stands
+    // on the right of the view stays clear of the controls anchored at the screen's right edge.
+    float narrowShift = 0;
+    // Held upright, the squattest aspect whose vertical angle the view takes: a squatter upright
+    // screen (a tablet) keeps that angle, so the picture fills the same share of its height
+    // instead of growing past the controls at its top and foot. 0: none.
+    float uprightAnchorAspect = 0;
+    // On such a screen the picture rises by this share of the height it gave up, away from the
+    // start row at the foot.
+    float uprightRise = 0;
     float nearClip = 0.05f;
     float farClip = 200.0f;
     Color background{0.08f, 0.1f, 0.16f, 1};
@@ -25,6 +38,8 @@ public:
     Mat4 Projection(float aspect) const;
     // The vertical angle, in degrees, used on a screen of this aspect.
     float VerticalFieldOfView(float aspect) const;
+    // Where the picture's centre moves on a screen of this aspect, in normalised device units.
+    Vec2 Shift(float aspect) const;
     // Pixel (0,0 top-left) of a viewport of width x height to a world ray.
     Ray ScreenPointToRay(Vec2 pixel, float width, float height) const;
     // World point to pixel (0,0 top-left); z is the distance along the view.
