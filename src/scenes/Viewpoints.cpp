@@ -20,13 +20,16 @@ namespace scenes {
 
 namespace {
 using namespace building;
-// The narrowest landscape screen that sees the views whole; narrower ones keep its width, and
-// the picture moves left, clear of the controls on the right.
-constexpr float kFitAspect = 16.0f / 9.0f;
-constexpr float kDesvioEstrecho = 0.3f;
-// Held upright, the narrowest screen that sees the default view whole; a squatter one than 9:16
-// sees what a 9:16 screen sees, a little above the middle, clear of the start row.
-constexpr float kFitAspectAlto = 1.25f;
+// The narrowest screen that sees the default view whole; narrower ones keep its width. Held
+// upright, a squatter screen than 9:16 sees what a 9:16 screen sees, a little above the middle,
+// clear of the start row.
+constexpr float kFitAspect = 1.25f;
+// On a landscape screen narrower than 16:9, the menu keeps the width of 16:9 and each view but
+// the close-ups moves left of the controls on the right (shares of the width; see eng::Camera).
+constexpr float kEstrecho = 16.0f / 9.0f;
+constexpr CamaraMove::Encuadre kEncuadreMenu{kEstrecho, 0.3f};
+constexpr CamaraMove::Encuadre kEncuadreDefault{kFitAspect, 0.24f};
+constexpr CamaraMove::Encuadre kEncuadreCerca{kFitAspect, 0};
 constexpr float kAltoMinimo = 9.0f / 16.0f;
 constexpr float kSubidaAlto = 0.33f;
 
@@ -68,11 +71,15 @@ CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle&
     // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
     auto& camera = camObject.Add<eng::Camera>();
     camera.fitAspect = kFitAspect;
-    camera.fitAspectUpright = kFitAspectAlto;
-    camera.narrowShift = kDesvioEstrecho;
+    camera.fitAspectUpright = kFitAspect;
+    camera.narrowAspect = kEstrecho;
     camera.uprightAnchorAspect = kAltoMinimo;
     camera.uprightRise = kSubidaAlto;
     auto& camara = camObject.Add<CamaraMove>();
+    camara.lente = &camera;
+    camara.encuadreMenu = kEncuadreMenu;
+    camara.encuadreDefault = kEncuadreDefault;
+    camara.encuadreCerca = kEncuadreCerca;
     camara.scrBombo = draw.bombo;
     camara.scrCuenco = draw.cuenco;
     camara.canvasBanner = v.canvasBanner;

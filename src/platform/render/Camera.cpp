@@ -26,8 +26,8 @@ float Camera::VerticalFieldOfView(float aspect) const {
 Vec2 Camera::Shift(float aspect) const {
     if (aspect <= 0) return {0, 0};
     if (aspect >= 1) {
-        if (fitAspect <= 0 || aspect >= fitAspect) return {0, 0};
-        return {-2 * narrowShift * (1 - aspect / fitAspect), 0};
+        if (narrowAspect <= 0 || aspect >= narrowAspect) return {0, 0};
+        return {-2 * narrowShift * (1 - aspect / narrowAspect), 0};
     }
     if (uprightAnchorAspect <= 0 || aspect <= uprightAnchorAspect) return {0, 0};
     // The share of the height given up, and the screen's height is 2 in device units.

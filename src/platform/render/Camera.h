@@ -19,9 +19,10 @@ public:
     float fitAspect = 0;
     // Held upright (taller than wide), the aspect whose width the view keeps instead; 0: fitAspect.
     float fitAspectUpright = 0;
-    // On a landscape screen narrower than fitAspect, the picture moves left by this share of the
-    // screen's width times how much narrower the screen is (1 - aspect / fitAspect): what stands
-    // on the right of the view stays clear of the controls anchored at the screen's right edge.
+    // On a landscape screen narrower than narrowAspect, the picture moves left by narrowShift of
+    // the screen's width times how much narrower the screen is (1 - aspect / narrowAspect): what
+    // stands on the right of the view stays clear of the controls at the screen's right edge.
+    float narrowAspect = 0;
     float narrowShift = 0;
     // Held upright, the squattest aspect whose vertical angle the view takes: a squatter upright
     // screen (a tablet) keeps that angle, so the picture fills the same share of its height
