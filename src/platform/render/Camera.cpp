@@ -17,26 +17,25 @@ Mat4 Camera::View() const {
 float Camera::VerticalFieldOfView(float aspect) const {
     const float fit = aspect < 1 && fitAspectUpright > 0 ? fitAspectUpright : fitAspect;
     if (fit <= 0 || aspect <= 0 || aspect >= fit) return fieldOfView;
-    // A squatter upright screen takes the vertical angle of the squattest one that keeps the width.
-    const float keep = aspect < 1 && uprightAnchorAspect > 0 ? std::min(aspect, uprightAnchorAspect) : aspect;
-    float tanY = std::tan(fieldOfView * kDeg2Rad * 0.5f) * fit / keep;
+    float tanY = std::tan(fieldOfView * kDeg2Rad * 0.5f) * fit / aspect;
+    if (aspect < 1 && aspect > uprightAnchorAspect && uprightAnchorAspect > 0) {
+        // Heights in widths of the screen; what the picture has beside the bands, to what it has
+        // at the anchor aspect.
+        const float share = (1 / aspect - uprightBands) / (1 / uprightAnchorAspect - uprightBands);
+        tanY /= std::clamp(share, 0.1f, 1.0f);
+    }
     return 2 * std::atan(tanY) / kDeg2Rad;
 }
 
 Vec2 Camera::Shift(float aspect) const {
-    if (aspect <= 0) return {0, 0};
-    if (aspect >= 1) {
-        if (narrowAspect <= 0 || aspect >= narrowAspect) return {0, 0};
-        return {-2 * narrowShift * (1 - aspect / narrowAspect), 0};
-    }
-    if (uprightAnchorAspect <= 0 || aspect <= uprightAnchorAspect) return {0, 0};
-    // The share of the height given up, and the screen's height is 2 in device units.
-    return {0, 2 * uprightRise * (1 - uprightAnchorAspect / aspect)};
+    if (aspect < 1 || narrowAspect <= 0 || aspect >= narrowAspect) return {0, 0};
+    return {-2 * narrowShift * (1 - aspect / narrowAspect), 0};
 }
 
 Mat4 Camera::Projection(float aspect) const {
     Mat4 p = Mat4::Perspective(VerticalFieldOfView(aspect), aspect, nearClip, farClip);
-    // Moved after the projection: each clip coordinate gains the shift times w.
+    // Moved after the projection: each clip coordinate gains the shift times w (only x for now,
+    // kept general).
     const Vec2 shift = Shift(aspect);
     for (int c = 0; c < 4; ++c) {
         p.at(0, c) += shift.x * p.at(3, c);

@@ -24,13 +24,12 @@ public:
     // stands on the right of the view stays clear of the controls at the screen's right edge.
     float narrowAspect = 0;
     float narrowShift = 0;
-    // Held upright, the squattest aspect whose vertical angle the view takes: a squatter upright
-    // screen (a tablet) keeps that angle, so the picture fills the same share of its height
-    // instead of growing past the controls at its top and foot. 0: none.
+    // Held upright, a screen squatter than uprightAnchorAspect (a tablet) shows the picture of
+    // that aspect smaller, so that it keeps its place between the controls along the top and the
+    // foot, which take uprightBands of the height (in widths of the screen) whatever its size.
+    // 0: the width is kept.
     float uprightAnchorAspect = 0;
-    // On such a screen the picture rises by this share of the height it gave up, away from the
-    // start row at the foot.
-    float uprightRise = 0;
+    float uprightBands = 0;
     float nearClip = 0.05f;
     float farClip = 200.0f;
     Color background{0.08f, 0.1f, 0.16f, 1};
