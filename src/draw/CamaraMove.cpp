@@ -1,11 +1,14 @@
 #include "draw/CamaraMove.h"
 
+#include <algorithm>
+
 #include "ballset/BotonesEdit.h"
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "draw/Bombo.h"
 #include "draw/Cuenco.h"
 #include "draw/Speed.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +44,36 @@ void CamaraMove::Start() {
     camara->SetLocalRotation(eng::Quat::Identity());
     camara->object().Detach();
     MostrarBanner(false);
+    if (lente) {
+        lente->fitAspect = encuadreMenu.fitAspect;
+        lente->narrowShift = encuadreMenu.narrowShift;
+    }
+}
+
+const CamaraMove::Encuadre& CamaraMove::Querido() const {
+    switch (mueveCamara) {
+        case 2:
+        case 4:
+            return encuadreDefault;
+        case 5:
+            return encuadreMenu;
+        default:
+            return encuadreCerca;
+    }
+}
+
+void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
+    if (!lente) return;
+    if (encuadrando_ != mueveCamara) {
+        encuadrando_ = mueveCamara;
+        desde_ = {lente->fitAspect, lente->narrowShift};
+        distancia_ = (objetivo - p).Length();
+    }
+    const Encuadre& a = Querido();
+    const float hecho =
+        distancia_ > 1e-4f ? std::clamp(1 - (objetivo - p).Length() / distancia_, 0.0f, 1.0f) : 1;
+    lente->fitAspect = desde_.fitAspect + (a.fitAspect - desde_.fitAspect) * hecho;
+    lente->narrowShift = desde_.narrowShift + (a.narrowShift - desde_.narrowShift) * hecho;
 }
 
 void CamaraMove::Update() {
@@ -49,8 +82,10 @@ void CamaraMove::Update() {
     eng::Transform* destino = this->*m.destino;
     const float dt = time().deltaTime;
     const eng::Vec3 objetivo = destino->position();
+    if (encuadrando_ != mueveCamara) Enfocar(camara->position(), objetivo);
     const eng::Vec3 p = eng::MoveTowards(camara->position(), objetivo, m.velocidad * dt);
     camara->SetPosition(p);
+    Enfocar(p, objetivo);
     if (m.mirar) {
         eng::Transform* mirar = this->*m.mirar;
         if (!mirar && mueveCamara == 3) mirar = targetBolaCuenco;
@@ -66,6 +101,7 @@ void CamaraMove::Update() {
 void CamaraMove::Llegada() {
     const int llegado = mueveCamara;
     mueveCamara = 0;
+    encuadrando_ = 0;
     switch (llegado) {
         case 1:
             if (scrPanelBolas) StartRoutine(scrPanelBolas->SacarBolas());
@@ -140,6 +176,7 @@ void CamaraMove::Register(reg::Registry& r) {
         .Ref("targetBolaCae", &CamaraMove::targetBolaCae)
         .Ref("targetBolaCuenco", &CamaraMove::targetBolaCuenco)
         .OptionalRef("targetBolaCuencoMirar", &CamaraMove::targetBolaCuencoMirar)
+        .OptionalRef("lente", &CamaraMove::lente)
         .Op("CamaraBolaCae", &CamaraMove::CamaraBolaCae)
         .Op("CamaraDefault", &CamaraMove::CamaraDefault)
         .Op("CamaraCuenco", &CamaraMove::CamaraCuenco)

@@ -5,8 +5,9 @@ namespace reg {
 class Registry;
 }
 namespace eng {
+class Camera;
 class Canvas;
-}
+}  // namespace eng
 
 class Bombo;
 class Cuenco;
@@ -32,6 +33,16 @@ public:
     // it the close-up looks the way it flew.
     eng::Transform* targetBolaCuencoMirar = nullptr;
     int mueveCamara = 0;
+    // How the lens frames a view on a landscape screen narrower than 16:9 (eng::Camera's fit and
+    // shift): the menu's crowded right-hand column wants the width kept and the picture left of
+    // it, the game's default view only moved left, the close-ups nothing. Each move turns the
+    // lens from one framing to the next as the camera flies.
+    struct Encuadre {
+        float fitAspect = 0;
+        float narrowShift = 0;
+    };
+    eng::Camera* lente = nullptr;  // none: the lens is left alone
+    Encuadre encuadreMenu, encuadreDefault, encuadreCerca;
 
     void Start() override;
     void Update() override;
@@ -49,5 +60,12 @@ private:
     void Llegada();
     void MostrarBanner(bool on);
 
+    void Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo);
+    const Encuadre& Querido() const;
+
     int vueltasAlMenu_ = 0;  // trips to the menu so far: a restart ends the draw it interrupts
+    // The framing a move starts from, and how far it had to fly.
+    Encuadre desde_;
+    float distancia_ = 0;
+    int encuadrando_ = 0;  // the move desde_ belongs to
 };

@@ -57,7 +57,7 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
         &MakeLabel(s, {.name = "texTotalBolas",
                        .parent = &set,
                        .at = {.anchor = kRight,
-                              .pos = {-270, 360},
+                              .pos = {-310, 360},
                               .size = {420, 140},
                               .upright = Upright{.anchor = kTop, .pos = {300, -490}, .size = {300, 140}}},
                        .fontSize = 120,

@@ -7,6 +7,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
@@ -22,6 +23,9 @@ using namespace building;
 using eng::Color;
 using eng::Vec2;
 
+// The panel covers the screen; what it holds stays below the advert banner.
+constexpr float kBajoBanner = 100;
+
 // A child stretched over a part of its parent, in fractions; upright, over another part.
 eng::Object& Zona(eng::Scene& s, const std::string& name, eng::Object& parent, Vec2 min, Vec2 max,
                   const eng::Placement* upright = nullptr) {
@@ -31,16 +35,32 @@ eng::Object& Zona(eng::Scene& s, const std::string& name, eng::Object& parent, V
     return o;
 }
 
-// A cell of a grid of `cols` x `rows` over its parent, spanning `w` x `h` cells, with a gap.
-eng::Object& Celda(eng::Scene& s, const std::string& name, eng::Object& parent, int cols, int rows, int col,
-                   int row, int w = 1, int h = 1) {
+// A part of the panel, in fractions of what lies below the banner; upright, another part.
+eng::Object& Parte(eng::Scene& s, const std::string& name, eng::Object& panel, Vec2 min, Vec2 max,
+                   Vec2 minAlta, Vec2 maxAlta) {
+    constexpr Vec2 kPos{0, -kBajoBanner * 0.5f}, kTalla{0, -kBajoBanner};
+    const eng::Placement upright{minAlta, maxAlta, kPos, kTalla};
+    eng::Object& o = Zona(s, name, panel, min, max, &upright);
+    o.Get<eng::RectTransform>()->anchoredPosition = kPos;
+    o.Get<eng::RectTransform>()->sizeDelta = kTalla;
+    return o;
+}
+
+// The fractions of a cell of a grid of `cols` x `rows`, spanning `w` x `h` cells, with a gap.
+eng::Placement CeldaEn(int cols, int rows, int col, int row, int w = 1, int h = 1) {
     const float cw = 1.0f / static_cast<float>(cols), ch = 1.0f / static_cast<float>(rows);
     const float gap = 0.08f;
     const Vec2 min{cw * (static_cast<float>(col) + gap / 2),
                    1 - ch * (static_cast<float>(row + h) - gap / 2)};
     const Vec2 max{cw * (static_cast<float>(col + w) - gap / 2),
                    1 - ch * (static_cast<float>(row) + gap / 2)};
-    return Zona(s, name, parent, min, max);
+    return {min, max, {0, 0}, {0, 0}};
+}
+
+eng::Object& Celda(eng::Scene& s, const std::string& name, eng::Object& parent, int cols, int rows, int col,
+                   int row, int w = 1, int h = 1) {
+    const eng::Placement p = CeldaEn(cols, rows, col, row, w, h);
+    return Zona(s, name, parent, p.anchorMin, p.anchorMax);
 }
 
 eng::Text& Rotulo(eng::Scene& s, eng::Object& o, const std::string& text, int size,
@@ -59,19 +79,28 @@ eng::Object& Tecla(eng::Scene& s, eng::Object& o, const std::string& text, int s
 
 }  // namespace
 
+eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud) {
+    return MakeButton(s, {.name = "btnComprobar",
+                          .parent = &hud,
+                          .at = {.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}},
+                          .icon = "check"});
+}
+
 CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
     // Its own canvas above every other, so nothing of the HUD or the menu shows through it.
     eng::Object& canvas = ScreenCanvas(s, "canvasCarton", 40);
-    eng::Object& panel =
-        SlidingPanel(s, {.zone = "zonaCarton",
-                         .name = "panelCarton",
-                         .parent = &canvas,
-                         .at = {.anchor = kCentre,
-                                .pos = {0, 0},
-                                .size = {1640, 960},
-                                .upright = Upright{.anchor = kCentre, .pos = {0, 0}, .size = {1040, 1820}}},
-                         .param = "comprobar"});
+    eng::Object& panel = SlidingPanel(
+        s, {.zone = "zonaCarton", .name = "panelCarton", .parent = &canvas, .param = "comprobar"});
+    // Over the whole screen, whichever way it is held: no control of the HUD shows beside it.
+    {
+        eng::RectTransform& zona = *panel.parent()->Get<eng::RectTransform>();
+        zona.anchorMin = {0, 0};
+        zona.anchorMax = {1, 1};
+        zona.anchoredPosition = {0, 0};
+        zona.sizeDelta = {0, 0};
+        zona.portrait.reset();
+    }
     // Taller than the menu's panels when upright: it waits further below the screen.
     constexpr Vec2 kCerrado{0, -2600};
     panel.Get<eng::RectTransform>()->anchoredPosition = kCerrado;
@@ -85,8 +114,8 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     c.audError = &panel.Add<eng::AudioSource>(Clip(s, "fx/error"));
 
     // The card and what is said of it on the left; held upright, on top.
-    const eng::Placement cartonArriba{{0.03f, 0.43f}, {0.97f, 0.99f}, {0, 0}, {0, 0}};
-    eng::Object& carton = Zona(s, "carton", panel, {0.02f, 0.03f}, {0.6f, 0.97f}, &cartonArriba);
+    eng::Object& carton =
+        Parte(s, "carton", panel, {0.02f, 0.02f}, {0.6f, 0.99f}, {0.03f, 0.5f}, {0.97f, 0.99f});
     c.texSet = &Rotulo(s, Zona(s, "zonaSet", carton, {0, 0.86f}, {1, 1}), "", 34);
     eng::Object& r75 = Zona(s, "rejilla75", carton, {0.1f, 0.34f}, {0.9f, 0.86f});
     for (int col = 0; col < 5; ++col)
@@ -108,12 +137,14 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     c.texJugadas = &Rotulo(s, Zona(s, "zonaJugadas", carton, {0, 0}, {1, 0.17f}), "", 30, hud::kCuenta);
 
     // What is typed and the keys on the right; held upright, below.
-    const eng::Placement teclasAbajo{{0.1f, 0.01f}, {0.9f, 0.42f}, {0, 0}, {0, 0}};
-    eng::Object& teclas = Zona(s, "teclas", panel, {0.62f, 0.03f}, {0.98f, 0.97f}, &teclasAbajo);
-    eng::Object& campo = Zona(s, "zonaEntrada", teclas, {0.02f, 0.83f}, {0.98f, 1});
+    eng::Object& teclas =
+        Parte(s, "teclas", panel, {0.62f, 0.02f}, {0.98f, 0.99f}, {0.05f, 0.01f}, {0.95f, 0.49f});
+    eng::Object& campo = Zona(s, "zonaEntrada", teclas, {0.02f, 0.86f}, {0.98f, 1});
     Picture(campo, {0.02f, 0.03f, 0.06f, 1}, "button", false);
     c.texEntrada = &Rotulo(s, campo, "", 72);
-    eng::Object& teclado = Zona(s, "teclado", teclas, {0, 0.19f}, {1, 0.82f});
+    // Held upright the keys are wide: the row of buttons under them takes less of the height.
+    const eng::Placement tecladoAlto{{0, 0.17f}, {1, 0.85f}, {0, 0}, {0, 0}};
+    eng::Object& teclado = Zona(s, "teclado", teclas, {0, 0.27f}, {1, 0.85f}, &tecladoAlto);
     for (int d = 1; d <= 9; ++d) {
         const std::string n = std::to_string(d);
         eng::Object& k = Tecla(s, Celda(s, "btn" + n, teclado, 4, 4, (d - 1) % 3, (d - 1) / 3), n, 64);
@@ -123,20 +154,22 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     Press(Tecla(s, Celda(s, "btnAtras", teclado, 4, 4, 3, 0), "<", 72), registry.Bind(c, "Atras"));
     Press(Tecla(s, Celda(s, "btnIntro", teclado, 4, 4, 3, 1, 1, 3), "OK", 56, {0, 0.6f, 0, 1}),
           registry.Bind(c, "Intro"));
-    eng::Object& botones = Zona(s, "botones", teclas, {0, 0}, {1, 0.18f});
-    eng::Object& modo = Tecla(s, Celda(s, "btnModo", botones, 4, 1, 0, 0), "", 32);
+    // Two by two beside the card, where the keys are narrow; in a row held upright.
+    const eng::Placement botonesAlto{{0, 0}, {1, 0.16f}, {0, 0}, {0, 0}};
+    eng::Object& botones = Zona(s, "botones", teclas, {0, 0}, {1, 0.26f}, &botonesAlto);
+    auto boton = [&](const char* name, int i) -> eng::Object& {
+        const eng::Placement ancha = CeldaEn(2, 2, i % 2, i / 2), alta = CeldaEn(4, 1, i, 0);
+        return Zona(s, name, botones, ancha.anchorMin, ancha.anchorMax, &alta);
+    };
+    eng::Object& modo = Tecla(s, boton("btnModo", 0), "", 32);
     c.texModo = modo.Child("texto")->Get<eng::Text>();
     Press(modo, registry.Bind(c, "BtnModo"));
-    Press(Tecla(s, Celda(s, "btnBolas", botones, 4, 1, 1, 0), "75/90", 32), registry.Bind(c, "BtnBolas"));
-    Press(Tecla(s, Celda(s, "btnImprimir", botones, 4, 1, 2, 0), "PDF", 32), registry.Bind(c, "BtnImprimir"));
-    Press(Tecla(s, Celda(s, "btnCerrar", botones, 4, 1, 3, 0), "X", 40, {0.6f, 0.12f, 0.12f, 1}),
+    Press(Tecla(s, boton("btnBolas", 1), "75/90", 32), registry.Bind(c, "BtnBolas"));
+    Press(Tecla(s, boton("btnImprimir", 2), "PDF", 32), registry.Bind(c, "BtnImprimir"));
+    Press(Tecla(s, boton("btnCerrar", 3), "X", 40, {0.6f, 0.12f, 0.12f, 1}),
           registry.Bind(c, "BtnComprobar"));
 
-    MakeButton(s, {.name = "btnComprobar",
-                   .parent = at.hud,
-                   .at = {.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}},
-                   .icon = "check",
-                   .action = registry.Bind(c, "BtnComprobar")});
+    at.boton->Get<eng::Button>()->onClick = registry.Bind(c, "BtnComprobar");
     return c;
 }
 

@@ -11,8 +11,12 @@ class CompruebaCarton;
 
 namespace scenes {
 
+// The HUD button that opens the panel, not bound yet: made before the HUD's panels, so that
+// they cover it when open.
+eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud);
+
 struct CheckPanelPlaces {
-    eng::Object* hud = nullptr;  // the main HUD canvas, where the check button goes
+    eng::Object* boton = nullptr;  // the check button, bound here
 };
 
 // The widgets and the component, every control bound.

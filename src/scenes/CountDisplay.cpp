@@ -20,14 +20,16 @@ namespace {
 constexpr eng::Color kFondoAviso{0, 0, 0, 0.72f};
 constexpr eng::Color kBarraAviso{0.3f, 0.8f, 1, 1};
 
-// Sideways at the top, between the check button and the help button; held upright low on the
-// left, beside the start button, clear of the call shown big.
-void BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
-    eng::Object& panel = s.Create("panelAviso", &hud);
+// Sideways at the top, between the check button and the help button; held upright at the foot
+// on the left, under the last ten's strip and left of the automatic button. It stands in a holder of its own,
+// which the settings panel hides while open: the count's component shows the notice every frame.
+eng::Object& BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
+    eng::Object& avisos = Fill(s, "avisos", hud);
+    eng::Object& panel = s.Create("panelAviso", &avisos);
     Lay(panel, {.anchor = kTop,
                 .pos = {230, -190},
                 .size = {600, 170},
-                .upright = Upright{.anchor = kBottom, .pos = {-160, 400}, .size = {620, 190}}});
+                .upright = Upright{.anchor = kBottom, .pos = {-220, 150}, .size = {600, 190}}});
     Picture(panel, kFondoAviso, "button", false).raycastTarget = false;
     eng::Object& zona = s.Create("texAviso", &panel);
     Rect(zona, {0, 0.32f}, {1, 1}, {0, -8}, {-30, -16});
@@ -46,11 +48,12 @@ void BuildNotice(eng::Scene& s, eng::Object& hud, CanvasUI& ui) {
     ui.imgAvisoBarra = &img;
     ui.panelAviso = &panel;
     panel.SetActive(false);
+    return avisos;
 }
 
 }  // namespace
 
-void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
+eng::Object* BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     CanvasUI& ui = *l.ui;
 
     // The ball count, turning in the scene.
@@ -72,7 +75,7 @@ void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     texRotulo.bothFaces = true;
     rotulo.SetActive(false);
     ui.texBolasRotulo = &texRotulo;
-    if (l.hud) BuildNotice(s, *l.hud, ui);
+    eng::Object* aviso = l.hud ? &BuildNotice(s, *l.hud, ui) : nullptr;
 
     // The light ring over the slot of the last drawn ball, a little in front of the board.
     eng::Object& luz = s.Create("luzUltima", l.tablero);
@@ -92,6 +95,7 @@ void BuildCountDisplay(eng::Scene& s, const CountLinks& l) {
     lienzo.worldSize = {l.slotSize * 1.15f, l.slotSize * 1.15f};
     Picture(Fill(s, "img", anillo), {1, 0.9f, 0.3f, 1}, "lightRing").raycastTarget = false;
     ui.luzUltima = &aniLuz;
+    return aviso;
 }
 
 }  // namespace scenes::hud

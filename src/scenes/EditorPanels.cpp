@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
 #include "scenes/SlidingPanel.h"
 #include "state/Registry.h"
@@ -25,8 +26,17 @@ constexpr float kBajoEditar = 0.88f;
 constexpr float kBajoSalir = 0.755f;
 constexpr float kArribaCirculos = 0.75f;
 constexpr float kAnchoCirculos = 80;  // beyond the column's width
+// Held upright the column is shorter: its buttons take a larger share of it.
+constexpr float kBajoEditarAlto = 0.87f;
+constexpr float kBajoSalirAlto = 0.735f;
+constexpr float kArribaCirculosAlto = 0.73f;
 
-// `first`, then what the control did before.
+eng::Placement Alto(eng::Vec2 min, eng::Vec2 max, eng::Vec2 size = {0, 0}) {
+    return {min, max, {0, 0}, size};
+}
+
+}  // namespace
+
 void Antes(std::function<void()>& action, std::function<void()> first) {
     action = [first = std::move(first), then = std::move(action)] {
         first();
@@ -40,22 +50,21 @@ void Antes(eng::Object* control, std::function<void()> first) {
     if (auto* t = control->Get<eng::Tappable>()) Antes(t->onTap, std::move(first));
 }
 
-}  // namespace
-
 void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
-    // Under the tubes, one column per tube; held upright, across the middle of the screen.
+    // Under the tubes, one column per tube; held upright, across the screen between the start
+    // row and the presets, whatever the screen's height.
     eng::Object& zona = s.Create("zonaEditor", at.menu);
     Lay(zona, {.anchor = kCentre,
                .pos = {0, -220},
                .size = {860, 600},
-               .upright = Upright{.anchor = kCentre, .pos = {0, -190}, .size = {1020, 560}}});
+               .upright = Upright{.anchor = kBottom, .pos = {0, 756}, .size = {1020, 502}}});
     for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
         eng::Object& panel = s.Create("panelBtnEdit" + std::to_string(p), &zona);
         const float x0 = 0.1f * p, x1 = x0 + 0.1f;
         Rect(panel, {x0, 0}, {x1, 1}, {0, 0}, {-6, 0});
         eng::Object& editar = s.Create("btnEditar", &panel);
-        Rect(editar, {0, kBajoEditar}, {1, 1}, {0, 0}, {0, 0});
+        Rect(editar, {0, kBajoEditar}, {1, 1}, {0, 0}, {0, 0}).portrait = Alto({0, kBajoEditarAlto}, {1, 1});
         Picture(editar, Color::White(), "edit");
         Press(editar,
               [limpio = registry.Bind(editor, "PanelLimpio"), abrir = registry.Bind(editor, "BtnEdit", {p})] {
@@ -63,11 +72,13 @@ void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& a
                   abrir();
               });
         eng::Object& salir = s.Create("BtnExit", &panel);
-        Rect(salir, {0.05f, kBajoSalir}, {0.95f, kBajoEditar - 0.005f}, {0, 0}, {0, 0});
+        Rect(salir, {0.05f, kBajoSalir}, {0.95f, kBajoEditar - 0.005f}, {0, 0}, {0, 0}).portrait =
+            Alto({0.05f, kBajoSalirAlto}, {0.95f, kBajoEditarAlto - 0.005f});
         Picture(salir, {0.9f, 0.3f, 0.3f, 1}, "close");
         Press(salir, registry.Bind(editor, "Borrar", {p}));
         eng::Object& circulos = s.Create("PanelBtn", &panel);
-        Rect(circulos, {0, 0}, {1, kArribaCirculos}, {0, 0}, {kAnchoCirculos, 0});
+        Rect(circulos, {0, 0}, {1, kArribaCirculos}, {0, 0}, {kAnchoCirculos, 0}).portrait =
+            Alto({0, 0}, {1, kArribaCirculosAlto}, {kAnchoCirculos, 0});
         Picture(circulos, kFondoPanel);
         for (int i = 0; i < 10; ++i) {
             const int bola = 10 * p + i + 1;

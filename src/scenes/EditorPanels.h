@@ -2,6 +2,7 @@
 // The ball editor's ten panels of the menu view, one under each tube: its edit button, its ten
 // circles and its close control; and the HUD's count of the balls of the game.
 
+#include <functional>
 #include <span>
 
 namespace eng {
@@ -12,6 +13,10 @@ class Scene;
 class BotonesEdit;
 
 namespace scenes {
+
+// `first`, then what the control (a button or a tappable object) did before.
+void Antes(std::function<void()>& action, std::function<void()> first);
+void Antes(eng::Object* control, std::function<void()> first);
 
 struct EditorPlaces {
     eng::Object* menu = nullptr;             // the canvas of what goes with the set

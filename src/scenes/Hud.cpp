@@ -21,8 +21,15 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.canvaUIbola = main.canvaUIbola;
     l.texBolasNombre = main.texBolasNombre;
 
-    hud::Settings settings =
-        hud::BuildSettings(s, *main.hud, {.ui = &ui, .cuentaVueltas = l.cuentaVueltas, .bombo = l.bombo});
+    // Made before the settings and the restart panel, so that either covers them when open.
+    eng::Object* aviso = hud::BuildCountDisplay(
+        s,
+        {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
+
+    eng::Object& comprobar = BuildCheckButton(s, *main.hud);
+
+    hud::Settings settings = hud::BuildSettings(
+        s, *main.hud, {.ui = &ui, .cuentaVueltas = l.cuentaVueltas, .bombo = l.bombo, .aviso = aviso});
     l.ajustes = settings.ajustes;
     l.speed = settings.speed;
     l.tipoBombo = settings.tipoBombo;
@@ -33,12 +40,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
-
-    hud::BuildCountDisplay(
-        s,
-        {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
-
-    BuildCheckPanel(s, {.hud = main.hud});
+    BuildCheckPanel(s, {.boton = &comprobar});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;

@@ -51,6 +51,7 @@ struct SettingsLinks {
     CanvasUI* ui = nullptr;                  // required
     CuentaVueltas* cuentaVueltas = nullptr;  // gets the turns button; none: no such button
     Bombo* bombo = nullptr;                  // gets the endless-spin button; none: no such button
+    eng::Object* aviso = nullptr;            // hidden while the panel is open
 };
 struct Settings {
     eng::Object* ajustes = nullptr;  // the panel, where the other settings controls go
@@ -83,6 +84,7 @@ struct CountLinks {
 };
 // The ball count turning in the scene with what its numbers mean, the light ring over the last
 // ball's board slot, and the notice of the mixing or the pause the count waits through.
-void BuildCountDisplay(eng::Scene& s, const CountLinks& l);
+// The count and the notice of what it waits for; returns the notice's holder (none without a HUD).
+eng::Object* BuildCountDisplay(eng::Scene& s, const CountLinks& l);
 
 }  // namespace scenes::hud

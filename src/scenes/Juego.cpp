@@ -1,7 +1,10 @@
 #include "scenes/Juego.h"
 #include "scenes/Building.h"
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "art/BallArt.h"
 #include "art/CardArt.h"
@@ -246,9 +249,20 @@ void BuildJuego(eng::Scene& scene) {
                                      .letras = menu.looks[1],
                                      .repiteUp = menu.btnRepiteUp,
                                      .nuevaPartida = links.hud->Find("panelrepetir/btnNuevaPartida")});
+    // The restart panel opens where the call shown big stands: the call steps aside until the next.
+    Antes(links.hud->Find("btnReinicio"), [panel = canto.panelCanto] {
+        if (panel) panel->SetActive(false);
+    });
     BuildHistoryPanel(scene, {.menu = menu.canvasBolasUI, .tablero = &tablero});
     BuildStandTap(scene, *draw.cuenco);
-    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI});
+    std::vector<eng::Object*> paneles = {keypad.btnTeclado, scene.Find("canvasBolas/btnAjusteAbc"),
+                                         scene.Find("canvasBolasUI/btnBolasCuston"),
+                                         scene.Find("canvasBolasUI/btnHistorial")};
+    paneles.insert(paneles.end(), std::begin(tubos.frente), std::end(tubos.frente));
+    for (int i = 0; i < 10; ++i)
+        paneles.push_back(
+            menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
+    BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
 }
 
 }  // namespace scenes

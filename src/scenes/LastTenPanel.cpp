@@ -23,7 +23,7 @@ using eng::Vec2;
 constexpr int kFilas = UltimasDiezBolas::kFilas;
 constexpr int kRenglones = kFilas + 1;  // the ten slots and the captions button
 constexpr float kAncho = 120;           // the strip
-constexpr float kPestana = 64;          // the tab beside it
+constexpr float kPestana = 70;          // the tab beside it, a finger wide
 constexpr float kFoto = 64;
 constexpr float kZona = kAncho + kPestana;
 constexpr float kDeslizar = 0.3f;  // seconds
@@ -50,12 +50,13 @@ LastTenPanel BuildLastTenPanel(eng::Scene& s, const LastTenLinks& l) {
     UltimasDiezBolas& u = *l.ultimas;
     LastTenPanel out;
 
-    // Left of the drum, under the restart button; held upright, left of the drum too, taller.
+    // Left of the drum, below the restart button and the count of the game's balls; held
+    // upright, left of the drum too, taller.
     eng::Object& zona = s.Create("zonaDiez", l.hud);
     Lay(zona, {.anchor = kLeft,
-               .pos = {kZona * 0.5f, -130},
-               .size = {kZona, 780},
-               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 160}, .size = {kZona, 1000}}});
+               .pos = {kZona * 0.5f, -170},
+               .size = {kZona, 700},
+               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 0}, .size = {kZona, 800}}});
 
     // The strip slides out to the left until only its tab shows.
     eng::Object& panel = s.Create("panelDiez", &zona);
@@ -110,7 +111,7 @@ LastTenPanel BuildLastTenPanel(eng::Scene& s, const LastTenLinks& l) {
     Press(pestana, registry.Bind(u, "AnimaPanel"));
     eng::Object& titulo = Fill(s, "ultimasDiez", pestana);
     out.ultimasDiez = &Texto(titulo, 100);
-    out.ultimasDiez->scale = 0.34f;
+    out.ultimasDiez->scale = 0.3f;
     u.diezUltimaTex = &titulo;
     return out;
 }

@@ -18,7 +18,10 @@ using eng::Vec2;
 using eng::Vec3;
 
 namespace {
-constexpr Vec2 kPosAuto{-360, 140};  // both automatic-mode buttons
+// Both automatic-mode buttons: sideways in the right-hand column above start, clear of the
+// board's corner on a narrow screen; held upright, at the foot left of the settings.
+constexpr Vec2 kPosAuto{-180, 640};
+constexpr Upright kAutoAlto{.anchor = kBottomRight, .pos = {-360, 140}};
 constexpr Vec2 kBotonHud{kBoton, kBoton};
 }  // namespace
 
@@ -39,12 +42,13 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     eng::Object& bola = ScreenCanvas(s, "canvasUIbola", 1);
     m.canvaUIbola = bola.Get<eng::Canvas>();
     m.canvaUIbola->SetEnabled(false);
-    eng::Object& btnAuto1 = MakeButton(s, {.name = "btnAuto1",
-                                           .parent = &bola,
-                                           .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud},
-                                           .icon = "auto",
-                                           .tint = Color::Red(),
-                                           .action = bind("Btn2AutoOnOff")});
+    eng::Object& btnAuto1 = MakeButton(
+        s, {.name = "btnAuto1",
+            .parent = &bola,
+            .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud, .upright = kAutoAlto},
+            .icon = "auto",
+            .tint = Color::Red(),
+            .action = bind("Btn2AutoOnOff")});
     btnAuto1.SetActive(false);
 
     m.texBolasNombre =
@@ -73,12 +77,13 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
                        .icon = "play",
                        .tint = {0.25f, 0.85f, 0.35f, 1},
                        .action = bind("BtnComienza")});
-    eng::Object& btnAuto = MakeButton(s, {.name = "btnAuto",
-                                          .parent = &hud,
-                                          .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud},
-                                          .icon = "auto",
-                                          .tint = Color::Red(),
-                                          .action = bind("BtnAutoOnOff")});
+    eng::Object& btnAuto = MakeButton(
+        s, {.name = "btnAuto",
+            .parent = &hud,
+            .at = {.anchor = kBottomRight, .pos = kPosAuto, .size = kBotonHud, .upright = kAutoAlto},
+            .icon = "auto",
+            .tint = Color::Red(),
+            .action = bind("BtnAutoOnOff")});
     MakeButton(s, {.name = "btnAjustes",
                    .parent = &hud,
                    .at = {.anchor = kBottomRight, .pos = {-140, 140}, .size = kBotonHud},

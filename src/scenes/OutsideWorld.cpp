@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
+#include "scenes/EditorPanels.h"
 #include "state/Registry.h"
 
 #ifndef BOMBO_MAKER_URL
@@ -116,8 +117,9 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     Lay(panel, {.anchor = kLeft,
                 .pos = {465, 0},
                 .size = {420, 520},
-                .upright = Upright{.anchor = kRight, .pos = {-225, 90}, .size = {400, 520}}});
-    Picture(panel, kPanel);
+                .upright = Upright{.anchor = kRight, .pos = {-225, 140}, .size = {400, 440}}});
+    // Taps beside its buttons reach what lies behind: on a narrow screen it stands over tubes.
+    Picture(panel, kPanel).raycastTarget = false;
     auto& invitacion = canvas.Add<UrlPelmar>();
     invitacion.urlJuego = BOMBO_SISTER_GAME_URL;
     invitacion.texExplica = &MakeLabel(s, {.name = "texExplica",
@@ -253,7 +255,14 @@ OutsideParts BuildOutsideWorld(eng::Scene& scene, const OutsideLinks& l) {
     out.publicidadOn->canvasBolasUI = l.menu;
     if (l.hud) out.publicidadOn->texFinJuego = l.hud->Find("texFinJuego");
 
-    if (l.menu) out.urlPelmar = &BuildInvitacion(scene, *l.menu);
+    if (l.menu) {
+        out.urlPelmar = &BuildInvitacion(scene, *l.menu);
+        // Looked up at each press: an answer removes the invitation.
+        for (eng::Object* control : l.paneles)
+            Antes(control, [menu = l.menu] {
+                if (eng::Object* invitacion = menu->Child("urlPelmar")) invitacion->SetActive(false);
+            });
+    }
     if (l.hud) out.ayuda = &BuildAyuda(scene, *l.hud);
     out.avisoDireccion = &BuildDireccion(scene);
     return out;

@@ -3,6 +3,8 @@
 // invitation to the sister game, the help button and menu, and the notice that shows an address
 // to type where no browser can be started.
 
+#include <vector>
+
 namespace eng {
 class Object;
 class Scene;
@@ -18,6 +20,9 @@ namespace scenes {
 struct OutsideLinks {
     eng::Object* hud = nullptr;   // the main HUD canvas: the help button and its menu
     eng::Object* menu = nullptr;  // the ball set panel's canvas: the invitation shows with it
+    // The menu's controls that open a panel, and the tubes: the invitation steps aside for them
+    // until the next start, unanswered.
+    std::vector<eng::Object*> paneles;
 };
 
 struct OutsideParts {

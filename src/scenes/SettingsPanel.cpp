@@ -66,14 +66,26 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     Picture(ajustes, kPanel, nullptr);
     auto& aniAjustes = ajustes.Add<eng::Animator>();
     {
+        // The notice over the drum would peek out beside the open panel: hidden from the start of
+        // the slide in to the end of the slide out.
+        eng::Object* aviso = l.aviso;
+        auto mostrar = [aviso](bool visto) {
+            return [aviso, visto] {
+                if (aviso) aviso->SetActive(visto);
+            };
+        };
         eng::Pose cerrado;
         cerrado.anchoredPosition = kAjustesCerrado;
         cerrado.duration = kDeslizar;
+        cerrado.onEnd = mostrar(true);
         aniAjustes.SetPose("ajuste", false, cerrado);
+        eng::Pose ocultar;
+        ocultar.duration = 0;
+        ocultar.onEnd = mostrar(false);
         eng::Pose abierto;
         abierto.anchoredPosition = kAjustesAbierto;
         abierto.duration = kDeslizar;
-        aniAjustes.SetPose("ajuste", true, abierto);
+        aniAjustes.SetPoses("ajuste", true, {ocultar, abierto});
     }
     ui.panelAjuste = &aniAjustes;
     out.ajustes = &ajustes;

@@ -20,8 +20,18 @@ namespace scenes {
 
 namespace {
 using namespace building;
-// The narrowest screen that sees the default view whole; narrower ones keep its width.
+// The narrowest screen that sees the default view whole; narrower ones keep its width. Held
+// upright, a squatter screen than 9:16 shows what a 9:16 screen shows, smaller, between the rows
+// of controls along its top and its foot.
 constexpr float kFitAspect = 1.25f;
+// On a landscape screen narrower than 16:9, the menu keeps the width of 16:9 and each view but
+// the close-ups moves left of the controls on the right (shares of the width; see eng::Camera).
+constexpr float kEstrecho = 16.0f / 9.0f;
+constexpr CamaraMove::Encuadre kEncuadreMenu{kEstrecho, 0.3f};
+constexpr CamaraMove::Encuadre kEncuadreDefault{kFitAspect, 0.24f};
+constexpr CamaraMove::Encuadre kEncuadreCerca{kFitAspect, 0};
+constexpr float kAltoMinimo = 9.0f / 16.0f;
+constexpr float kBandasAlto = 1.0f;  // the rows of controls above and below the picture
 
 // The bowl close-up: a little above the rim, low enough to see under the nozzle, near enough that
 // the ball is a good part of the screen and far enough that it is whole at every aspect.
@@ -59,8 +69,17 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
 CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle& draw) {
     eng::Object& camObject = Place(scene, "camara", v.targetMenu->transform().localPosition());
     // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
-    camObject.Add<eng::Camera>().fitAspect = kFitAspect;
+    auto& camera = camObject.Add<eng::Camera>();
+    camera.fitAspect = kFitAspect;
+    camera.fitAspectUpright = kFitAspect;
+    camera.narrowAspect = kEstrecho;
+    camera.uprightAnchorAspect = kAltoMinimo;
+    camera.uprightBands = kBandasAlto;
     auto& camara = camObject.Add<CamaraMove>();
+    camara.lente = &camera;
+    camara.encuadreMenu = kEncuadreMenu;
+    camara.encuadreDefault = kEncuadreDefault;
+    camara.encuadreCerca = kEncuadreCerca;
     camara.scrBombo = draw.bombo;
     camara.scrCuenco = draw.cuenco;
     camara.canvasBanner = v.canvasBanner;

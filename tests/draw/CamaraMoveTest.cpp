@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/DrawRig.h"
+#include "platform/render/Camera.h"
 
 namespace draw_test {
 namespace {
@@ -137,6 +138,70 @@ TEST_F(CamaraMoveTest, ARestartWinsOverTheBowlViewOfTheDrawItEnded) {
     EXPECT_NE(rig.camara->mueveCamara, 3);
     Until([&] { return rig.camara->mueveCamara == 0; }, 5);
     EXPECT_EQ(cam->position(), rig.views[2]->position());
+}
+
+// Each move turns the lens from the framing it starts with to its view's framing as the camera
+// flies: halfway there, halfway between; on arrival, the view's own.
+TEST_F(CamaraMoveTest, TheLensTurnsToEachViewsFramingAsTheCameraFlies) {
+    auto& lente = rig.camara->object().Add<eng::Camera>();
+    rig.camara->lente = &lente;
+    rig.camara->encuadreMenu = {16.0f / 9, 0.3f};
+    rig.camara->encuadreDefault = {1.25f, 0.2f};
+    lente.fitAspect = 16.0f / 9;
+    lente.narrowShift = 0.3f;
+    cam->SetPosition(rig.views[0]->position() + eng::Vec3{0, 0, -30});
+    rig.camara->CamaraDefault();
+    Until([&] { return eng::Distance(cam->position(), rig.views[0]->position()) < 15; }, 3);
+    EXPECT_GT(lente.narrowShift, 0.2f);
+    EXPECT_LT(lente.narrowShift, 0.3f);
+    EXPECT_GT(lente.fitAspect, 1.25f);
+    EXPECT_LT(lente.fitAspect, 16.0f / 9);
+    Until([&] { return rig.camara->mueveCamara == 0; }, 3);
+    EXPECT_FLOAT_EQ(lente.fitAspect, 1.25f);
+    EXPECT_FLOAT_EQ(lente.narrowShift, 0.2f);
+    rig.camara->CamaraMenu();
+    Until([&] { return rig.camara->mueveCamara == 0; }, 5);
+    EXPECT_FLOAT_EQ(lente.fitAspect, 16.0f / 9);
+    EXPECT_FLOAT_EQ(lente.narrowShift, 0.3f);
+}
+
+// The lens's framings move what is drawn and what a tap reaches alike: a point of the screen
+// cast into the world comes back to the same pixel, on a narrow landscape screen with its
+// picture moved left and on an upright tablet with its picture made smaller.
+TEST_F(CamaraMoveTest, AFramedLensCastsAndProjectsAlike) {
+    auto& lente = rig.camara->object().Add<eng::Camera>();
+    lente.fitAspect = 1.25f;
+    lente.fitAspectUpright = 1.25f;
+    lente.narrowAspect = 16.0f / 9;
+    lente.narrowShift = 0.3f;
+    lente.uprightAnchorAspect = 9.0f / 16;
+    lente.uprightBands = 1;
+    const struct { float w, h; } sizes[] = {{1280, 720}, {960, 720}, {720, 1280}, {820, 1180}};
+    for (const auto& sz : sizes) {
+        SCOPED_TRACE(sz.w);
+        for (eng::Vec2 px :
+             {eng::Vec2{10, 20}, eng::Vec2{sz.w * 0.5f, sz.h * 0.5f}, eng::Vec2{sz.w - 5, sz.h - 7}}) {
+            const eng::Ray r = lente.ScreenPointToRay(px, sz.w, sz.h);
+            const eng::Vec3 back = lente.WorldToScreenPoint(r.origin + r.direction * 7, sz.w, sz.h);
+            EXPECT_NEAR(back.x, px.x, 0.05f);
+            EXPECT_NEAR(back.y, px.y, 0.05f);
+            // The drawing's projection puts it at the same pixel.
+            const eng::Mat4 m = lente.Projection(sz.w / sz.h) * lente.View();
+            const eng::Vec3 q = r.origin + r.direction * 7;
+            const float w = m.at(3, 0) * q.x + m.at(3, 1) * q.y + m.at(3, 2) * q.z + m.at(3, 3);
+            const eng::Vec3 ndc = m.MultiplyPoint(q) * (1 / w);
+            EXPECT_NEAR((ndc.x + 1) * 0.5f * sz.w, px.x, 0.05f);
+            EXPECT_NEAR((1 - ndc.y) * 0.5f * sz.h, px.y, 0.05f);
+        }
+    }
+    // A 4:3 screen's picture moves left by 0.3 of the width for each unit of 1 - aspect / (16:9).
+    EXPECT_NEAR(lente.Shift(4.0f / 3).x, -2 * 0.3f * 0.25f, 1e-5f);
+    EXPECT_EQ(lente.Shift(16.0f / 9).x, 0);
+    // An upright 820x1180 sees the 9:16 picture at (1180/820 - 1) / (16/9 - 1) of its size.
+    const float tan916 = std::tan(lente.VerticalFieldOfView(9.0f / 16) * eng::kDeg2Rad * 0.5f) * 9 / 16;
+    const float a = 820.0f / 1180;
+    const float tanTablet = std::tan(lente.VerticalFieldOfView(a) * eng::kDeg2Rad * 0.5f) * a;
+    EXPECT_NEAR(tan916 / tanTablet, (1 / a - 1) / (16.0f / 9 - 1), 1e-4f);
 }
 
 }  // namespace
