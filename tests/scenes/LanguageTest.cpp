@@ -91,6 +91,34 @@ bool NumberInWords(const std::string& text, int idioma) {
     return false;
 }
 
+// What the check counts as a language's text: its table's texts whole or in parts, numbers and lone
+// letters aside.
+TEST(Textos, ATextShownIsReadAgainstItsLanguagesTable) {
+    const struct {
+        const char* visto;
+        int idioma;
+        bool del;
+    } cases[] = {
+        {"History", 1, true},
+        {"Historial", 1, false},
+        {"Bola 0 de 90", 0, true},
+        {"Bola 0 de 90", 1, false},
+        {"Ball 12 of 90", 1, true},
+        {"03/01/2027 10:15  ·  terminée\n90 boules (tubes)  ·  90 tirées", 2, true},
+        {"03/01/2027 10:15  ·  terminada\n90 bolas (tubos)  ·  90 sacadas", 2, false},
+        {"12/3", 3, true},
+        {"B 12", 1, true},
+        {" Nº       LAPS\n      OFF", 1, false},
+        {"Ú\nL\nT\nI\nM\nA\nS\n\nD\nI\nE\nZ\n\nB\nO\nL\nA\nS", 0, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textos::DelIdioma(c.visto, c.idioma), c.del) << c.visto;
+    EXPECT_EQ(textos::Con(textos::Clave::BolaDe, 3, {"4", "75"}), "Bola 4 de 75");
+    for (int k = 0; k < static_cast<int>(textos::Clave::kCuantas); ++k)
+        for (int idioma = 0; idioma < textos::kIdiomas; ++idioma)
+            EXPECT_NE(std::string(textos::Texto(static_cast<textos::Clave>(k), idioma)), "")
+                << k << " " << idioma;
+}
+
 class Language : public ::testing::TestWithParam<std::tuple<Screen, int>> {
 protected:
     void SetUp() override {
