@@ -90,6 +90,11 @@ constexpr Fila kTabla[] = {
       "funcionar corretamente."}},
     {Clave::TituloAyuda, {"Ayuda del juego", "Game help", "Aide du jeu", "Ajuda do jogo"}},
     {Clave::TituloAutor, {"Página del autor", "The maker's page", "Page de l'auteur", "Página do autor"}},
+    {Clave::SinNavegador,
+     {"No se puede abrir el navegador. Escribe esta dirección en él:",
+      "The browser cannot be opened. Type this address in it:",
+      "Impossible d'ouvrir le navigateur. Saisissez cette adresse :",
+      "Não é possível abrir o navegador. Digite este endereço nele:"}},
     {Clave::TituloTablero, {"Bombo - tablero", "Bombo - board", "Bombo - tableau", "Bombo - painel"}},
 };
 

@@ -67,6 +67,8 @@ enum class Clave : int {
     // The help menu's links, by the titles of their pages.
     TituloAyuda,
     TituloAutor,
+    // Where no browser could be started, before the address to type.
+    SinNavegador,
     // The board window.
     TituloTablero,
     kCuantas
