@@ -19,6 +19,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 namespace {
 
@@ -163,9 +164,13 @@ void DestruirBolas::Entrar() {
     const int gate = keys::GetInt(store(), keys::Publicidad);
     if (gate == 0) {
         keys::SetInt(store(), keys::Publicidad, 1);
+        if (texOtraVez)
+            texOtraVez->text =
+                textos::Texto(textos::Clave::OtraVezTeclado, keys::GetInt(store(), keys::IdiomaSelec));
         return;
     }
     if (gate != 2) return;
+    if (texOtraVez) texOtraVez->text.clear();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
     CanvasUI* hud = CanvasUI::instancia;
     if (keys::GetInt(store(), keys::TecladoActivo) == 1 && hud && hud->repeTeclado) {
@@ -258,6 +263,7 @@ void DestruirBolas::Register(reg::Registry& r) {
         .Ref("scrPanelBolas", &DestruirBolas::scrPanelBolas)
         .Ref("texDesde", &DestruirBolas::texDesde)
         .Ref("texHasta", &DestruirBolas::texHasta)
+        .OptionalRef("texOtraVez", &DestruirBolas::texOtraVez)
         .Ref("aniTeclado", &DestruirBolas::aniTeclado)
         .Ref("btnIntro", &DestruirBolas::btnIntro)
         .Op("SacarTeclado", &DestruirBolas::SacarTeclado)

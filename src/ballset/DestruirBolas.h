@@ -22,6 +22,8 @@ public:
     PanelBolas* scrPanelBolas = nullptr;
     eng::Text* texDesde = nullptr;
     eng::Text* texHasta = nullptr;
+    // Says, after the first of the two presses, what the next one does; empty otherwise.
+    eng::Text* texOtraVez = nullptr;
     eng::Animator* aniTeclado = nullptr;
     eng::Image* btnIntro = nullptr;  // its object carries the refusal sound
     bool btnIntroOk = false;

@@ -27,6 +27,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 namespace {
 
@@ -195,9 +196,13 @@ void PanelBolas::Comenzar() {
     const int gate = keys::GetInt(store(), keys::Publicidad);
     if (gate == 0) {
         keys::SetInt(store(), keys::Publicidad, 1);
+        if (texOtraVez)
+            texOtraVez->text =
+                textos::Texto(textos::Clave::OtraVezComenzar, keys::GetInt(store(), keys::IdiomaSelec));
         return;
     }
     if (gate == 2 || ((gate == 1 || gate == 3) && repetirOn)) {
+        if (texOtraVez) texOtraVez->text.clear();
         ComenzarRepetirAndNormal();
         keys::SetInt(store(), keys::Publicidad, 3);
     }
@@ -467,6 +472,7 @@ void PanelBolas::Register(reg::Registry& r) {
         .OptionalRef("scrBtnPaLe", &PanelBolas::scrBtnPaLe)
         .OptionalRef("scrCantaNumeros", &PanelBolas::scrCantaNumeros)
         .Ref("tubos", &PanelBolas::tubos)
+        .OptionalRef("texOtraVez", &PanelBolas::texOtraVez)
         .Ref("tapaTubo", &PanelBolas::tapaTubo)
         .Ref("tapaTuboSelec", &PanelBolas::tapaTuboSelec)
         .Ref("cuentaVueltas", &PanelBolas::cuentaVueltas)

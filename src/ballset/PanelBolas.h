@@ -48,6 +48,8 @@ public:
     eng::Text* texBtn90 = nullptr;
     eng::Text* texBtn100 = nullptr;
     eng::Text* texTotalBolas = nullptr;
+    // Says, after the first of the two presses, what the next one does; empty otherwise.
+    eng::Text* texOtraVez = nullptr;
     eng::Image* btnComenZar = nullptr;
     bool tecladoOnOk = false;
     bool repetirOn = false;

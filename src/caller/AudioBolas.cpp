@@ -7,16 +7,20 @@
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/EffectSound.h"
+#include "extras/Rotulo.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 namespace idiomas {
 
@@ -45,45 +49,22 @@ constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits
 constexpr double kEntrePartes = 0.2;
 constexpr double kTiempoEps = 1e-7;
 
-// The labels of the main screen in one language.
-struct Textos {
-    const char* repetir;
-    const char* recuperar;
-    const char* nuevo;
-    int nuevoTam;
-    const char* limiteBolas;
-    int limiteBolasTam;
-    const char* nuBolas;
-    const char* texBtnCartas;
-    int ultimasDiezTam;
-    const char* ultimasDiez;
-};
-
-// Captions of the icon-only settings buttons: speed, endless spin, the other app, sound.
-constexpr const char* kLeyendas[idiomas::kIdiomas][4] = {
-    {"VELOCIDAD", "SIN PARAR", "OTRA APP", "SONIDO"},
-    {"SPEED", "NON-STOP", "OTHER APP", "SOUND"},
-    {"VITESSE", "SANS ARRÊT", "AUTRE APPLI", "SON"},
-    {"VELOCIDADE", "SEM PARAR", "OUTRO APP", "SOM"},
-};
-
 constexpr int kNuevoTam = 181;
 constexpr int kLimiteBolasTam = 152;
 
-constexpr Textos kTextos[idiomas::kIdiomas] = {
-    {"REPETIR", "RECUPERAR", "NUEVO", kNuevoTam, "BOLAS\n\n\nPARAR", kLimiteBolasTam,
-     " Nº       VUELTAS\n      DE", "TEXTO\nFOTO", 100, "U\nL\nT\nI\nM\nA\nS\n\nD\nI\nE\nZ\n\nB\nO\nL\nA\nS"},
-    {"REPEAT", "RECOVER", "NEW", kNuevoTam, "BALLS\n\n\nSTOP", kLimiteBolasTam, " Nº       LAPS\n     OFF",
-     "PHOTO\nTEXT", 123, "L\nA\nS\nT\n\nT\nE\nN\n\nB\nA\nL\nL\nS"},
-    {"RÉPÉTER", "RÉCUPÉRER", "NOUVEAU", 135, "BALLES\n\n\nARRÊTER", 140, " Nº       TOURS\n      DE",
-     "TEXTE\nPHOTO", 92, "D\nE\nR\nN\nI\nÈ\nR\nE\nS\n\nD\nI\nX\n\nB\nO\nU\nL\nE\nS"},
-    {"REPETIR", "RECUPERAR", "NOVO", kNuevoTam, "BOLAS\n\n\nPARAR", kLimiteBolasTam,
-     " Nº       VOLTAS\n      DE", "TEXTO\nFOTO", 96,
-     "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nE\nS\nF\nE\nR\nA\nS"},
+// The sizes of the labels whose words are longer in one language than in another.
+struct Tamanos {
+    int nuevo;
+    int limiteBolas;
+    int ultimasDiez;
 };
+constexpr Tamanos kTamanos[idiomas::kIdiomas] = {{kNuevoTam, kLimiteBolasTam, 100},
+                                                 {kNuevoTam, kLimiteBolasTam, 123},
+                                                 {135, 140, 92},
+                                                 {kNuevoTam, kLimiteBolasTam, 96}};
 
-void Escribir(eng::Text* t, const char* texto) {
-    if (t) t->text = texto;
+void Escribir(eng::Text* t, textos::Clave clave, int fila) {
+    if (t) t->text = textos::Texto(clave, fila);
 }
 void Tam(eng::Text* t, int tam) {
     if (t) t->fontSize = tam;
@@ -105,9 +86,13 @@ AudioBolas::~AudioBolas() {
 void AudioBolas::Start() {
     eng::Store& s = store();
     if (keys::GetInt(s, keys::PrimeraCargaIdioma) == 0 && keys::GetInt(s, keys::IdiomaSelec) == 0) {
-        keys::SetText(s, keys::IdiomaCarpeta, "esp");
-        keys::SetText(s, keys::IdiomaAudio, "e");
-        keys::SetInt(s, keys::IdiomaSelec, 0);
+        // A first start speaks and reads the device's language.
+        const idiomas::Idioma& fila =
+            idiomas::kTabla[textos::FilaElegida(s, eng::DeviceLanguage::Of(engine()))];
+        keys::SetInt(s, keys::IdiomaSelec, static_cast<int>(&fila - idiomas::kTabla));
+        keys::SetText(s, keys::IdiomaCarpeta, fila.carpeta);
+        keys::SetText(s, keys::IdiomaAudio, fila.prefijo);
+        keys::SetText(s, keys::IdiomaCarpLetras, fila.carpetaLetras);
         keys::SetInt(s, keys::PrimeraCargaIdioma, 1);
     }
     instancia = this;
@@ -385,28 +370,39 @@ void AudioBolas::CargarTexto() {
     Tam(nuevo, kNuevoTam);
     Tam(limiteBolas, kLimiteBolasTam);
     if (FilaValida(idiomaSelec)) {
-        const Textos& t = kTextos[idiomaSelec];
-        Escribir(repetirNew, t.repetir);
-        Escribir(repetir, t.repetir);
-        Escribir(recuperar, t.recuperar);
-        Escribir(nuevo, t.nuevo);
-        Tam(nuevo, t.nuevoTam);
-        Escribir(limiteBolas, t.limiteBolas);
-        Tam(limiteBolas, t.limiteBolasTam);
-        Escribir(nuBolas, t.nuBolas);
-        Escribir(texBtnCartas, t.texBtnCartas);
-        Tam(ultimasDiez, t.ultimasDiezTam);
-        Escribir(ultimasDiez, t.ultimasDiez);
-        const char* const* leyendas = kLeyendas[idiomaSelec];
-        Escribir(texVelocidad, leyendas[0]);
-        Escribir(texInfinito, leyendas[1]);
-        Escribir(texOtraApp, leyendas[2]);
-        Escribir(texSonido, leyendas[3]);
+        using textos::Clave;
+        const int f = idiomaSelec;
+        Escribir(repetirNew, Clave::Repetir, f);
+        Escribir(repetir, Clave::Repetir, f);
+        Escribir(recuperar, Clave::Recuperar, f);
+        Escribir(cerrar, Clave::Cerrar, f);
+        Escribir(texMenuRecu, Clave::Recuperar, f);
+        Escribir(texMenuRepi, Clave::Repetir, f);
+        Escribir(limiteBolaSalir, Clave::LimiteBolas, f);
+        Escribir(nuevo, Clave::Nuevo, f);
+        Tam(nuevo, kTamanos[f].nuevo);
+        Escribir(limiteBolas, Clave::LimiteBolas, f);
+        Tam(limiteBolas, kTamanos[f].limiteBolas);
+        Escribir(nuBolas, Clave::NuVueltas, f);
+        Escribir(texBtnCartas, Clave::TextoFoto, f);
+        Tam(ultimasDiez, kTamanos[f].ultimasDiez);
+        Escribir(ultimasDiez, Clave::UltimasDiez, f);
+        Escribir(texVelocidad, Clave::Velocidad, f);
+        Escribir(texInfinito, Clave::SinParar, f);
+        Escribir(texOtraApp, Clave::OtraApp, f);
+        Escribir(texSonido, Clave::Sonido, f);
+        // Every other label of the scene that follows the language.
+        for (Rotulo* r : scene().FindComponents<Rotulo>()) r->Escribir(f);
     }
-    if (texMenuRecu) texMenuRecu->text = TextoDe(recuperar);
-    if (texMenuRepi) texMenuRepi->text = TextoDe(repetir);
-    if (limiteBolaSalir) limiteBolaSalir->text = TextoDe(limiteBolas);
     GuardarAudio();
+}
+
+void AudioBolas::VozDe(int fila) {
+    if (!FilaValida(fila)) return;
+    const idiomas::Idioma& voz = idiomas::kTabla[fila];
+    idioma = idiomaGuar = voz.carpeta;
+    audIdioma = voz.prefijo;
+    idiomaLetrasGuar = voz.carpetaLetras;
 }
 
 void AudioBolas::Register(reg::Registry& r) {
@@ -424,6 +420,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .OptionalRef("repetirNew", &AudioBolas::repetirNew)
         .OptionalRef("repetir", &AudioBolas::repetir)
         .OptionalRef("recuperar", &AudioBolas::recuperar)
+        .OptionalRef("cerrar", &AudioBolas::cerrar)
         .OptionalRef("nuevo", &AudioBolas::nuevo)
         .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez)
         .OptionalRef("limiteBolas", &AudioBolas::limiteBolas)
@@ -443,6 +440,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .Op("GuardarLetrasBolas", &AudioBolas::GuardarLetrasBolas)
         .Op("RepiteAudio", &AudioBolas::RepiteAudio)
         .Op("SelecIdioma", &AudioBolas::SelecIdioma)
+        .Op("VozDe", &AudioBolas::VozDe)
         .Op("btnIdiomaOn", &AudioBolas::btnIdiomaOn)
         .Op("btnIdiomaOff", &AudioBolas::btnIdiomaOff)
         .Field("idiomaSelec", &AudioBolas::idiomaSelec)

@@ -81,6 +81,7 @@ public:
     eng::Text* repetirNew = nullptr;
     eng::Text* repetir = nullptr;
     eng::Text* recuperar = nullptr;
+    eng::Text* cerrar = nullptr;  // under the restart panel's close
     eng::Text* nuevo = nullptr;
     eng::Text* ultimasDiez = nullptr;
     eng::Text* limiteBolas = nullptr;
@@ -118,6 +119,9 @@ public:
     eng::Routine RepetirAudioXdos();
 
     void SelecIdioma(int nombre);
+    // The voice alone in another language's clips, for a replay: the labels, the flags and the
+    // stored choice stay as they are.
+    void VozDe(int fila);
     void btnIdiomaOn();
     void btnIdiomaOff();
 

@@ -47,7 +47,7 @@ void CantaNumeros::BtnIdiomaCanta(int idioma) {
     if (btnCanta) btnCanta->SetBool("cantaNumero", !btnCanta->GetBool("cantaNumero"));
     idiGuarda = keys::GetInt(store(), keys::IdiomaSelec);
     Bandera(idioma);
-    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idioma);
+    if (AudioBolas::instancia) AudioBolas::instancia->VozDe(idioma);
     RecojeNumeros();
 }
 
@@ -114,7 +114,7 @@ eng::Routine CantaNumeros::CargaElAudio() {
 void CantaNumeros::Terminar() {
     numTablero.clear();
     Usable(btnAudRepetir, true);
-    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idiGuarda);
+    if (AudioBolas::instancia) AudioBolas::instancia->VozDe(idiGuarda);
     Bandera(idiGuarda);
     btnsOff = true;
     Encender(panelOn, false);

@@ -8,7 +8,9 @@
 #include "control/Tablero.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 namespace {
 
@@ -37,24 +39,28 @@ std::string FechaLocal(const std::string& utc) {
     return text;
 }
 
-const char* FinDicho(const std::string& fin) {
-    if (fin == historia::kTerminada) return "terminada";
-    if (fin == historia::kReiniciada) return "reiniciada";
-    if (fin == historia::kCerrada) return "cerrada";
+using textos::Clave;
+
+const char* FinDicho(const std::string& fin, int idioma) {
+    if (fin == historia::kTerminada) return textos::Texto(Clave::Terminada, idioma);
+    if (fin == historia::kReiniciada) return textos::Texto(Clave::Reiniciada, idioma);
+    if (fin == historia::kCerrada) return textos::Texto(Clave::CerradaPartida, idioma);
     return "?";
 }
 
-std::string Eleccion(const historia::Partida& p) {
+std::string Eleccion(const historia::Partida& p, int idioma) {
     if (p.eleccion == historia::kTeclado) return std::to_string(p.desde) + "-" + std::to_string(p.hasta);
-    if (p.eleccion == historia::kLetras) return "letras";
-    if (p.eleccion == historia::kTubos) return "tubos";
+    if (p.eleccion == historia::kLetras) return textos::Texto(Clave::EleccionLetras, idioma);
+    if (p.eleccion == historia::kTubos) return textos::Texto(Clave::EleccionTubos, idioma);
     return "";
 }
 
-std::string Fila(const historia::Partida& p) {
-    std::string eleccion = Eleccion(p);
-    return FechaLocal(p.fecha) + "  ·  " + FinDicho(p.fin) + "\n" + std::to_string(p.bolas) + " bolas" +
-           (eleccion.empty() ? "" : " (" + eleccion + ")") + "  ·  " + std::to_string(p.sacadas) + " sacadas";
+std::string Fila(const historia::Partida& p, int idioma) {
+    const std::string eleccion = Eleccion(p, idioma);
+    return FechaLocal(p.fecha) + "  ·  " + FinDicho(p.fin, idioma) + "\n" +
+           textos::Con(Clave::BolasPartida, idioma, {std::to_string(p.bolas)}) +
+           (eleccion.empty() ? "" : " (" + eleccion + ")") + "  ·  " +
+           textos::Con(Clave::SacadasPartida, idioma, {std::to_string(p.sacadas)});
 }
 
 // Whether ball n was in the game's set.
@@ -71,6 +77,10 @@ const historia::Partida* HistorialPartidas::Elegida() const {
     return elegida >= 0 && elegida < static_cast<int>(partidas.size())
                ? &partidas[static_cast<size_t>(elegida)]
                : nullptr;
+}
+
+int HistorialPartidas::Idioma() const {
+    return keys::GetInt(store(), keys::IdiomaSelec);
 }
 
 int HistorialPartidas::Paginas() const {
@@ -97,10 +107,10 @@ void HistorialPartidas::MostrarLista() {
     for (int i = 0; i < kFilas; ++i) {
         const size_t n = static_cast<size_t>(pagina * kFilas + i);
         filas[i]->SetActive(n < partidas.size());
-        if (n < partidas.size()) texFilas[i]->text = Fila(partidas[n]);
+        if (n < partidas.size()) texFilas[i]->text = Fila(partidas[n], Idioma());
     }
-    texPagina->text =
-        partidas.empty() ? "Ninguna partida" : std::to_string(pagina + 1) + " / " + std::to_string(Paginas());
+    texPagina->text = partidas.empty() ? textos::Texto(Clave::NingunaPartida, Idioma())
+                                       : std::to_string(pagina + 1) + " / " + std::to_string(Paginas());
 }
 
 void HistorialPartidas::BtnPaginaAnterior() {
@@ -148,8 +158,8 @@ void HistorialPartidas::MostrarPaso() {
         c->color = foto ? kBlanco : EnJuego(*p, n) ? kCasillaVacia : kCasillaFuera;
     }
     const int total = static_cast<int>(p->orden.size());
-    std::string texto =
-        FechaLocal(p->fecha) + "\n" + "Bola " + std::to_string(paso) + " de " + std::to_string(total);
+    std::string texto = FechaLocal(p->fecha) + "\n" +
+                        textos::Con(Clave::BolaDe, Idioma(), {std::to_string(paso), std::to_string(total)});
     if (paso > 0 && !Letras(p->tipo))
         texto += ":  " + std::to_string(p->orden[static_cast<size_t>(paso - 1)]);
     texRepeticion->text = texto;

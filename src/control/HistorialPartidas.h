@@ -55,6 +55,8 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The language row the player reads the history in.
+    int Idioma() const;
     int Paginas() const;
     void MostrarLista();
     void MostrarPaso();

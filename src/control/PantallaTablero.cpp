@@ -11,7 +11,9 @@
 #include "platform/system/Page.h"
 #include "platform/system/SecondWindow.h"
 #include "platform/ui/Graphic.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 PantallaTablero::PantallaTablero(const PantallaTablero& o)
     : eng::Behaviour<PantallaTablero>(o),
@@ -117,7 +119,7 @@ void PantallaTablero::Abrir() {
     eng::Screens* screens = engine().Service<eng::Screens>();
     if (!screens) return;
     eng::SecondWindowOptions o;
-    o.title = "Bombo - tablero";
+    o.title = textos::Texto(textos::Clave::TituloTablero, keys::GetInt(store(), keys::IdiomaSelec));
     std::string why;
     ventana_ = screens->Open(o, &why);
     if (!ventana_) {

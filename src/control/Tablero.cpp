@@ -24,6 +24,7 @@
 #include "state/Historial.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
 
 namespace {
 
@@ -395,10 +396,16 @@ void Tablero::BtnRecuperarPartida() {
             AudioBolas::instancia)
             AudioBolas::instancia->BtnLetras();
         if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+        if (texOtraVez) texOtraVez->text.clear();
         StartRoutine(RecuperarPartida());
         keys::SetInt(store(), keys::Publicidad, 3);
     }
-    if (keys::GetInt(store(), keys::Publicidad) == 0) keys::SetInt(store(), keys::Publicidad, 1);
+    if (keys::GetInt(store(), keys::Publicidad) == 0) {
+        keys::SetInt(store(), keys::Publicidad, 1);
+        if (texOtraVez)
+            texOtraVez->text =
+                textos::Texto(textos::Clave::OtraVezRecuperar, keys::GetInt(store(), keys::IdiomaSelec));
+    }
 }
 
 eng::Routine Tablero::RecuperarPartida() {
@@ -512,6 +519,7 @@ void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")
         .OptionalRef("scrCantaNumeros", &Tablero::scrCantaNumeros)
         .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas)
+        .OptionalRef("texOtraVez", &Tablero::texOtraVez)
         .Ref("tableroABC", &Tablero::tableroABC)
         .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
         .Ref("instBolaCarta", &Tablero::instBolaCarta)

@@ -13,6 +13,7 @@ struct Material;
 class Texture;
 struct Sprite;
 class Image;
+class Text;
 }  // namespace eng
 
 class CantaNumeros;
@@ -24,6 +25,8 @@ public:
     using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
 
     static inline Tablero* instancia = nullptr;
+    // Says, after the first of the two presses, what the next one does; empty otherwise.
+    eng::Text* texOtraVez = nullptr;
 
     CantaNumeros* scrCantaNumeros = nullptr;
     PanelBolas* scrPanelBolas = nullptr;

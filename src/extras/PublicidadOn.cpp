@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "extras/ControlAnuncios.h"
-#include "extras/PorIdioma.h"
 #include "platform/net/HttpProbe.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -14,20 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
-
-namespace {
-
-constexpr PorIdioma kAviso{
-    "ATENCION: Esta App necesita conexión de datos , en caso contrario puede que la App no funcione "
-    "correctamente.",
-    "ATENÇÃO: Este aplicativo precisa de uma conexão de dados, caso contrário, o aplicativo pode não "
-    "funcionar corretamente.",
-    "ATTENTION: cette application nécessite une connexion de données, sinon l'application risque de ne "
-    "pas fonctionner correctement.",
-    "ATTENTION: This App needs a data connection, otherwise the App may not work correctly.",
-};
-
-}  // namespace
+#include "state/Textos.h"
 
 PublicidadOn::~PublicidadOn() {
     if (instancia == this) instancia = nullptr;
@@ -39,11 +25,13 @@ void PublicidadOn::Awake() {
     miCanva = object().Get<eng::Canvas>();
     if (eng::Object* o = scene().Find("TexAviso")) texExplica = o->Get<eng::Text>();
     MostrarAviso(false);
-    TextoInvitacion(eng::DeviceLanguage::Of(engine()));
+    if (texExplica)
+        texExplica->text = textos::Texto(textos::Clave::AvisoConexion,
+                                         textos::FilaElegida(store(), eng::DeviceLanguage::Of(engine())));
 }
 
 void PublicidadOn::TextoInvitacion(std::string idioma) {
-    if (texExplica) texExplica->text = kAviso.Para(idioma);
+    if (texExplica) texExplica->text = textos::Texto(textos::Clave::AvisoConexion, textos::FilaDe(idioma));
 }
 
 void PublicidadOn::MostrarAviso(bool visible) {

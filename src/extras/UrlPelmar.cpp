@@ -1,6 +1,5 @@
 #include "extras/UrlPelmar.h"
 
-#include "extras/PorIdioma.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/DeviceLanguage.h"
@@ -8,17 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
-
-namespace {
-
-constexpr PorIdioma kInvitacion{
-    "Quiero invitaros a visitar mi nuevo juego Vornex. Espero que os guste.",
-    "Quero convidá-lo a visitar meu novo jogo Vornex. Espero que goste.",
-    "Je veux vous inviter à visiter mon nouveau jeu Vornex. J'espère que ça vous plait.",
-    "I want to invite you to visit my new game Vornex. I hope you like it.",
-};
-
-}  // namespace
+#include "state/Textos.h"
 
 void UrlPelmar::Start() {
     const int respuesta = keys::GetInt(store(), keys::SavePanelURL);
@@ -27,11 +16,13 @@ void UrlPelmar::Start() {
         if (respuesta > 1) SetEnabled(false);
     }
     if (respuesta != 0) return;
-    TextoInvitacion(eng::DeviceLanguage::Of(engine()));
+    if (texExplica)
+        texExplica->text = textos::Texto(textos::Clave::Invitacion,
+                                         textos::FilaElegida(store(), eng::DeviceLanguage::Of(engine())));
 }
 
 void UrlPelmar::TextoInvitacion(std::string idioma) {
-    if (texExplica) texExplica->text = kInvitacion.Para(idioma);
+    if (texExplica) texExplica->text = textos::Texto(textos::Clave::Invitacion, textos::FilaDe(idioma));
 }
 
 void UrlPelmar::BtnUrlPelmar() {

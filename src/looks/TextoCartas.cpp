@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "art/CardCaptions.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -21,7 +22,8 @@ void TextoCartas::Mostrar(const std::string& texto) {
 }
 
 void TextoCartas::CambioDeTextos(int valor) {
-    const Tabla* tabla = valor == 1 ? tablaOro : tablaNormal;
+    oro_ = valor == 1;
+    const Tabla* tabla = oro_ ? tablaOro : tablaNormal;
     texBolas = tabla ? *tabla : Tabla{};
     Mostrar("");
 }
@@ -32,6 +34,10 @@ std::string TextoCartas::TextoDeCarta(const std::string& valor) const {
     const char* fin = valor.data() + valor.size();
     auto [p, ec] = std::from_chars(valor.data(), fin, n);
     if (ec != std::errc() || p != fin || n < 0 || n >= static_cast<int>(texBolas.size())) return {};
+    // The names are Spanish; another language shows their translation.
+    const int idioma = keys::GetInt(store(), keys::IdiomaSelec);
+    const Tabla& dicha = pictures::CardCaptions::In(oro_, idioma);
+    if (idioma != 0 && n < static_cast<int>(dicha.size())) return dicha[static_cast<std::size_t>(n)];
     return texBolas[static_cast<std::size_t>(n)];
 }
 

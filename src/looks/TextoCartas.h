@@ -36,4 +36,6 @@ public:
 
 private:
     void Mostrar(const std::string& texto);
+
+    bool oro_ = false;  // the gold set's captions are in use
 };

@@ -1,6 +1,7 @@
 #include "scenes/Building.h"
 
 #include "art/IconArt.h"
+#include "extras/Rotulo.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -83,6 +84,10 @@ eng::Text& MakeLabel(eng::Scene& s, const LabelDef& d) {
     t.fontSize = d.fontSize;
     t.bold = true;
     t.color = d.color;
+    if (d.clave) {
+        t.text = textos::Texto(*d.clave, 0);
+        o.Add<Rotulo>().clave = *d.clave;
+    }
     return t;
 }
 
@@ -91,11 +96,12 @@ eng::Object& MakeButton(eng::Scene& s, const ButtonDef& d) {
     Lay(o, d.at);
     Picture(o, d.tint, d.icon);
     Press(o, d.action);
-    if (d.caption)
+    if (d.caption || d.captionClave)
         MakeLabel(s, {.name = "pie",
                       .parent = &o,
                       .at = {.anchor = kBottom, .pos = {0, -30}, .size = {d.at.size.x + 80, 50}},
-                      .text = d.caption,
+                      .text = d.caption ? d.caption : "",
+                      .clave = d.captionClave,
                       .fontSize = d.captionSize});
     return o;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scene/Math.h"
+#include "state/Textos.h"
 
 namespace eng {
 class AudioClip;
@@ -52,6 +53,8 @@ struct LabelDef {
     Layout at;
     bool fill = false;  // covers its parent instead: a caption over a button
     std::string text;
+    // The words by key instead: the label then follows the player's language.
+    std::optional<textos::Clave> clave;
     int fontSize = 48;
     eng::Color color = eng::Color::White();
 };
@@ -63,7 +66,8 @@ struct ButtonDef {
     const char* icon = nullptr;  // a named icon, kept to its proportions
     eng::Color tint = eng::Color::White();
     std::function<void()> action;
-    const char* caption = nullptr;  // words under the button, which a tap on reaches it
+    const char* caption = nullptr;              // words under the button, which a tap on reaches it
+    std::optional<textos::Clave> captionClave;  // the caption by key, in the player's language
     int captionSize = 36;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "state/Textos.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -352,3 +353,49 @@ TEST_F(PanelBolasTest, ARestartResetsTubesLidsAndTheSet) {
 }
 
 }  // namespace
+
+// Start, recover and the keypad's OK each need a second press after the advert: the first press
+// says so in the player's language, and the second, which acts, clears it.
+TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
+    scenes::RegisterComponents();
+    const struct {
+        const char* boton;
+        textos::Clave dice;
+    } cases[] = {{"start", textos::Clave::OtraVezComenzar},
+                 {"recover", textos::Clave::OtraVezRecuperar},
+                 {"keypad", textos::Clave::OtraVezTeclado}};
+    for (const auto& c : cases)
+        for (int idioma : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.boton) + " " + std::to_string(idioma));
+            TestEngine t;
+            keys::SetInt(t.store(), keys::IdiomaSelec, idioma);
+            keys::SetInt(t.store(), keys::PrimeraCargaIdioma, 1);
+            scenes::RegisterScenes(t.engine());
+            t.engine().LoadScene("juego");
+            t.Frames(2);
+            auto* panel = t.scene().FindComponent<PanelBolas>();
+            auto* teclado = DestruirBolas::instancia;
+            ASSERT_TRUE(panel && Tablero::instancia && teclado);
+            eng::Text& dicho = t.scene().Create("otraVez").Add<eng::Text>();
+            std::function<void()> pulsar;
+            if (c.boton == std::string("start")) {
+                panel->Bolas75();
+                panel->texOtraVez = &dicho;
+                pulsar = [&] { panel->Comenzar(); };
+            } else if (c.boton == std::string("recover")) {
+                keys::SetInt(t.store(), keys::GuardarPartida, 1);
+                Tablero::instancia->texOtraVez = &dicho;
+                pulsar = [&] { Tablero::instancia->BtnRecuperarPartida(); };
+            } else {
+                teclado->SacarTeclado();
+                teclado->texHasta->text = "20";
+                teclado->texOtraVez = &dicho;
+                pulsar = [&] { teclado->SacarTeclado(); };
+            }
+            pulsar();
+            EXPECT_EQ(dicho.text, textos::Texto(c.dice, idioma));
+            ASSERT_TRUE(t.RunUntil([&] { return keys::GetInt(t.store(), keys::Publicidad) == 2; }, 1));
+            pulsar();
+            EXPECT_EQ(dicho.text, "");
+        }
+}

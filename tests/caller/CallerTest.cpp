@@ -12,6 +12,7 @@
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
+#include "extras/UrlPelmar.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -19,10 +20,12 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Adverts.h"
+#include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "state/Textos.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -95,6 +98,39 @@ TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
     EXPECT_EQ(caller->idioma, "por");
     EXPECT_EQ(keys::GetText(t.store(), keys::IdiomaCarpLetras), "po");
     EXPECT_EQ(caller->banSelec->sprite, caller->bandera[3]);
+}
+
+// A first start reads and speaks the device's language, the labels and the invitation alike; with
+// no device language known, Spanish.
+TEST(CallerFirstStart, TakesTheDeviceLanguage) {
+    scenes::RegisterComponents();
+    const struct {
+        const char* device;
+        int fila;
+        const char* carpeta;
+        const char* recuperar;
+    } cases[] = {{"Unknown", 0, "esp", "RECUPERAR"},
+                 {"English", 1, "ing", "RECOVER"},
+                 {"French", 2, "fra", "RÉCUPÉRER"},
+                 {"Portuguese", 3, "por", "RECUPERAR"},
+                 {"German", 1, "ing", "RECOVER"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        TestEngine te;
+        te.engine().Provide<eng::DeviceLanguage>(eng::DeviceLanguage::Fixed(c.device));
+        scenes::RegisterScenes(te.engine());
+        te.engine().LoadScene("juego");
+        te.Frames(1);
+        AudioBolas* caller = AudioBolas::instancia;
+        ASSERT_NE(caller, nullptr);
+        EXPECT_EQ(keys::GetInt(te.store(), keys::IdiomaSelec), c.fila);
+        EXPECT_EQ(caller->idioma, c.carpeta);
+        ASSERT_NE(caller->texMenuRecu, nullptr);
+        EXPECT_EQ(caller->texMenuRecu->text, c.recuperar);
+        const UrlPelmar* invitacion = te.scene().FindComponent<UrlPelmar>();
+        ASSERT_TRUE(invitacion && invitacion->texExplica);
+        EXPECT_EQ(invitacion->texExplica->text, textos::Texto(textos::Clave::Invitacion, c.fila));
+    }
 }
 
 // Letters on: the letter at full volume, then, a short pause after it has ended, the number at the
@@ -180,7 +216,8 @@ TEST_F(Caller, MutedNothingIsSpokenAndAReplayWaitsOnePointTwoSeconds) {
 }
 
 // The panel calls the drawn numbers in ascending order, each half a second after the last one has
-// ended, in its flag's language, then restores the language chosen before. No advert follows.
+// ended, in its flag's language, then restores the voice of the language chosen, which the labels
+// kept all along. No advert follows.
 TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     Open();
     for (int n : {3, 12, 7}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
@@ -188,8 +225,9 @@ TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     panel->BtnIdiomaCanta(2);
     EXPECT_FALSE(panel->btnsOff);
     EXPECT_TRUE(panel->btnStop->activeSelf());
-    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 2);
-    EXPECT_EQ(caller->nuevo->text, "NOUVEAU");
+    // Only the voice changes language: the choice and the labels stay.
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 0);
+    EXPECT_EQ(caller->nuevo->text, "NUEVO");
     ASSERT_TRUE(t.RunUntil([&] { return panel->btnsOff; }, 10));
     ASSERT_EQ(Clips(), (std::vector<std::string>{"fra/f3", "fra/f7", "fra/f12"}));
     const auto plays = Voice();
@@ -201,6 +239,7 @@ TEST_F(Caller, ThePanelCallsTheDrawnNumbersInOrderAndRestoresTheLanguage) {
     }
     EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSelec), 0);
     EXPECT_EQ(caller->idiomaSelec, 0);
+    EXPECT_EQ(caller->idioma, "esp");
     EXPECT_EQ(caller->nuevo->text, "NUEVO");
     EXPECT_EQ(panel->imgBanSelec->sprite, panel->imgBanderas[0]);
     EXPECT_FALSE(panel->btnStop->activeSelf());
@@ -289,6 +328,7 @@ TEST_F(Caller, TheLabelsFollowTheLanguage) {
     // The last-ten panel, whose labels these are, is not in the scene yet.
     caller->ultimasDiez = &t.scene().Create("ultimasDiez").Add<eng::Text>();
     caller->texBtnCartas = &t.scene().Create("texBtnCartas").Add<eng::Text>();
+    caller->cerrar = &t.scene().Create("cerrar").Add<eng::Text>();
     struct {
         int idioma;
         const char* nuevo;
@@ -297,16 +337,18 @@ TEST_F(Caller, TheLabelsFollowTheLanguage) {
         int limiteTam;
         int ultimasTam;
         const char* texBtnCartas;
-    } cases[] = {{0, "NUEVO", 181, "RECUPERAR", 152, 100, "TEXTO\nFOTO"},
-                 {1, "NEW", 181, "RECOVER", 152, 123, "PHOTO\nTEXT"},
-                 {2, "NOUVEAU", 135, "RÉCUPÉRER", 140, 92, "TEXTE\nPHOTO"},
-                 {3, "NOVO", 181, "RECUPERAR", 152, 96, "TEXTO\nFOTO"}};
+        const char* cerrar;  // the restart panel's close: never the recover button's word
+        const char* nuBolas;
+    } cases[] = {
+        {0, "NUEVO", 181, "RECUPERAR", 152, 100, "TEXTO\nFOTO", "CERRAR", " Nº       VUELTAS\n      DE"},
+        {1, "NEW", 181, "RECOVER", 152, 123, "PHOTO\nTEXT", "CLOSE", " Nº       LAPS\n      OF"},
+        {2, "NOUVEAU", 135, "RÉCUPÉRER", 140, 92, "TEXTE\nPHOTO", "FERMER", " Nº       TOURS\n      DE"},
+        {3, "NOVO", 181, "RECUPERAR", 152, 96, "TEXTO\nFOTO", "FECHAR", " Nº       VOLTAS\n      DE"}};
     for (auto c : cases) {
         SCOPED_TRACE(c.idioma);
         caller->SelecIdioma(c.idioma);
         EXPECT_EQ(caller->nuevo->text, c.nuevo);
         EXPECT_EQ(caller->nuevo->fontSize, c.nuevoTam);
-        EXPECT_EQ(caller->recuperar->text, c.recuperar);
         EXPECT_EQ(caller->texMenuRecu->text, c.recuperar);
         EXPECT_EQ(caller->texMenuRepi->text, caller->repetir->text);
         EXPECT_EQ(caller->limiteBolas->fontSize, c.limiteTam);
@@ -314,9 +356,10 @@ TEST_F(Caller, TheLabelsFollowTheLanguage) {
         EXPECT_EQ(caller->banSelec->sprite, caller->bandera[c.idioma]);
         EXPECT_EQ(caller->ultimasDiez->fontSize, c.ultimasTam);
         EXPECT_EQ(caller->texBtnCartas->text, c.texBtnCartas);
+        EXPECT_EQ(caller->cerrar->text, c.cerrar);
+        EXPECT_EQ(caller->nuBolas->text, c.nuBolas);
     }
-    EXPECT_EQ(caller->nuBolas->text, " Nº       VOLTAS\n      DE");
-    EXPECT_EQ(caller->ultimasDiez->text, "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nE\nS\nF\nE\nR\nA\nS");
+    EXPECT_EQ(caller->ultimasDiez->text, "Ú\nL\nT\nI\nM\nA\nS\n\nD\nE\nZ\n\nB\nO\nL\nA\nS");
     // A row outside the table changes nothing.
     caller->SelecIdioma(7);
     EXPECT_EQ(caller->idiomaSelec, 3);

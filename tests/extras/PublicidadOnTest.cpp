@@ -22,26 +22,30 @@ using testing_support::OutsideKit;
 constexpr const char* kAvisoEnglish =
     "ATTENTION: This App needs a data connection, otherwise the App may not work correctly.";
 
-TEST(PublicidadOn, TheNoticeAndTheInvitationAreInTheDeviceLanguageAndEnglishForAnyOther) {
+TEST(PublicidadOn, TheNoticeAndTheInvitationAreInTheDeviceLanguageAndEnglishForAnyOtherNamed) {
     const struct {
         const char* language;
         const char* notice;
         const char* invitation;
     } cases[] = {
         {"French",
-         "ATTENTION: cette application nécessite une connexion de données, sinon l'application risque de ne "
-         "pas fonctionner correctement.",
-         "Je veux vous inviter à visiter mon nouveau jeu Vornex. J'espère que ça vous plait."},
+         "ATTENTION : cette application nécessite une connexion de données, sinon elle risque de ne pas "
+         "fonctionner correctement.",
+         "Je veux vous inviter à visiter mon nouveau jeu Vornex. J'espère qu'il vous plaira."},
         {"German", kAvisoEnglish, "I want to invite you to visit my new game Vornex. I hope you like it."},
         {"Spanish",
-         "ATENCION: Esta App necesita conexión de datos , en caso contrario puede que la App no funcione "
+         "ATENCIÓN: esta App necesita conexión de datos; sin ella puede que la App no funcione "
          "correctamente.",
          "Quiero invitaros a visitar mi nuevo juego Vornex. Espero que os guste."},
         {"Portuguese",
          "ATENÇÃO: Este aplicativo precisa de uma conexão de dados, caso contrário, o aplicativo pode não "
          "funcionar corretamente.",
          "Quero convidá-lo a visitar meu novo jogo Vornex. Espero que goste."},
-        {"Unknown", kAvisoEnglish, "I want to invite you to visit my new game Vornex. I hope you like it."},
+        // No device language known: the game's own, as its labels read on a first start.
+        {"Unknown",
+         "ATENCIÓN: esta App necesita conexión de datos; sin ella puede que la App no funcione "
+         "correctamente.",
+         "Quiero invitaros a visitar mi nuevo juego Vornex. Espero que os guste."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

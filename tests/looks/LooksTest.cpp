@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/CardArt.h"
+#include "art/CardCaptions.h"
 #include "control/Tablero.h"
 #include "looks/AniFotoTablero.h"
 #include "looks/CambioCartas.h"
@@ -227,6 +228,36 @@ TEST_F(Looks, CaptionsOfTheNormalAndTheGoldSet) {
     keys::SetInt(t.store(), keys::TipoBolas, 0);
     EXPECT_EQ(captions->SacarTextoCarta("1"), "");
     EXPECT_EQ(Caption(), "");
+}
+
+// The names stay Spanish; the caption on screen is their translation in another language, row for
+// row with the names, in both sets.
+TEST_F(Looks, ACardsCaptionIsInThePlayersLanguage) {
+    StoreGame(2, 0);
+    Open();
+    const struct {
+        int idioma;
+        bool oro;
+        const char* valor;
+        const char* caption;
+    } cases[] = {{1, false, "75", "Teacher Caleb"},
+                 {2, false, "7", "Dragon Dormeur"},
+                 {3, false, "100", "Rodolfo Majestoso"},
+                 {1, true, "101", "Nymph"},
+                 {2, true, "31", "Œuf D'Or"},
+                 {3, true, "1", "Pocahontas"},
+                 {0, false, "75", "Profe Caleb"},
+                 {1, false, "101", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.valor) + " in " + std::to_string(c.idioma));
+        keys::SetInt(t.store(), keys::IdiomaSelec, c.idioma);
+        captions->CambioDeTextos(c.oro ? 1 : 0);
+        EXPECT_EQ(captions->SacarTextoCarta(c.valor), c.caption);
+        EXPECT_EQ(Caption(), c.caption);
+    }
+    for (bool oro : {false, true})
+        for (int idioma = 1; idioma < 4; ++idioma)
+            EXPECT_EQ(pictures::CardCaptions::In(oro, idioma).size(), pictures::CardCaptions::Of(oro).size());
 }
 
 TEST_F(Looks, GoldCardsOnlyWithPictureCards) {

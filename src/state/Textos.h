@@ -1,0 +1,90 @@
+#pragma once
+// Every word a player reads, in the caller's four languages (rows of "IdiomaSelec": Spanish,
+// English, French, Portuguese). A '#' in a text stands for a number filled in when shown.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Store;
+}
+
+namespace textos {
+
+inline constexpr int kIdiomas = 4;
+
+enum class Clave : int {
+    // The menu, the restart panel and the settings.
+    Repetir,
+    Recuperar,
+    Nuevo,
+    Cerrar,
+    LimiteBolas,
+    NuVueltas,
+    TextoFoto,
+    UltimasDiez,
+    Velocidad,
+    SinParar,
+    OtraApp,
+    Sonido,
+    Bombo,
+    Apagado,
+    Vale,
+    Tele,
+    Pdf,
+    Fin,
+    // What the next press of a two-press button does.
+    OtraVezComenzar,
+    OtraVezRecuperar,
+    OtraVezTeclado,
+    // The history of games.
+    Historial,
+    HistorialTitulo,
+    Terminada,
+    Reiniciada,
+    CerradaPartida,
+    EleccionLetras,
+    EleccionTubos,
+    BolasPartida,
+    SacadasPartida,
+    NingunaPartida,
+    BolaDe,
+    // The keypad, the letters, the looks.
+    Desde,
+    Hasta,
+    Todas,
+    Ninguna,
+    Guardar,
+    Normal,
+    Oro,
+    // The HUD's words.
+    Mezclando,
+    Pausa,
+    RotuloCuenta,
+    // The invitation to the maker's other game, and the notice of a missing connection.
+    Invitacion,
+    AvisoConexion,
+    // The help menu's links, by the titles of their pages.
+    TituloAyuda,
+    TituloAutor,
+    // Where no browser could be started, before the address to type.
+    SinNavegador,
+    // The board window.
+    TituloTablero,
+    kCuantas
+};
+
+// The text of a key in a language row; a row outside the table reads Spanish, as the caller does.
+const char* Texto(Clave clave, int idioma);
+// The text with each '#' replaced by the next of `valores`.
+std::string Con(Clave clave, int idioma, std::initializer_list<std::string_view> valores);
+// The row of a device language by its English name; a language the game does not speak reads
+// English, and none known ("Unknown") Spanish.
+int FilaDe(std::string_view englishName);
+// The language row the player reads: the one stored, or before any was chosen, the device's.
+int FilaElegida(eng::Store& store, std::string_view deviceLanguage);
+// Whether a text shown on screen is made of the row's texts, numbers and symbols aside: the
+// whole of it, or each part between separators ("·", "/", "(", ")", ":", new lines).
+bool DelIdioma(std::string_view visto, int idioma);
+
+}  // namespace textos

@@ -1,0 +1,187 @@
+// Every screen of the game in each of the caller's languages: the game scene is built headless, the
+// language is chosen on the menu, the screen is brought up by presses, and every text it shows
+// must be one of that language's texts, its numbers aside.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "caller/NumberWords.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/HouseAdverts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "state/Textos.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+const char* const kGame =
+    "press canvasBolas/panIzqNumBolas/btn75\n"
+    "press canvasBolas/btnComenZar\n"
+    "until store.Publicidad == 2 within 0.1\n"
+    "press canvasBolas/btnComenZar\n"
+    "until PanelBolas.numeroBolasSalen == 75 within 90\n"
+    "until CanvasUI.btnAjusteOn == 1 within 30\n"
+    "wait 2\n";
+
+struct Screen {
+    const char* name;
+    bool inGame;
+    const char* script;
+};
+
+const Screen kScreens[] = {
+    {"Menu", false, ""},
+    {"AfterStart", false, "press canvasBolas/btnComenZar\nwait 0.2\n"},
+    {"AfterRecover", false, "press canvasBolasUI/btnRecupera\nwait 0.2\n"},
+    {"Game", true, ""},
+    {"Settings", true, "press canvasUI/btnAjustes\n"},
+    {"SoundPage", true,
+     "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\nwait 1\n"
+     "press canvasUI/zonaAjustes/ajustes/sonido/panelCantaNumeros/cantaEsp\nwait 0.5\n"},
+    {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
+    {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
+    {"GameOver", false,
+     "press canvasBolas/btnTeclado\nwait 0.5\npress canvasBolasUI/zonaTeclado/teclado/btnHasta\n"
+     "press canvasBolasUI/zonaTeclado/teclado/btn5\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
+     "until store.Publicidad == 2 within 0.1\nwait 0.2\n"
+     "press canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
+     "until PanelBolas.numeroBolasSalen == 5 within 90\nwait 6\npress canvasUI/btnAuto\n"
+     "until CanvasUI.cuentaBolas == 5 within 200\nuntil CanvasUI.btnAutoOn == 0 within 30\nwait 2\n"},
+    {"History", true,
+     "press canvasUI/btnReinicio\nwait 1\npress canvasUI/panelrepetir/btnNuevaPartida\n"
+     "wait 3\npress canvasBolasUI/btnHistorial\n"},
+    {"Keypad", false, "press canvasBolas/btnTeclado\n"},
+    {"Editor", false,
+     "tap tubos/frente2\ntap tubos/frente5\nwait 1\npress "
+     "canvasBolasUI/zonaEditor/panelBtnEdit2/btnEditar\n"},
+    {"Letters", false, "press canvasBolasUI/btnBolasABC\nwait 1.5\npress canvasBolas/btnAjusteAbc\n"},
+    {"Mixer", false, "press canvasBolasUI/btnBolasCuston\n"},
+    {"Cards", false, "press canvasBolasUI/btnBolasCartas\n"},
+};
+
+const char* const kLanguages[textos::kIdiomas] = {"Spanish", "English", "French", "Portuguese"};
+
+std::string PathOf(const eng::Object& o) {
+    std::string path = o.name();
+    for (const eng::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool OnScreen(const eng::Rect& r, const eng::Rect& screen) {
+    return std::min(r.max.x, screen.max.x) > std::max(r.min.x, screen.min.x) &&
+           std::min(r.max.y, screen.max.y) > std::max(r.min.y, screen.min.y);
+}
+
+// The words the caller says a number in, which the call shown big prints under it.
+bool NumberInWords(const std::string& text, int idioma) {
+    for (int n = 1; n <= 100; ++n)
+        if (text == NumberWords(n, idioma)) return true;
+    return false;
+}
+
+// What the check counts as a language's text: its table's texts whole or in parts, numbers and lone
+// letters aside.
+TEST(Textos, ATextShownIsReadAgainstItsLanguagesTable) {
+    const struct {
+        const char* visto;
+        int idioma;
+        bool del;
+    } cases[] = {
+        {"History", 1, true},
+        {"Historial", 1, false},
+        {"Bola 0 de 90", 0, true},
+        {"Bola 0 de 90", 1, false},
+        {"Ball 12 of 90", 1, true},
+        {"03/01/2027 10:15  ·  terminée\n90 boules (tubes)  ·  90 tirées", 2, true},
+        {"03/01/2027 10:15  ·  terminada\n90 bolas (tubos)  ·  90 sacadas", 2, false},
+        {"12/3", 3, true},
+        {"B 12", 1, true},
+        {" Nº       LAPS\n      OFF", 1, false},
+        {"Ú\nL\nT\nI\nM\nA\nS\n\nD\nI\nE\nZ\n\nB\nO\nL\nA\nS", 0, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textos::DelIdioma(c.visto, c.idioma), c.del) << c.visto;
+    EXPECT_EQ(textos::Con(textos::Clave::BolaDe, 3, {"4", "75"}), "Bola 4 de 75");
+    for (int k = 0; k < static_cast<int>(textos::Clave::kCuantas); ++k)
+        for (int idioma = 0; idioma < textos::kIdiomas; ++idioma)
+            EXPECT_NE(std::string(textos::Texto(static_cast<textos::Clave>(k), idioma)), "")
+                << k << " " << idioma;
+}
+
+class Language : public ::testing::TestWithParam<std::tuple<Screen, int>> {
+protected:
+    void SetUp() override {
+        const auto& [screen, idioma] = GetParam();
+        app::App::Config c;
+        c.storePath = dir_.File("store.db");
+        c.scene = "juego";
+        c.seed = 7;
+        c.headless = true;
+        c.width = 1280;
+        c.height = 720;
+        app_ = std::make_unique<app::App>(c);
+        std::string error;
+        ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
+        std::string text = "wait 3\ncall AudioBolas.SelecIdioma " + std::to_string(idioma) +
+                           "\ncall AudioBolas.btnIdiomaOff\nwait 1\n";
+        if (screen.inGame) text += kGame;
+        text += screen.script;
+        text += "wait 2\n";
+        std::ostringstream out, err;
+        app::ScriptDriver driver(*app_, out, err);
+        driver.SetDrawing(false);
+        ASSERT_EQ(driver.Run(app::Script::Parse(text, screen.name)), 0) << err.str();
+    }
+
+    testing_support::TempDir dir_;
+    std::unique_ptr<app::App> app_;
+};
+
+TEST_P(Language, EveryTextShownIsInTheChosenLanguage) {
+    const int idioma = std::get<1>(GetParam());
+    auto& ui = app_->scene()->System<eng::UiSystem>();
+    int seen = 0;
+    for (eng::Canvas* canvas : ui.ScreenCanvases()) {
+        const std::string root = canvas->object().name();
+        // The adverts are the advertiser's, in the advertiser's words.
+        if (root == eng::HouseAdverts::kBannerName || root == eng::HouseAdverts::kCardName) continue;
+        // The card checker's messages are still English in every language.
+        if (root == "canvasCarton") continue;
+        std::vector<eng::Object*> shown;
+        eng::UiSystem::Elements(*canvas, &shown);
+        for (eng::Object* o : shown)
+            for (eng::Text* t : o->GetAll<eng::Text>()) {
+                if (!t->isLive() || t->DrawColor().a <= 0.01f || t->text.empty()) continue;
+                // A panel slid away is not read.
+                const auto* rt = o->Get<eng::RectTransform>();
+                if (rt && !OnScreen(rt->WorldRect(), canvas->rect())) continue;
+                ++seen;
+                EXPECT_TRUE(textos::DelIdioma(t->text, idioma) || NumberInWords(t->text, idioma))
+                    << "\"" << t->text << "\" (" << PathOf(*o) << ") is not " << kLanguages[idioma];
+            }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
+    const auto& [screen, idioma] = info.param;
+    return std::string(screen.name) + "_" + kLanguages[idioma];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Language,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::Range(0, textos::kIdiomas)),
+                         CaseName);
+
+}  // namespace
