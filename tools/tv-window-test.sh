@@ -55,7 +55,7 @@ full='[ $x -eq 0 ] && [ $y -eq 0 ] && [ $w -eq 1280 ] && [ $h -eq 720 ]'
 
 board=
 for _ in $(seq 600); do
-  board=$(xdotool search --name '^Bombo - tablero$' 2>/dev/null | head -n 1 || true)
+  board=$(xdotool search --name '^Bombo - ' 2>/dev/null | head -n 1 || true)
   [ -n "$board" ] && break
   kill -0 $game 2>/dev/null || fail "the game ended before the board window opened"
   sleep 0.1

@@ -108,6 +108,21 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
     return m;
 }
 
+// Empty until the first of a button's two presses.
+eng::Text& OtraVez(eng::Object& boton) {
+    eng::Text& t = MakeLabel(
+        boton.scene(), {.name = "texOtraVez",
+                        .parent = &boton,
+                        .at = {.anchor = kLeft,
+                               .pos = {-230, 0},
+                               .size = {300, 160},
+                               .upright = Upright{.anchor = kBottom, .pos = {0, -75}, .size = {700, 80}}},
+                        .fontSize = 36,
+                        .color = eng::Color{1, 0.85f, 0.2f, 1}});
+    t.raycastTarget = false;  // words, not a control: a press goes to the button
+    return t;
+}
+
 void WireBallSetPanel(const BallSetPanel& m, const BallSetPanelLinks& l) {
     const reg::Registry& registry = reg::Registry::Instance();
     PanelBolas& p = *l.panel;
@@ -128,6 +143,9 @@ void WireBallSetPanel(const BallSetPanel& m, const BallSetPanelLinks& l) {
     p.texTotalBolas = m.texTotalBolas;
     p.btnComenZar = m.btnComenZar->Get<eng::Image>();
     p.btnRepiteUp = m.btnRepiteUp->Get<eng::Button>();
+    // What the second press of start or of recover does, beside start once one was pressed: the
+    // two share the advert between their presses, so only one says so at a time.
+    p.texOtraVez = l.tablero->texOtraVez = &OtraVez(*m.btnComenZar);
 
     for (int i = 0; i < 5; ++i)
         m.looks[i]->Get<eng::Button>()->onClick = registry.Bind(*l.tablero, kLookButtons[i][2]);

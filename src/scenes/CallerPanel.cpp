@@ -193,7 +193,7 @@ void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
     };
     caller.nuevo = sobre("panelrepetir/btnNuevaPartida", bajo("nuevo"));
     caller.repetir = sobre("panelrepetir/btnRepetirPartida", bajo("repetir"));
-    caller.recuperar = sobre("panelrepetir/btnCerrar", bajo("recuperar"));
+    caller.cerrar = sobre("panelrepetir/btnCerrar", bajo("cerrar"));
     caller.repetirNew =
         sobre("btnRepiteArriba", {.nombre = "TexRepetir", .tam = 181, .caja = {300, 120}, .escala = 0.24f});
     caller.limiteBolas = sobre("zonaAjustes/ajustes/btnLimite",

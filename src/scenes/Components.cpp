@@ -30,6 +30,7 @@
 #include "extras/Ayuda.h"
 #include "extras/ControlAnuncios.h"
 #include "extras/PublicidadOn.h"
+#include "extras/Rotulo.h"
 #include "extras/UrlPelmar.h"
 #include "looks/AniFotoTablero.h"
 #include "looks/CambioCartas.h"
@@ -86,6 +87,7 @@ void RegisterComponents() {
     ControlAnuncios::Register(r);
     UrlPelmar::Register(r);
     Ayuda::Register(r);
+    Rotulo::Register(r);
     PantallaTablero::Register(r);
     CantoGrande::Register(r);
 }

@@ -50,7 +50,7 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     MakeLabel(s, {.name = "titulo",
                   .parent = &panel,
                   .at = {.anchor = kTop, .pos = {0, -55}, .size = {700, 70}},
-                  .text = "HISTORIAL",
+                  .clave = textos::Clave::HistorialTitulo,
                   .fontSize = 56});
     MakeButton(s, {.name = "btnCerrar",
                    .parent = &panel,
@@ -136,7 +136,7 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
                           .upright = Upright{.anchor = kBottomRight, .pos = {-660, 150}}},
                    .icon = "eye",
                    .action = registry.Bind(h, "BtnHistorial"),
-                   .caption = "Historial"});
+                   .captionClave = textos::Clave::Historial});
     return h;
 }
 

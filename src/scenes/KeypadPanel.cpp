@@ -61,13 +61,13 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     k.teclado = &panel;
 
     const char* nombres[2] = {"btnDesde", "btnHasta"};
-    const char* rotulos[2] = {"Desde", "Hasta"};
+    const textos::Clave rotulos[2] = {textos::Clave::Desde, textos::Clave::Hasta};
     for (int i = 0; i < 2; ++i) {
         eng::Object& campo = Tecla(s, panel, nombres[i], {.col = 2 * i, .cols = 2});
         MakeLabel(s, {.name = "rotulo",
                       .parent = &campo,
                       .at = {.anchor = kTop, .pos = {0, -18}, .size = {260, 36}},
-                      .text = rotulos[i],
+                      .clave = rotulos[i],
                       .fontSize = 30});
         eng::Text& t = MakeLabel(s, {.name = i == 0 ? "texDesde" : "texHasta",
                                      .parent = &campo,
@@ -107,6 +107,13 @@ DestruirBolas& WireKeypad(eng::Scene& s, const Keypad& k) {
     d.texHasta = k.texHasta;
     d.aniTeclado = k.teclado->Get<eng::Animator>();
     d.btnIntro = k.btnIntro->Get<eng::Image>();
+    // What the second OK does, over the keypad once OK was pressed.
+    d.texOtraVez = &MakeLabel(s, {.name = "texOtraVez",
+                                  .parent = k.teclado,
+                                  .at = {.anchor = kTop, .pos = {0, 60}, .size = {620, 90}},
+                                  .fontSize = 36,
+                                  .color = Color{1, 0.85f, 0.2f, 1}});
+    d.texOtraVez->raycastTarget = false;
     k.btnIntro->Add<eng::AudioSource>(Clip(s, "fx/error"));
     for (int i = 0; i < 10; ++i) Press(*k.digitos[i], registry.Bind(d, "Teclado", {std::to_string(i)}));
     Press(*k.campos[0], registry.Bind(d, "Desde"));

@@ -72,12 +72,16 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
     eng::Object& todasOn = s.Create("btnTodasOn", &panel);
     Celda(todasOn, 6, 3);
     Picture(todasOn, {0.1f, 0.55f, 0.2f, 1}, "button", false);
-    MakeLabel(s, {.name = "texto", .parent = &todasOn, .fill = true, .text = "Todas", .fontSize = 28});
+    MakeLabel(
+        s,
+        {.name = "texto", .parent = &todasOn, .fill = true, .clave = textos::Clave::Todas, .fontSize = 28});
     Press(todasOn, registry.Bind(letras, "TodasOn"));
     eng::Object& todasOf = s.Create("btnTodasOf", &panel);
     Celda(todasOf, 0, 4, 2);
     Picture(todasOf, {0.6f, 0.12f, 0.12f, 1}, "button", false);
-    MakeLabel(s, {.name = "texto", .parent = &todasOf, .fill = true, .text = "Ninguna", .fontSize = 34});
+    MakeLabel(
+        s,
+        {.name = "texto", .parent = &todasOf, .fill = true, .clave = textos::Clave::Ninguna, .fontSize = 34});
     Press(todasOf, registry.Bind(letras, "TodasOf"));
     eng::Object& cuenta = s.Create("zonaNumBolas", &panel);
     Celda(cuenta, 2, 4, 3);

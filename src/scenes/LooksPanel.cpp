@@ -113,7 +113,11 @@ void BuildMixer(eng::Scene& s, eng::Object& menu, ColorCuston& mezcla) {
                                           .tint = kGuardar,
                                           .action = registry.Bind(mezcla, "GuaradarColor")});
     guardar.Get<eng::Image>()->preserveAspect = false;
-    MakeLabel(s, {.name = "texGuardar", .parent = &guardar, .fill = true, .text = "Guardar", .fontSize = 44})
+    MakeLabel(s, {.name = "texGuardar",
+                  .parent = &guardar,
+                  .fill = true,
+                  .clave = textos::Clave::Guardar,
+                  .fontSize = 44})
         .raycastTarget = false;
 }
 
@@ -125,12 +129,12 @@ void BuildCardSets(eng::Scene& s, eng::Object& menu, CambioCartas& cartas) {
     struct Def {
         const char* nombre;
         const char* icono;
-        const char* pie;
+        textos::Clave pie;
         const char* accion;
         float x, xArriba;
     };
-    const Def defs[2] = {{"btnCartasNormal", "cards", "Normal", "ActivaCartasNormal", 270, 220},
-                         {"btnCartasOro", "goldCards", "Oro", "ActivaCartasOro", 400, 360}};
+    const Def defs[2] = {{"btnCartasNormal", "cards", textos::Clave::Normal, "ActivaCartasNormal", 270, 220},
+                         {"btnCartasOro", "goldCards", textos::Clave::Oro, "ActivaCartasOro", 400, 360}};
     eng::Image* imagenes[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Def& d = defs[i];
@@ -149,7 +153,7 @@ void BuildCardSets(eng::Scene& s, eng::Object& menu, CambioCartas& cartas) {
                                                 elegir();
                                                 vestir();
                                             },
-                                        .caption = d.pie,
+                                        .captionClave = d.pie,
                                         .captionSize = 32});
         imagenes[i] = b.Get<eng::Image>();
     }

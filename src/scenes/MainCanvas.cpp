@@ -66,7 +66,8 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     eng::Object& fin = s.Create("texFinJuego", &hud);
     Rect(fin, kCentre, {100, 310}, {640, 240});
     Picture(fin, kPanel, nullptr);
-    MakeLabel(s, {.parent = &fin, .fill = true, .text = "FIN", .fontSize = 150, .color = kCuenta});
+    MakeLabel(s,
+              {.parent = &fin, .fill = true, .clave = textos::Clave::Fin, .fontSize = 150, .color = kCuenta});
     fin.Add<eng::AudioSource>(Clip(s, "fx/fin")).SetPlayOnAwake(true);
     fin.SetActive(false);
 

@@ -6,7 +6,6 @@
 
 #include "extras/Ayuda.h"
 #include "extras/ControlAnuncios.h"
-#include "extras/PorIdioma.h"
 #include "extras/PublicidadOn.h"
 #include "extras/UrlPelmar.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +13,6 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Weak.h"
-#include "platform/system/DeviceLanguage.h"
 #include "platform/system/Opener.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
 #include "scenes/EditorPanels.h"
+#include "state/Keys.h"
 #include "state/Registry.h"
 
 #ifndef BOMBO_MAKER_URL
@@ -54,18 +53,6 @@ constexpr int kOrdenDireccion = 50;
 constexpr float kDeslizar = 0.3f;  // seconds
 constexpr Vec2 kFuera{1500, 0};    // the help menu's place when closed: past the right edge
 
-constexpr PorIdioma kEscribir{
-    "No se puede abrir el navegador. Escribe esta dirección en él:",
-    "Não é possível abrir o navegador. Digite este endereço nele:",
-    "Impossible d'ouvrir le navigateur. Saisissez cette adresse :",
-    "The browser cannot be opened. Type this address in it:",
-};
-
-// What the help menu's links open, by the titles of their pages.
-constexpr PorIdioma kTituloAyuda{"Ayuda del juego", "Ajuda do jogo", "Aide du jeu", "Game help"};
-constexpr PorIdioma kTituloAutor{"Página del autor", "Página do autor", "Page de l'auteur",
-                                 "The maker's page"};
-
 // A card on a canvas of its own, over a shade that keeps the game below from being pressed if
 // `sombra`.
 eng::Object& Carta(eng::Scene& s, const char* nombre, int orden, const Layout& carta, bool sombra) {
@@ -96,6 +83,7 @@ PublicidadOn& BuildAviso(eng::Scene& s) {
                              .pos = {0, -170},
                              .size = {1000, 260},
                              .upright = Upright{.anchor = kTop, .pos = {0, -230}, .size = {840, 400}}},
+                      .clave = textos::Clave::AvisoConexion,
                       .fontSize = 44});
     MakeButton(s, {.name = "btnCerrarAviso",
                    .parent = &panel,
@@ -125,6 +113,7 @@ UrlPelmar& BuildInvitacion(eng::Scene& s, eng::Object& menu) {
     invitacion.texExplica = &MakeLabel(s, {.name = "texExplica",
                                            .parent = &panel,
                                            .at = {.anchor = kTop, .pos = {0, -170}, .size = {370, 300}},
+                                           .clave = textos::Clave::Invitacion,
                                            .fontSize = 36});
     MakeButton(s, {.name = "btnUrlPelmar",
                    .parent = &panel,
@@ -144,7 +133,7 @@ struct EnlaceDef {
     const char* nombre;
     float y;
     const char* icono;
-    const PorIdioma& titulo;
+    textos::Clave titulo;
     std::string url;
 };
 
@@ -162,7 +151,7 @@ void Enlace(eng::Scene& s, eng::Object& menu, Ayuda& ayuda, const EnlaceDef& d) 
     eng::Text& t = MakeLabel(s, {.name = "titulo",
                                  .parent = &fila,
                                  .at = {.anchor = kLeft, .pos = {320, 0}, .size = {380, 110}},
-                                 .text = d.titulo.Para(eng::DeviceLanguage::Of(s.engine())),
+                                 .clave = d.titulo,
                                  .fontSize = 36});
     t.align = eng::TextAlign::Left;
     t.raycastTarget = false;
@@ -189,8 +178,8 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
     }
     menu.Add<eng::AudioSource>(Clip(s, "fx/boton"));
     auto& ayuda = menu.Add<Ayuda>();
-    Enlace(s, menu, ayuda, {"btnWebAyuda", -150, "help", kTituloAyuda, BOMBO_HELP_URL});
-    Enlace(s, menu, ayuda, {"btnWebAutor", -290, "arrowRight", kTituloAutor, BOMBO_MAKER_URL});
+    Enlace(s, menu, ayuda, {"btnWebAyuda", -150, "help", textos::Clave::TituloAyuda, BOMBO_HELP_URL});
+    Enlace(s, menu, ayuda, {"btnWebAutor", -290, "arrowRight", textos::Clave::TituloAutor, BOMBO_MAKER_URL});
     MakeButton(s, {.name = "btnCerrarAyuda",
                    .parent = &menu,
                    .at = {.anchor = kTopRight, .pos = {-40, -35}, .size = {60, 60}},
@@ -231,14 +220,15 @@ eng::Object& BuildDireccion(eng::Scene& s) {
     canvas.SetActive(false);
     s.System<eng::OpenerWatch>();
     if (eng::Opener* opener = s.engine().Service<eng::Opener>()) {
-        const std::string pide = kEscribir.Para(eng::DeviceLanguage::Of(s.engine()));
         eng::Weak<eng::Text> weakTexto(&texto);
         // The scene may be gone when the opener next fails: the weak pointers then read null.
-        opener->OnUnopened([weakCanvas, weakTexto, pide](const std::string& address) {
+        opener->OnUnopened([weakCanvas, weakTexto](const std::string& address) {
             eng::Object* c = weakCanvas.get();
             eng::Text* t = weakTexto.get();
             if (!c || !t) return;
-            t->text = pide + "\n" + address;
+            // In the language the player reads at the time it fails.
+            const int idioma = keys::GetInt(c->scene().engine().store(), keys::IdiomaSelec);
+            t->text = std::string(textos::Texto(textos::Clave::SinNavegador, idioma)) + "\n" + address;
             c->SetActive(true);
         });
     }

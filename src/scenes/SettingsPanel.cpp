@@ -111,7 +111,7 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
         MakeLabel(s, {.name = "texColorNuBolas",
                       .parent = &btnBombo,
                       .at = {.anchor = kBottom, .pos = {0, -30}, .size = {kBotonPanel + 80, 50}},
-                      .text = "Bombo",
+                      .clave = textos::Clave::Bombo,
                       .fontSize = 36,
                       .color = Color{1, 0, 0.948657f, 0.3568628f}});
     TipoBombo& tipoBombo = btnBombo.Add<TipoBombo>();

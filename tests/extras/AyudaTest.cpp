@@ -134,6 +134,8 @@ TEST(Ayuda, WithoutABrowserThePlayerIsShownTheAddressToType) {
         SCOPED_TRACE(program);
         OutsideKit kit("French");
         kit.te.engine().Provide<eng::Opener>(eng::Opener::MakeSystem(program));
+        // The message is in the player's language, which a French device's first start chose.
+        keys::SetInt(kit.te.store(), keys::IdiomaSelec, 2);
         kit.Load();
         eng::Object& aviso = *kit.parts.avisoDireccion;
         EXPECT_FALSE(aviso.activeSelf());
