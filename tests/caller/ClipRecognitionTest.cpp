@@ -27,8 +27,10 @@ Ran RunShell(const std::string& command) {
 }
 
 TEST(ClipRecognition, TheRecogniserHearsAtLeast98OfTheHundredEnglishNumbers) {
-    const Ran r = RunShell("bash '" BOMBO_SOURCE_DIR "/tools/assets/recognise_en.sh' '" BOMBO_BINARY_DIR
-                           "/assets' 2>&1");
+    // Its messages (a missing package, the shell's own warnings) go to the test's log, not into
+    // the lines of what it heard.
+    const Ran r =
+        RunShell("bash '" BOMBO_SOURCE_DIR "/tools/assets/recognise_en.sh' '" BOMBO_BINARY_DIR "/assets'");
     ASSERT_EQ(r.status, 0) << r.out;
     std::istringstream lines(r.out);
     int clips = 0, right = 0;
