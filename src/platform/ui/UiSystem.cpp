@@ -76,6 +76,23 @@ bool InWindow(Vec2 p, Vec2 screen) {
     return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
 }
 
+// Points of a disc of radius 1 on a grid fine enough for a thing a few pixels wide, nearest the
+// centre first (the centre itself left out).
+const std::vector<Vec2>& ReachGrid() {
+    static const std::vector<Vec2> grid = [] {
+        constexpr int kSteps = 8;
+        std::vector<Vec2> g;
+        for (int i = -kSteps; i <= kSteps; ++i)
+            for (int j = -kSteps; j <= kSteps; ++j)
+                if ((i || j) && i * i + j * j <= kSteps * kSteps)
+                    g.push_back({float(i) / kSteps, float(j) / kSteps});
+        std::stable_sort(g.begin(), g.end(),
+                         [](Vec2 a, Vec2 b) { return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y; });
+        return g;
+    }();
+    return grid;
+}
+
 }  // namespace
 
 UiSystem::UiSystem(Scene& scene) : scene_(&scene) {}
@@ -170,16 +187,42 @@ UiSystem::Pick UiSystem::PickAt(Vec2 pixel) const {
             pick.ui = o;
         }
     }
-    if (PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>()) {
-        RaycastHit hit;
-        if (world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) && hit.collider &&
-            hit.distance < best) {
-            pick.ui = nullptr;
-            for (Object* o = &hit.collider->object(); o && !pick.tappable; o = o->parent())
-                pick.tappable = LiveOn<Tappable>(*o);
-        }
+    PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>();
+    if (!world) return pick;
+    RaycastHit hit;
+    bool struck = world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) && hit.collider;
+    if (struck && hit.distance < best) {
+        pick.ui = nullptr;
+        pick.tappable = TappableOf(*hit.collider);
     }
+    if (!pick.ui && !pick.tappable) pick.tappable = TappableNear(pixel, struck ? hit.distance : best);
     return pick;
+}
+
+Tappable* UiSystem::TappableOf(const Collider& c) {
+    for (Object* o = &c.object(); o; o = o->parent())
+        if (Tappable* t = LiveOn<Tappable>(*o)) return t;
+    return nullptr;
+}
+
+// Thin objects drawn a few pixels wide are still meant for a finger: a tap that touched nothing
+// tappable goes to the nearest one on screen within a finger's reach, found along rays around the
+// tap, so the physics world gains no colliders for it. Only what lies nearer than the thing the
+// tap did touch counts, so a plain collider in front still shields what is behind it.
+Tappable* UiSystem::TappableNear(Vec2 pixel, float touched) const {
+    Camera* cam = camera();
+    PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>();
+    if (!cam || !world) return nullptr;
+    const float reach = kFingerReach * std::min(screen_.x, screen_.y) / 720.0f;
+    for (Vec2 g : ReachGrid()) {
+        Ray ray = cam->ScreenPointToRay({pixel.x + reach * g.x, pixel.y + reach * g.y}, screen_.x, screen_.y);
+        RaycastHit hit;
+        if (!world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) || !hit.collider ||
+            hit.distance >= touched)
+            continue;
+        if (Tappable* t = TappableOf(*hit.collider)) return t;
+    }
+    return nullptr;
 }
 
 Object* UiSystem::UiObjectAt(Vec2 pixel) const {

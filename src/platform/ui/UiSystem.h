@@ -14,6 +14,7 @@ class Slider;
 class Tappable;
 class Animator;
 class Camera;
+class Collider;
 
 // Pointer input for the scene: a tap goes to the topmost usable control under it, else to the
 // 3D object under it. Also steps the animators.
@@ -24,7 +25,8 @@ class Camera;
 // on top, and within a canvas later objects in hierarchy order on top. Below them, the nearest
 // of a world canvas and a 3D collider along the camera's ray. The catcher's nearest live button
 // or slider (on it or a parent) takes the tap; when there is none, or it is unusable, the tap
-// stops there: a panel or an unusable button shields what lies below it.
+// stops there: a panel or an unusable button shields what lies below it. A tap that touches
+// nothing tappable goes to a tappable 3D object within a finger's reach of it on screen.
 class UiSystem : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene);
@@ -73,6 +75,10 @@ private:
     Pick PickAt(Vec2 pixel) const;
     bool CanvasPoint(const Canvas& c, Vec2 pixel, Vec2* point, float* distance) const;
     static Object* TopIn(const Canvas& c, Vec2 point);
+    static Tappable* TappableOf(const Collider& c);
+    Tappable* TappableNear(Vec2 pixel, float touched) const;
+    // How far from a tap, in pixels at a 720 pixel short side, a 3D object still takes it.
+    static constexpr float kFingerReach = 22.0f;
     static Component* ControlOf(Object* caught);
 
     Scene* scene_;
