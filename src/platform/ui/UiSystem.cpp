@@ -1,11 +1,14 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -318,11 +321,49 @@ void UiSystem::Enlist(Animator& a) {
     if (std::find(animators_.begin(), animators_.end(), &a) == animators_.end()) animators_.push_back(&a);
 }
 
+void UiSystem::FitToBox(Text& t, float minScale) {
+    for (Fitted& f : fitted_)
+        if (f.text == &t) {
+            f.minScale = minScale;
+            f.ppu = 0;
+            return;
+        }
+    fitted_.push_back({&t, minScale, {}, {}, 0});
+}
+
+// Lays the text out as the interface batch does, at smaller scales until its lines fit.
+void UiSystem::Fit(Fitted& f) const {
+    Text& t = *f.text;
+    const RectTransform* rt = t.object().Get<RectTransform>();
+    const Canvas* canvas = CanvasOf(t.object());
+    if (!rt || !canvas || t.fontSize <= 0) return;
+    const Vec2 box = rt->WorldRect().size();
+    const float ppu = canvas->ScaleFactor(screen_.x, screen_.y);
+    if (f.shown == t.text && f.box == box && f.ppu == ppu) return;
+    f.shown = t.text;
+    f.box = box;
+    f.ppu = ppu;
+    constexpr float kStep = 0.05f;
+    TextLayout layout;
+    float scale = 1;
+    for (; scale > f.minScale; scale -= kStep) {
+        const float size = static_cast<float>(t.fontSize) * scale;
+        GlyphAtlas* atlas = GlyphAtlas::For(t.bold, static_cast<int>(std::lround(size * ppu)));
+        if (!atlas) break;
+        const float unit = size / static_cast<float>(atlas->pixelSize());
+        layout.Layout(*atlas, t.text, box.x / unit, t.align);
+        if (layout.size().y * unit <= box.y) break;
+    }
+    t.scale = std::max(scale, f.minScale);
+}
+
 void UiSystem::LateFrame(float dt) {
     // A copy: an animation's end may create or wake other animators.
     std::vector<Animator*> now = animators_;
     for (Animator* a : now)
         if (!Gone(*a) && !a->object().isTemplate() && a->isLive()) a->Advance(dt);
+    for (Fitted& f : fitted_)
+        if (!Gone(*f.text) && f.text->isLive() && !f.text->text.empty()) Fit(f);
 }
 
 void UiSystem::OnObjectRemoved(Object& o) {
@@ -333,6 +374,9 @@ void UiSystem::OnObjectRemoved(Object& o) {
 void UiSystem::OnComponentRemoved(Component& c) {
     if (pressed_ == &c) pressed_ = nullptr;
     if (dragged_ == &c) dragged_ = nullptr;
+    fitted_.erase(std::remove_if(fitted_.begin(), fitted_.end(),
+                                 [&](const Fitted& f) { return static_cast<Component*>(f.text) == &c; }),
+                  fitted_.end());
     animators_.erase(std::remove_if(animators_.begin(), animators_.end(),
                                     [&](Animator* a) { return static_cast<Component*>(a) == &c; }),
                      animators_.end());

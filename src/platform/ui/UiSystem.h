@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -14,6 +15,7 @@ class Slider;
 class Tappable;
 class Animator;
 class Camera;
+class Text;
 class Collider;
 
 // Pointer input for the scene: a tap goes to the topmost usable control under it, else to the
@@ -61,6 +63,9 @@ public:
     Camera* camera() const;
 
     void Enlist(Animator& a);
+    // Each frame, a text whose wrapped lines stand taller than its box is drawn smaller (its
+    // scale set from 1 down to minScale of its font size) until they fit.
+    void FitToBox(Text& t, float minScale = 0.4f);
 
     void LateFrame(float dt) override;
     void OnObjectRemoved(Object& o) override;
@@ -86,6 +91,15 @@ private:
     Button* pressed_ = nullptr;
     Slider* dragged_ = nullptr;
     std::vector<Animator*> animators_;
+    struct Fitted {
+        Text* text;
+        float minScale;
+        std::string shown;  // what was fitted, in a box of that size at that scale of the canvas
+        Vec2 box;
+        float ppu = 0;
+    };
+    void Fit(Fitted& f) const;
+    std::vector<Fitted> fitted_;
 };
 
 }  // namespace eng
