@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/Building.h"
 #include "scenes/HudParts.h"
 #include "scenes/SlidingPanel.h"
@@ -135,6 +136,9 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     c.rejilla90 = &r90;
     c.texMensaje = &Rotulo(s, Zona(s, "zonaMensaje", carton, {0, 0.17f}, {1, 0.33f}), "", 38);
     c.texJugadas = &Rotulo(s, Zona(s, "zonaJugadas", carton, {0, 0}, {1, 0.17f}), "", 30, hud::kCuenta);
+    // A bingo of many patterns says much: the words draw smaller rather than leave their boxes.
+    s.System<eng::UiSystem>().FitToBox(*c.texMensaje);
+    s.System<eng::UiSystem>().FitToBox(*c.texJugadas);
 
     // What is typed and the keys on the right; held upright, below.
     eng::Object& teclas =

@@ -1,11 +1,14 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -74,6 +77,23 @@ bool Catches(const Object& o, Vec2 point) {
 
 bool InWindow(Vec2 p, Vec2 screen) {
     return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+// Points of a disc of radius 1 on a grid fine enough for a thing a few pixels wide, nearest the
+// centre first (the centre itself left out).
+const std::vector<Vec2>& ReachGrid() {
+    static const std::vector<Vec2> grid = [] {
+        constexpr int kSteps = 8;
+        std::vector<Vec2> g;
+        for (int i = -kSteps; i <= kSteps; ++i)
+            for (int j = -kSteps; j <= kSteps; ++j)
+                if ((i || j) && i * i + j * j <= kSteps * kSteps)
+                    g.push_back({float(i) / kSteps, float(j) / kSteps});
+        std::stable_sort(g.begin(), g.end(),
+                         [](Vec2 a, Vec2 b) { return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y; });
+        return g;
+    }();
+    return grid;
 }
 
 }  // namespace
@@ -170,16 +190,42 @@ UiSystem::Pick UiSystem::PickAt(Vec2 pixel) const {
             pick.ui = o;
         }
     }
-    if (PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>()) {
-        RaycastHit hit;
-        if (world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) && hit.collider &&
-            hit.distance < best) {
-            pick.ui = nullptr;
-            for (Object* o = &hit.collider->object(); o && !pick.tappable; o = o->parent())
-                pick.tappable = LiveOn<Tappable>(*o);
-        }
+    PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>();
+    if (!world) return pick;
+    RaycastHit hit;
+    bool struck = world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) && hit.collider;
+    if (struck && hit.distance < best) {
+        pick.ui = nullptr;
+        pick.tappable = TappableOf(*hit.collider);
     }
+    if (!pick.ui && !pick.tappable) pick.tappable = TappableNear(pixel, struck ? hit.distance : best);
     return pick;
+}
+
+Tappable* UiSystem::TappableOf(const Collider& c) {
+    for (Object* o = &c.object(); o; o = o->parent())
+        if (Tappable* t = LiveOn<Tappable>(*o)) return t;
+    return nullptr;
+}
+
+// Thin objects drawn a few pixels wide are still meant for a finger: a tap that touched nothing
+// tappable goes to the nearest one on screen within a finger's reach, found along rays around the
+// tap, so the physics world gains no colliders for it. Only what lies nearer than the thing the
+// tap did touch counts, so a plain collider in front still shields what is behind it.
+Tappable* UiSystem::TappableNear(Vec2 pixel, float touched) const {
+    Camera* cam = camera();
+    PhysicsWorld* world = scene_->FindSystem<PhysicsWorld>();
+    if (!cam || !world) return nullptr;
+    const float reach = kFingerReach * std::min(screen_.x, screen_.y) / 720.0f;
+    for (Vec2 g : ReachGrid()) {
+        Ray ray = cam->ScreenPointToRay({pixel.x + reach * g.x, pixel.y + reach * g.y}, screen_.x, screen_.y);
+        RaycastHit hit;
+        if (!world->Raycast(ray.origin, ray.direction, cam->farClip, &hit) || !hit.collider ||
+            hit.distance >= touched)
+            continue;
+        if (Tappable* t = TappableOf(*hit.collider)) return t;
+    }
+    return nullptr;
 }
 
 Object* UiSystem::UiObjectAt(Vec2 pixel) const {
@@ -275,11 +321,49 @@ void UiSystem::Enlist(Animator& a) {
     if (std::find(animators_.begin(), animators_.end(), &a) == animators_.end()) animators_.push_back(&a);
 }
 
+void UiSystem::FitToBox(Text& t, float minScale) {
+    for (Fitted& f : fitted_)
+        if (f.text == &t) {
+            f.minScale = minScale;
+            f.ppu = 0;
+            return;
+        }
+    fitted_.push_back({&t, minScale, {}, {}, 0});
+}
+
+// Lays the text out as the interface batch does, at smaller scales until its lines fit.
+void UiSystem::Fit(Fitted& f) const {
+    Text& t = *f.text;
+    const RectTransform* rt = t.object().Get<RectTransform>();
+    const Canvas* canvas = CanvasOf(t.object());
+    if (!rt || !canvas || t.fontSize <= 0) return;
+    const Vec2 box = rt->WorldRect().size();
+    const float ppu = canvas->ScaleFactor(screen_.x, screen_.y);
+    if (f.shown == t.text && f.box == box && f.ppu == ppu) return;
+    f.shown = t.text;
+    f.box = box;
+    f.ppu = ppu;
+    constexpr float kStep = 0.05f;
+    TextLayout layout;
+    float scale = 1;
+    for (; scale > f.minScale; scale -= kStep) {
+        const float size = static_cast<float>(t.fontSize) * scale;
+        GlyphAtlas* atlas = GlyphAtlas::For(t.bold, static_cast<int>(std::lround(size * ppu)));
+        if (!atlas) break;
+        const float unit = size / static_cast<float>(atlas->pixelSize());
+        layout.Layout(*atlas, t.text, box.x / unit, t.align);
+        if (layout.size().y * unit <= box.y) break;
+    }
+    t.scale = std::max(scale, f.minScale);
+}
+
 void UiSystem::LateFrame(float dt) {
     // A copy: an animation's end may create or wake other animators.
     std::vector<Animator*> now = animators_;
     for (Animator* a : now)
         if (!Gone(*a) && !a->object().isTemplate() && a->isLive()) a->Advance(dt);
+    for (Fitted& f : fitted_)
+        if (!Gone(*f.text) && f.text->isLive() && !f.text->text.empty()) Fit(f);
 }
 
 void UiSystem::OnObjectRemoved(Object& o) {
@@ -290,6 +374,9 @@ void UiSystem::OnObjectRemoved(Object& o) {
 void UiSystem::OnComponentRemoved(Component& c) {
     if (pressed_ == &c) pressed_ = nullptr;
     if (dragged_ == &c) dragged_ = nullptr;
+    fitted_.erase(std::remove_if(fitted_.begin(), fitted_.end(),
+                                 [&](const Fitted& f) { return static_cast<Component*>(f.text) == &c; }),
+                  fitted_.end());
     animators_.erase(std::remove_if(animators_.begin(), animators_.end(),
                                     [&](Animator* a) { return static_cast<Component*>(a) == &c; }),
                      animators_.end());

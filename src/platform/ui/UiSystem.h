@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -14,6 +15,8 @@ class Slider;
 class Tappable;
 class Animator;
 class Camera;
+class Text;
+class Collider;
 
 // Pointer input for the scene: a tap goes to the topmost usable control under it, else to the
 // 3D object under it. Also steps the animators.
@@ -24,7 +27,8 @@ class Camera;
 // on top, and within a canvas later objects in hierarchy order on top. Below them, the nearest
 // of a world canvas and a 3D collider along the camera's ray. The catcher's nearest live button
 // or slider (on it or a parent) takes the tap; when there is none, or it is unusable, the tap
-// stops there: a panel or an unusable button shields what lies below it.
+// stops there: a panel or an unusable button shields what lies below it. A tap that touches
+// nothing tappable goes to a tappable 3D object within a finger's reach of it on screen.
 class UiSystem : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene);
@@ -59,6 +63,9 @@ public:
     Camera* camera() const;
 
     void Enlist(Animator& a);
+    // Each frame, a text whose wrapped lines stand taller than its box is drawn smaller (its
+    // scale set from 1 down to minScale of its font size) until they fit.
+    void FitToBox(Text& t, float minScale = 0.4f);
 
     void LateFrame(float dt) override;
     void OnObjectRemoved(Object& o) override;
@@ -73,6 +80,10 @@ private:
     Pick PickAt(Vec2 pixel) const;
     bool CanvasPoint(const Canvas& c, Vec2 pixel, Vec2* point, float* distance) const;
     static Object* TopIn(const Canvas& c, Vec2 point);
+    static Tappable* TappableOf(const Collider& c);
+    Tappable* TappableNear(Vec2 pixel, float touched) const;
+    // How far from a tap, in pixels at a 720 pixel short side, a 3D object still takes it.
+    static constexpr float kFingerReach = 22.0f;
     static Component* ControlOf(Object* caught);
 
     Scene* scene_;
@@ -80,6 +91,15 @@ private:
     Button* pressed_ = nullptr;
     Slider* dragged_ = nullptr;
     std::vector<Animator*> animators_;
+    struct Fitted {
+        Text* text;
+        float minScale;
+        std::string shown;  // what was fitted, in a box of that size at that scale of the canvas
+        Vec2 box;
+        float ppu = 0;
+    };
+    void Fit(Fitted& f) const;
+    std::vector<Fitted> fitted_;
 };
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "UiKit.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestEngine.h"
 
@@ -192,6 +195,55 @@ TEST(CanvasScaling, ResizedWindowKeepsControlsUnderTheSameRelativePoint) {
     ASSERT_TRUE(ui.ScreenPoint(*cornered, &p));
     EXPECT_NEAR(p.x, 1080 - 200, 1e-2f);
     EXPECT_NEAR(p.y, 1920 - 100, 1e-2f);
+}
+
+// The height of a text's wrapped lines as drawn, in canvas units.
+float LinesHeight(const Text& t, float ppu) {
+    const float size = static_cast<float>(t.fontSize) * t.scale;
+    GlyphAtlas* atlas = GlyphAtlas::For(t.bold, static_cast<int>(std::lround(size * ppu)));
+    if (!atlas) return -1;
+    const float unit = size / static_cast<float>(atlas->pixelSize());
+    TextLayout layout;
+    layout.Layout(*atlas, t.text, t.object().Get<RectTransform>()->WorldRect().size().x / unit, t.align);
+    return layout.size().y * unit;
+}
+
+// A long text fitted to its box draws smaller until its lines fit, and back up to its own size when
+// the words grow shorter or the box larger; never below its smallest scale.
+TEST(TextFit, LongWordsDrawSmallerUntilTheirLinesFitTheBox) {
+    testing_support::TestEngine te;
+    Text* text = nullptr;
+    te.Load([&](Scene& s) {
+        Canvas& c = ui_kit::MakeCanvas(s, "hud");
+        text = &Element(s, "words", &c.object(), {.5f, .5f}, {0, 0}, {600, 100}).Add<Text>();
+        text->fontSize = 30;
+    });
+    UiSystem& ui = te.scene().System<UiSystem>();
+    ui.SetScreenSize(1280, 720);
+    ui.FitToBox(*text);
+    const float ppu = 720.0f / 1080.0f;
+    std::string many;
+    for (int i = 1; i <= 14; ++i)
+        many += "row " + std::to_string(i) + " at ball " + std::to_string(40 + i) + "; ";
+    struct Case {
+        std::string words;
+        Vec2 box;
+        bool smaller;
+    } cases[] = {{"Bingo!", {600, 100}, false},
+                 {many, {600, 100}, true},
+                 {many, {1800, 400}, false},
+                 {many + many + many + many, {200, 40}, true}};
+    for (const Case& c : cases) {
+        text->text = c.words;
+        text->object().Get<RectTransform>()->sizeDelta = c.box;
+        te.Frames(1);
+        EXPECT_EQ(text->scale < 1, c.smaller) << c.words.size() << " bytes in " << c.box.x << "x" << c.box.y;
+        EXPECT_GE(text->scale, 0.4f);
+        if (text->scale > 0.4f) {
+            EXPECT_LE(LinesHeight(*text, ppu), c.box.y) << c.box.x << "x" << c.box.y;
+        }
+    }
+    EXPECT_NEAR(text->scale, 0.4f, 1e-4f) << "far too long: its smallest size, however it spills";
 }
 
 }  // namespace
