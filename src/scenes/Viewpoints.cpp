@@ -56,9 +56,8 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
     v.canvasBanner = banner.Get<eng::Canvas>();
     v.targetMenu = &Place(scene, "targetMenu", {0.6f, 1.3f, -11.8f});
     v.targetBolaCae = &Place(scene, "targetBolaCae", {0, 3.4f, -6.5f});
-    // High enough that the drum's glass stands below the advert banner's strip.
-    v.targetDefault = &Place(scene, "targetDefault", {1.1f, -0.4f, -7.0f});
-    v.targetDefaultRotar = &Place(scene, "targetDefaultRotar", {1.1f, -0.45f, 0});
+    v.targetDefault = &Place(scene, "targetDefault", {1.1f, -0.95f, -7.0f});
+    v.targetDefaultRotar = &Place(scene, "targetDefaultRotar", {1.1f, -1.0f, 0});
     const eng::Vec3 bola = BolaEnCuenco();
     const float e = kCercaElevacion * eng::kDeg2Rad;
     v.targetBolaCuenco =

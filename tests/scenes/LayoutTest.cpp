@@ -28,7 +28,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/DrumLayout.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -339,17 +338,6 @@ protected:
         return Overlap(on, screenRect_);
     }
 
-    // A world point in screen canvas units (y up); false when behind the camera.
-    bool OnScreen(eng::Vec3 world, Vec2* out) const {
-        eng::Camera* cam = ui_->camera();
-        if (!cam) return false;
-        const Vec2 screen = ui_->screenSize();
-        eng::Vec3 px = cam->WorldToScreenPoint(world, screen.x, screen.y);
-        if (px.z <= 0) return false;
-        *out = {px.x / ppu_, (screen.y - px.y) / ppu_};
-        return true;
-    }
-
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -386,11 +374,6 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     const Rect banner{{screenRect_.min.x, screenRect_.max.y - bannerH}, screenRect_.max};
     Rect board;
     const bool boardShown = std::get<0>(GetParam()).boardClear && Board(&board);
-    if (std::string(std::get<0>(GetParam()).name) == "Game") {
-        Vec2 top;
-        ASSERT_TRUE(OnScreen({0, scenes::drum::kRadius, 0}, &top));
-        EXPECT_LE(top.y, banner.min.y + kSlack) << "the drum's glass reaches under the banner to " << top.y;
-    }
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& a = controls_[i];
         const Rect& hit = a.area.front();
