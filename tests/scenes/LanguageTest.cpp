@@ -22,23 +22,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Textos.h"
+#include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-const char* const kGame =
-    "press canvasBolas/panIzqNumBolas/btn75\n"
-    "press canvasBolas/btnComenZar\n"
-    "until store.Publicidad == 2 within 0.1\n"
-    "press canvasBolas/btnComenZar\n"
-    "until PanelBolas.numeroBolasSalen == 75 within 90\n"
-    "until CanvasUI.btnAjusteOn == 1 within 30\n"
-    "wait 2\n";
-
 struct Screen {
     const char* name;
     bool inGame;
-    const char* script;
+    std::string script;
 };
 
 const Screen kScreens[] = {
@@ -53,31 +45,19 @@ const Screen kScreens[] = {
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
     {"GameOver", false,
-     "press canvasBolas/btnTeclado\nwait 0.5\npress canvasBolasUI/zonaTeclado/teclado/btnHasta\n"
-     "press canvasBolasUI/zonaTeclado/teclado/btn5\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
-     "until store.Publicidad == 2 within 0.1\nwait 0.2\n"
-     "press canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
-     "until PanelBolas.numeroBolasSalen == 5 within 90\nwait 6\npress canvasUI/btnAuto\n"
-     "until CanvasUI.cuentaBolas == 5 within 200\nuntil CanvasUI.btnAutoOn == 0 within 30\nwait 2\n"},
+     std::string(testing_support::kFiveBallGameToItsEnd) + "wait 0.2\n" +
+         testing_support::kFiveBallGameDraws},
     {"History", true,
      "press canvasUI/btnReinicio\nwait 1\npress canvasUI/panelrepetir/btnNuevaPartida\n"
      "wait 3\npress canvasBolasUI/btnHistorial\n"},
     {"Keypad", false, "press canvasBolas/btnTeclado\n"},
-    {"Editor", false,
-     "tap tubos/frente2\ntap tubos/frente5\nwait 1\npress "
-     "canvasBolasUI/zonaEditor/panelBtnEdit2/btnEditar\n"},
-    {"Letters", false, "press canvasBolasUI/btnBolasABC\nwait 1.5\npress canvasBolas/btnAjusteAbc\n"},
+    {"Editor", false, testing_support::kEditorOpen},
+    {"Letters", false, testing_support::kLettersOpen},
     {"Mixer", false, "press canvasBolasUI/btnBolasCuston\n"},
     {"Cards", false, "press canvasBolasUI/btnBolasCartas\n"},
 };
 
 const char* const kLanguages[textos::kIdiomas] = {"Spanish", "English", "French", "Portuguese"};
-
-std::string PathOf(const eng::Object& o) {
-    std::string path = o.name();
-    for (const eng::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
 
 bool OnScreen(const eng::Rect& r, const eng::Rect& screen) {
     return std::min(r.max.x, screen.max.x) > std::max(r.min.x, screen.min.x) &&
@@ -135,7 +115,7 @@ protected:
         ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
         std::string text = "wait 3\ncall AudioBolas.SelecIdioma " + std::to_string(idioma) +
                            "\ncall AudioBolas.btnIdiomaOff\nwait 1\n";
-        if (screen.inGame) text += kGame;
+        if (screen.inGame) text += testing_support::kGamePrologue;
         text += screen.script;
         text += "wait 2\n";
         std::ostringstream out, err;
@@ -168,7 +148,8 @@ TEST_P(Language, EveryTextShownIsInTheChosenLanguage) {
                 if (rt && !OnScreen(rt->WorldRect(), canvas->rect())) continue;
                 ++seen;
                 EXPECT_TRUE(textos::DelIdioma(t->text, idioma) || NumberInWords(t->text, idioma))
-                    << "\"" << t->text << "\" (" << PathOf(*o) << ") is not " << kLanguages[idioma];
+                    << "\"" << t->text << "\" (" << testing_support::PathOf(*o) << ") is not "
+                    << kLanguages[idioma];
             }
     }
     EXPECT_GT(seen, 0);

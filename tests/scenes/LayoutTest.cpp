@@ -28,6 +28,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -41,19 +42,10 @@ constexpr float kFinger = 44.0f * 1080.0f / 720.0f;
 // Rounding of layouts and glyph metrics, in canvas units.
 constexpr float kSlack = 1.0f;
 
-const char* const kGame =
-    "press canvasBolas/panIzqNumBolas/btn75\n"
-    "press canvasBolas/btnComenZar\n"
-    "until store.Publicidad == 2 within 0.1\n"
-    "press canvasBolas/btnComenZar\n"
-    "until PanelBolas.numeroBolasSalen == 75 within 90\n"
-    "until CanvasUI.btnAjusteOn == 1 within 30\n"
-    "wait 2\n";
-
 struct Screen {
     const char* name;
     bool inGame;         // the game's prologue first
-    const char* script;  // then these presses
+    std::string script;  // then these presses
     bool boardClear;     // no control over the board (a panel the player opens may cover it)
 };
 
@@ -66,18 +58,12 @@ const Screen kScreens[] = {
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
     {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
     {"GameOver", false,
-     "press canvasBolas/btnTeclado\nwait 0.5\npress canvasBolasUI/zonaTeclado/teclado/btnHasta\n"
-     "press canvasBolasUI/zonaTeclado/teclado/btn5\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
-     "until store.Publicidad == 2 within 0.1\npress canvasBolasUI/zonaTeclado/teclado/btnIntro\n"
-     "until PanelBolas.numeroBolasSalen == 5 within 90\nwait 6\npress canvasUI/btnAuto\n"
-     "until CanvasUI.cuentaBolas == 5 within 200\nuntil CanvasUI.btnAutoOn == 0 within 30\nwait 2\n"
-     "press canvasUI/btnReinicio\n"},
+     std::string(testing_support::kFiveBallGameToItsEnd) + testing_support::kFiveBallGameDraws +
+         "press canvasUI/btnReinicio\n"},
     {"History", false, "press canvasBolasUI/btnHistorial\n"},
     {"Keypad", false, "press canvasBolas/btnTeclado\n"},
-    {"Editor", false,
-     "tap tubos/frente2\ntap tubos/frente5\nwait 1\npress "
-     "canvasBolasUI/zonaEditor/panelBtnEdit2/btnEditar\n"},
-    {"Letters", false, "press canvasBolasUI/btnBolasABC\nwait 1.5\npress canvasBolas/btnAjusteAbc\n"},
+    {"Editor", false, testing_support::kEditorOpen},
+    {"Letters", false, testing_support::kLettersOpen},
     {"Mixer", false, "press canvasBolasUI/btnBolasCuston\n"},
 };
 
@@ -94,12 +80,6 @@ void PrintTo(const Size& s, std::ostream* os) {
 
 const Size kSizes[] = {{720, 1280},  {1080, 2340}, {1280, 720}, {2400, 1080}, {960, 720}, {1024, 768},
                        {2048, 1536}, {1280, 800},  {390, 844},  {820, 1180},  {844, 390}};
-
-std::string PathOf(const eng::Object& o) {
-    std::string path = o.name();
-    for (const eng::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
 
 std::string Show(const Rect& r) {
     std::ostringstream s;
@@ -221,7 +201,7 @@ protected:
         std::string error;
         ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
         std::string text = "wait 3\n";
-        if (screen.inGame) text += kGame;
+        if (screen.inGame) text += testing_support::kGamePrologue;
         text += screen.script;
         text += "wait 2\n";
         std::ostringstream out, err;
@@ -248,7 +228,7 @@ protected:
                 if (top && (!c || Panel(*c) || OnPanelOver(*c, hit)))
                     panel = true;
                 else if (c && by.empty())
-                    by = PathOf(*c);
+                    by = testing_support::PathOf(*c);
             }
         if (!panel) *under = by;
         return false;
@@ -300,10 +280,10 @@ protected:
                 if (!Overlap(hit, screenRect_)) continue;
                 std::string under;
                 if (!Reached(*o, *canvas, hit, &under)) {
-                    EXPECT_TRUE(under.empty()) << PathOf(*o) << " lies under " << under;
+                    EXPECT_TRUE(under.empty()) << testing_support::PathOf(*o) << " lies under " << under;
                     continue;
                 }
-                controls_.push_back({o, PathOf(*o), {hit}});
+                controls_.push_back({o, testing_support::PathOf(*o), {hit}});
             }
         }
         // Words on a control are part of what a finger aims at; other words must leave controls
@@ -344,7 +324,7 @@ protected:
         if (!Print(t, box, ppu_, &p)) return;
         if (!Overlap(p.ink, screenRect_)) return;  // a panel slid away
         words_.push_back({&o, p.ink});
-        const std::string path = PathOf(o);
+        const std::string path = testing_support::PathOf(o);
         EXPECT_TRUE(Inside(p.ink, screenRect_))
             << "\"" << t.text << "\" (" << path << ") leaves the screen: " << Show(p.ink);
         EXPECT_LE(p.widestWord, box.size().x + kSlack)
@@ -392,8 +372,9 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
                 const bool above = drawn_[o] > drawn_[a.object];
                 if (Overlap(ink, r) && !Encloses(*a.object, *o) &&
                     !OnPanelOver(above ? *o : *a.object, above ? r : ink)) {
-                    ADD_FAILURE() << "\"" << o->Get<eng::Text>()->text << "\" (" << PathOf(*o) << ") "
-                                  << Show(ink) << " lies over " << a.path << " " << Show(r);
+                    ADD_FAILURE() << "\"" << o->Get<eng::Text>()->text << "\" ("
+                                  << testing_support::PathOf(*o) << ") " << Show(ink) << " lies over "
+                                  << a.path << " " << Show(r);
                     break;
                 }
             }
