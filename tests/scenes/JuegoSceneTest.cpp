@@ -28,10 +28,10 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Juego.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "support/BallsInDrum.h"
 #include "support/EnJuego.h"
 
 namespace {
