@@ -8,6 +8,7 @@
 #include "control/Tablero.h"
 #include "draw/EffectSound.h"
 #include "extras/Rotulo.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -339,8 +340,8 @@ void AudioBolas::btnIdiomaOff() {
 // --- Letters ---
 
 void AudioBolas::BtnLetras() {
-    if (scrPanelBolas && scrPanelBolas->numeroBolas > 75) return;
-    if (const Tablero* t = Tablero::instancia; t && (t->texturaBolas != 0 || t->tipoBola != 0)) return;
+    if (partida->bolas() > 75) return;
+    if (partida->textura() != juego::Textura::Color || partida->tipo() != juego::TipoBolas::Numeros) return;
     IdiomaLetras = IdiomaLetras == 1 ? 0 : 1;
     ColorLetras();
 }
@@ -407,6 +408,7 @@ void AudioBolas::VozDe(int fila) {
 
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
+        .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
         .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
         .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)

@@ -218,7 +218,6 @@ void BuildJuego(eng::Scene& scene) {
     cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;
-    cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
     BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
                             .sets = &sets,
@@ -263,6 +262,8 @@ void BuildJuego(eng::Scene& scene) {
         paneles.push_back(
             menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
+    // The game's model, one per scene, for every component that declares it.
+    reg::Registry::Instance().Wire(scene);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/RecuperaBola.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -154,7 +155,7 @@ TEST_F(PanelBolasTest, PresetsAndTubeSwitchesCountTheSet) {
 TEST_F(PanelBolasTest, ALetteredSetRefusesTubeSwitchesAndThe75Preset) {
     Tablero::instancia->BolasABC();
     t.Frames(2);
-    ASSERT_EQ(Tablero::instancia->tipoBola, 1);
+    ASSERT_EQ(static_cast<int>(Tablero::instancia->tipoBola()), 1);
     panel->BolasABC();
     const int count = panel->numeroBolas;
     EXPECT_EQ(Selected(), Range(0, 2));
@@ -305,8 +306,8 @@ TEST_F(PanelBolasTest, TheLidTriggerMarksBallsUnlessTheKeypadLaysThemOut) {
 
 TEST_F(PanelBolasTest, AStrayBallIsPutBackAndCountedOnlyWhileTheFillingWaits) {
     auto* recupera = t.scene().FindComponent<RecuperaBola>();
-    panel->numeroBolas = 2;
-    panel->numeroBolasSalen = 1;
+    panel->PonerBolas(2);
+    panel->CuentaLasBolasDeTuboOf();  // one of the two has fallen in
     eng::Object* ball = t.scene().FindWithTag("bolaPadre")->Child("7");
     ball->Detach();
     for (int round = 0; round < 2; ++round) {

@@ -12,6 +12,7 @@
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
@@ -101,7 +102,7 @@ protected:
         EXPECT_EQ(panel->numeroBolasSalen, esperadas);
         EXPECT_EQ(ui.cuentaBolasFin, esperadas);
         EXPECT_EQ(static_cast<int>(t.scene().FindAllWithTag("bola").size()), esperadas);
-        EXPECT_EQ(keys::GetInt(t.store(), keys::TipoBolas), tablero.tipoBola);
+        EXPECT_EQ(keys::GetInt(t.store(), keys::TipoBolas), static_cast<int>(tablero.tipoBola()));
     }
 };
 

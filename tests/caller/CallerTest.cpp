@@ -13,6 +13,7 @@
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
 #include "extras/UrlPelmar.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -367,15 +368,16 @@ TEST_F(Caller, TheLettersSwitchRefusesWhereLettersCannotBeSaid) {
     } cases[] = {{75, 0, 0, 1}, {90, 0, 0, 0}, {75, 1, 0, 0}, {75, 0, 1, 0}, {75, 2, 0, 0}};
     for (auto c : cases) {
         caller->DesactibarBtnLetras();
-        balls->numeroBolas = c.numeroBolas;
-        board->tipoBola = c.tipo;
-        board->texturaBolas = c.textura;
+        balls->PonerBolas(c.numeroBolas);
+        board->partida->PonerTipo(static_cast<juego::TipoBolas>(c.tipo));
+        board->partida->PonerTextura(static_cast<juego::Textura>(c.textura));
         caller->BtnLetras();
         EXPECT_EQ(caller->IdiomaLetras, c.after) << c.numeroBolas << " " << c.tipo << " " << c.textura;
         EXPECT_EQ(caller->imgBtnLetras->color, c.after ? eng::Color::Green() : eng::Color::Red());
     }
     // Only the start of a game stores the switch.
-    board->tipoBola = board->texturaBolas = 0;
+    board->partida->PonerTipo(juego::TipoBolas::Numeros);
+    board->partida->PonerTextura(juego::Textura::Color);
     caller->BtnLetras();
     EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaLetras), 0);
     caller->GuardarLetrasBolas();

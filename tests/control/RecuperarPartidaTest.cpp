@@ -15,6 +15,7 @@
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/Cuenco.h"
+#include "game/Partida.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Object.h"
@@ -224,7 +225,7 @@ TEST_F(Recuperar, EachTypeComesBackOnItsSetAndLook) {
         const Tablero::Fotos* fotos[] = {&tablero->imgBolasMadera, &tablero->imgBolasColorABC,
                                          &tablero->imgCartas, &tablero->imgCuston, &tablero->imgCustonABC};
         Comprobar(p, *fotos[c.tipo]);
-        EXPECT_EQ(tablero->tipoBola, c.tipo);
+        EXPECT_EQ(static_cast<int>(tablero->tipoBola()), c.tipo);
         EXPECT_EQ(t.scene().Find("tablero/tableroABC")->activeSelf(), c.letras);
         eng::Object* libre = nullptr;
         for (eng::Object* b : t.scene().FindAllWithTag("bola"))

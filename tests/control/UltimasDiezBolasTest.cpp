@@ -11,6 +11,7 @@
 #include "control/CanvasUI.h"
 #include "control/PartidaRig.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -38,8 +39,7 @@ protected:
     }
     // Ball n drawn as play draws it: it touches the bowl (stored, counted), then lands on the board.
     void Dibujar(int n) {
-        keys::SetText(t.store(), keys::UltimaPosi, std::to_string(n));
-        keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
+        Get<CanvasUI>().partida->Sacar(n);
         Get<CanvasUI>().SumaBolas();
         tablero->BuscarLaImagen(std::to_string(n));
     }
@@ -80,8 +80,7 @@ TEST_F(Ultimas, TheRowFillsThenTheEleventhBallShiftsItAndANewGameEmptiesIt) {
 TEST_F(Ultimas, ADrawnBallIsStoredBeforeItLands) {
     Abrir();
     Dibujar(5);
-    keys::SetText(t.store(), keys::UltimaPosi, "9");
-    keys::SetInt(t.store(), keys::NumerosBombo, 9, 2);
+    CanvasUI::instancia->partida->Sacar(9);
     CanvasUI::instancia->SumaBolas();
     EXPECT_EQ(FilaGuardada(t.store()), (std::vector<int>{5, 9}));
     EXPECT_EQ(FilaMostrada(*u, *tablero), std::vector<int>{5});

@@ -8,6 +8,7 @@
 #include "art/CardArt.h"
 #include "art/CardCaptions.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/AniFotoTablero.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
@@ -114,7 +115,7 @@ TEST_F(Looks, AStoredCustomLookWearsTheStoredMixAtStart) {
 TEST_F(Looks, TheMixerRecoloursTheBallsAsASliderMovesAndSavingKeepsTheMix) {
     Open();
     Press("canvasBolasUI/btnBolasCuston");
-    ASSERT_EQ(board->tipoBola, 3);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 3);
     EXPECT_TRUE(mixer->abierto());
 
     eng::UiSystem& ui = t.scene().System<eng::UiSystem>();
@@ -252,7 +253,7 @@ TEST_F(Looks, ACardsCaptionIsInThePlayersLanguage) {
 
 TEST_F(Looks, GoldCardsOnlyWithPictureCards) {
     Open();
-    ASSERT_EQ(board->tipoBola, 0);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 0);
     eng::Object* pair = t.scene().Find("canvasBolasUI/btnsCartas");
     t.Frames(1);
     EXPECT_FALSE(pair->activeSelf());
@@ -264,7 +265,7 @@ TEST_F(Looks, GoldCardsOnlyWithPictureCards) {
     EXPECT_EQ(Caption(), "Santa");
 
     Press("canvasBolasUI/btnBolasCartas");
-    ASSERT_EQ(board->tipoBola, 2);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 2);
     EXPECT_TRUE(pair->activeSelf());
     for (bool oro : {true, false}) {
         SCOPED_TRACE(oro);
