@@ -59,6 +59,14 @@ const Screen kScreens[] = {
     {"SoundPage", true, "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
+    {"CheckNumbers", true,
+     "press canvasUI/btnComprobar\nwait 0.5\npress "
+     "canvasCarton/zonaCarton/panelCarton/teclas/botones/btnModo\n"},
+    // A card whose column B balls 1 to 5 complete: the longest words the panel says.
+    {"CheckBingo", false,
+     std::string(testing_support::kFiveBallGameToItsEnd) + testing_support::kFiveBallGameDraws +
+         "press canvasUI/btnComprobar\nwait 0.5\ncall CompruebaCarton.ComprobarNumeros "
+         "\"1 16 31 46 61 2 17 32 47 62 3 18 48 63 4 19 33 49 64 5 20 34 50 65\"\n"},
     {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
     {"GameOver", false,
      std::string(testing_support::kFiveBallGameToItsEnd) + testing_support::kFiveBallGameDraws +
