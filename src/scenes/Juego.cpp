@@ -52,6 +52,7 @@
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/HudParts.h"
+#include "scenes/Keyboard.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -263,6 +264,7 @@ void BuildJuego(eng::Scene& scene) {
         paneles.push_back(
             menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
+    BindKeys(scene);
 }
 
 }  // namespace scenes
