@@ -68,8 +68,16 @@ struct Reply {
     std::string body;
 };
 
-// Sends `request` as it is and reads the answer until the room closes the connection (every
-// request a test sends says "Connection: close") or `seconds` pass.
+// Whether `all` holds a whole answer with a length: its head and as many bytes as it says.
+inline bool Whole(const std::string& all) {
+    const std::size_t split = all.find("\r\n\r\n");
+    const std::size_t length = all.find("Content-Length: ");
+    if (split == std::string::npos || length == std::string::npos || length > split) return false;
+    return all.size() - split - 4 >= std::stoul(all.substr(length + 16));
+}
+
+// Sends `request` as it is and reads the answer until it is whole, the room closes the connection
+// (every request a test sends says "Connection: close") or `seconds` pass.
 inline Reply Exchange(int port, const std::string& request, const std::string& from = "127.0.0.1",
                       double seconds = 10) {
     Reply r;
@@ -85,6 +93,7 @@ inline Reply Exchange(int port, const std::string& request, const std::string& f
         const ssize_t n = recv(fd, buf, sizeof buf, 0);
         if (n <= 0) break;
         all.append(buf, static_cast<std::size_t>(n));
+        if (Whole(all)) break;
     }
     close(fd);
     const std::size_t split = all.find("\r\n\r\n");

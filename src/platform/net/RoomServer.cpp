@@ -160,6 +160,17 @@ void RoomServer::Routes() {
     http_->set_default_headers({{"X-Content-Type-Options", "nosniff"},
                                 {"Referrer-Policy", "no-referrer"},
                                 {"Cache-Control", "no-store"}});
+    // A body said to be too long is refused before a byte of it is read, and the connection
+    // closed, rather than drained to its end.
+    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        const std::string length = req.get_header_value("Content-Length");
+        const bool digits = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || (length.size() < 10 && std::stoul(length) <= def_.maxBody))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.set_header("Connection", "close");
+        Answer(res, 413, "{\"ok\":false,\"error\":\"the claim is too long\"}");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http_->Get("/events", [this](const httplib::Request& req, httplib::Response& res) { Events(req, res); });
     http_->Post("/claim", [this](const httplib::Request& req, httplib::Response& res) { Claim(req, res); });
     http_->Get("/", [this](const httplib::Request&, httplib::Response& res) { File("index.html", res); });
