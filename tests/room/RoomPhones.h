@@ -205,7 +205,7 @@ private:
                 else if (field == "data")
                     e.data += value;
             }
-            events_.push_back(std::move(e));
+            if (!e.data.empty()) events_.push_back(std::move(e));
         }
     }
 

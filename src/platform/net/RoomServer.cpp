@@ -208,7 +208,9 @@ void RoomServer::Events(const httplib::Request& req, httplib::Response& res) {
         std::int64_t last = -1;
     };
     auto s = std::make_shared<Stream>();
-    s->pending = log_.Join(LastSeen(req), &s->last);
+    // A phone that loses the room tries again two seconds later, not a browser's default three.
+    s->pending = "retry: 2000\n" + log_.Join(LastSeen(req), &s->last);
+    if (s->pending.find("data:") == std::string::npos) s->pending += "\n";
     const auto wait = std::chrono::milliseconds(static_cast<long>(def_.heartbeat * 1000));
     res.set_chunked_content_provider(
         "text/event-stream",
