@@ -165,9 +165,9 @@ let announced = { game: "", draw: 0 };
 function renderCall() {
   const d = state.draws[state.draws.length - 1];
   $("letter").textContent = d ? d.letter || "" : "";
-  $("number").textContent = d ? d.caption || d.label : "–";
-  $("ball").classList.toggle("caption", Boolean(d && d.caption));
-  $("words").textContent = d ? d.call || "" : "";
+  $("number").textContent = d ? d.label : "–";
+  $("caption").textContent = d ? d.caption || "" : "";
+  $("words").textContent = d && d.call !== d.caption ? d.call || "" : "";
   const ten = $("ten");
   ten.replaceChildren(...state.draws.slice(-10).reverse().map((x) => {
     const li = document.createElement("li");
