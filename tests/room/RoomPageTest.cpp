@@ -2,6 +2,7 @@
 // room as the game would while web/test/room.mjs plays the phone and says how far it got.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,10 @@ std::string QrPicture(const std::string& url) {
     std::string why;
     const std::optional<eng::Texture> t = eng::QrCode::Paint({.text = url, .size = 300}, &why);
     EXPECT_TRUE(t) << why;
-    const std::string path = (std::filesystem::temp_directory_path() / "bombo-room-qr.png").string();
+    // Named by the process: another checkout's tests may run beside these.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bombo-room-qr-" + std::to_string(getpid()) + ".png"))
+            .string();
     EXPECT_TRUE(eng::PngFile::Write(path, t->width(), t->height(), t->pixels(), &why)) << why;
     return path;
 }
@@ -122,6 +126,7 @@ TEST(RoomPage, APhoneJoinsByTheCodeTakesACardSeesItMarkedAndClaimsInTime) {
         }
     }
     const int status = pclose(phone);
+    std::filesystem::remove(qr);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << skip;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
     EXPECT_NE(said.find("done"), std::string::npos) << said;

@@ -1,5 +1,6 @@
 // The room's address as a QR code, read back by a real decoder from the painted picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,9 @@ bool HaveDecoder() {
 
 // What zbarimg reads in the picture; empty when it reads no code.
 std::string Decode(const eng::Texture& t, const std::string& name) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("bombo-qr-" + name + ".png")).string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("bombo-qr-" + std::to_string(getpid()) + "-" + name + ".png"))
+                                 .string();
     std::string why;
     EXPECT_TRUE(eng::PngFile::Write(path, t.width(), t.height(), t.pixels(), &why)) << why;
     std::string out;
