@@ -76,9 +76,9 @@ TEST(RoomPage, APhoneJoinsByTheCodeTakesACardSeesItMarkedAndClaimsInTime) {
     for (int n : card.cells) cells += (cells.empty() ? "" : ",") + std::to_string(n);
     const std::string name = "Ana <b>&amp; \"Bea\"";
     const char* shots = std::getenv("BOMBO_ROOM_SHOTS");
-    const std::string command = "node " BOMBO_SOURCE_DIR "/web/test/room.mjs " +
-                                QrPicture(host.room->address().url()) + " " + card.serial + " " + cells +
-                                " '" + name + "' " + (shots ? shots : "") + " 2>&1";
+    const std::string qr = QrPicture(host.room->address().url());
+    const std::string command = "node " BOMBO_SOURCE_DIR "/web/test/room.mjs " + qr + " " + card.serial +
+                                " " + cells + " '" + name + "' " + (shots ? shots : "") + " 2>&1";
     FILE* phone = popen(command.c_str(), "r");
     ASSERT_TRUE(phone);
     std::string said, skip;
