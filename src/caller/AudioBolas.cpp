@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "ballset/PanelBolas.h"
+#include "caller/NumberWords.h"
+#include "control/BoardModel.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/EffectSound.h"
@@ -17,6 +20,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Weak.h"
+#include "platform/system/Announce.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
@@ -72,6 +76,20 @@ std::string TextoDe(const eng::Text* t) {
 
 bool FilaValida(int fila) {
     return fila >= 0 && fila < idiomas::kIdiomas;
+}
+
+// The language rows as the page names them to a screen reader.
+constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"};
+
+// A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
+std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
+    const int tipo = keys::GetInt(s, keys::TipoBolas);
+    const int numero = std::atoi(valor.c_str());
+    const std::string etiqueta = BoardLabel(tipo, numero);
+    const bool letra = tipo == 0 && keys::GetInt(s, keys::IdiomaLetras) == 1 && !ColumnLetter(numero).empty();
+    const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
+    const std::string palabras = tipo == 0 || tipo == 3 ? NumberWords(numero, idioma) : "";
+    return palabras.empty() ? dicho : dicho + ", " + palabras;
 }
 
 }  // namespace
@@ -250,7 +268,11 @@ void AudioBolas::CargarAudio(std::string valor) {
         NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
     }
-    if (cartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
+    // Said to a screen reader as well, with the sound on or off.
+    if (cartas && scrTextoCartas)
+        eng::Announce(scrTextoCartas->SacarTextoCarta(valor));
+    else
+        eng::Announce(Anuncio(store(), valor, idiomaSelec));
 }
 
 eng::Routine AudioBolas::CargaAudioLetras() {
@@ -376,6 +398,7 @@ void AudioBolas::CargarTexto() {
     if (FilaValida(idiomaSelec)) {
         using textos::Clave;
         const int f = idiomaSelec;
+        eng::SetDocumentLanguage(kEtiquetas[f]);
         Escribir(repetirNew, Clave::Repetir, f);
         Escribir(repetir, Clave::Repetir, f);
         Escribir(recuperar, Clave::Recuperar, f);

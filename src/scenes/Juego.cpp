@@ -52,6 +52,7 @@
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/HudParts.h"
+#include "scenes/Keyboard.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -266,6 +267,7 @@ void BuildJuego(eng::Scene& scene) {
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
     // The game's model, one per scene, for every component that declares it.
     reg::Registry::Instance().Wire(scene);
+    BindKeys(scene);
 }
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "EnJuego.h"
 #include "ballset/BotonesEdit.h"
 #include "ballset/PanelBolas.h"
 #include "control/Tablero.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "support/EnJuego.h"
 
 namespace {
 

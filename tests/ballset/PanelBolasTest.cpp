@@ -22,10 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Textos.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -35,16 +34,8 @@ const eng::Color kRojo{1, 0, 0, 1};
 const eng::Color kVerde{0, 1, 0, 1};
 const eng::Color kBlanco{1, 1, 1, 1};
 
-class PanelBolasTest : public ::testing::Test {
+class PanelBolasTest : public EnJuego {
 protected:
-    void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(2);  // started, and the board's ball set with them
-        panel = t.scene().FindComponent<PanelBolas>();
-        ASSERT_NE(panel, nullptr);
-    }
     std::vector<int> Selected() const {
         std::vector<int> out;
         for (int p = 0; p < PanelBolas::kTubos; ++p)
@@ -66,8 +57,6 @@ protected:
         panel->Comenzar();
         ASSERT_EQ(keys::GetInt(t.store(), keys::Publicidad), 3);
     }
-    TestEngine t{5};
-    PanelBolas* panel = nullptr;
 };
 
 std::vector<int> Range(int from, int to) {
@@ -359,7 +348,6 @@ TEST_F(PanelBolasTest, ARestartResetsTubesLidsAndTheSet) {
 // Start, recover and the keypad's OK each need a second press after the advert: the first press
 // says so in the player's language, and the second, which acts, clears it.
 TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
-    scenes::RegisterComponents();
     const struct {
         const char* boton;
         textos::Clave dice;
@@ -372,12 +360,10 @@ TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
             TestEngine t;
             keys::SetInt(t.store(), keys::IdiomaSelec, idioma);
             keys::SetInt(t.store(), keys::PrimeraCargaIdioma, 1);
-            scenes::RegisterScenes(t.engine());
-            t.engine().LoadScene("juego");
-            t.Frames(2);
-            auto* panel = t.scene().FindComponent<PanelBolas>();
-            auto* teclado = DestruirBolas::instancia;
-            ASSERT_TRUE(panel && Tablero::instancia && teclado);
+            eng::Scene& scene = testing_support::LoadJuego(t.engine(), 2);
+            auto* panel = &testing_support::Component<PanelBolas>(scene);
+            auto* teclado = &testing_support::Component<DestruirBolas>(scene);
+            auto* tablero = &testing_support::Component<Tablero>(scene);
             eng::Text& dicho = t.scene().Create("otraVez").Add<eng::Text>();
             std::function<void()> pulsar;
             if (c.boton == std::string("start")) {
@@ -386,8 +372,8 @@ TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
                 pulsar = [&] { panel->Comenzar(); };
             } else if (c.boton == std::string("recover")) {
                 keys::SetInt(t.store(), keys::GuardarPartida, 1);
-                Tablero::instancia->texOtraVez = &dicho;
-                pulsar = [&] { Tablero::instancia->BtnRecuperarPartida(); };
+                tablero->texOtraVez = &dicho;
+                pulsar = [&] { tablero->BtnRecuperarPartida(); };
             } else {
                 teclado->SacarTeclado();
                 teclado->texHasta->text = "20";

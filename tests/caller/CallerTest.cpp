@@ -24,27 +24,23 @@
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Textos.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
 using testing_support::TestEngine;
 
-class Caller : public ::testing::Test {
+class Caller : public EnJuego {
 protected:
-    void SetUp() override { scenes::RegisterComponents(); }
+    Caller() : EnJuego({.seed = 5, .cargarAlEmpezar = false, .frames = 1}) {}
     // Opens the game scene and runs its first frame: every component has started.
     void Open() {
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        caller = AudioBolas::instancia;
-        panel = t.scene().FindComponent<CantaNumeros>();
-        sonido = t.scene().FindComponent<Audio>();
-        ASSERT_TRUE(caller && panel && sonido);
+        Cargar();
+        caller = &Get<AudioBolas>();
+        panel = &Get<CantaNumeros>();
+        sonido = &Get<Audio>();
         t.audio().recording()->Clear();
     }
     std::vector<eng::PlayRecord> Voice() {
@@ -64,7 +60,6 @@ protected:
     // Clips sound in real time, and the scene runs the stored game speed.
     void RunReal(double seconds) { t.Frames(static_cast<int>(std::ceil(seconds / TestEngine::kFrame))); }
 
-    TestEngine t{5};
     AudioBolas* caller = nullptr;
     CantaNumeros* panel = nullptr;
     Audio* sonido = nullptr;
@@ -105,7 +100,6 @@ TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
 // A first start reads and speaks the device's language, the labels and the invitation alike; with
 // no device language known, Spanish.
 TEST(CallerFirstStart, TakesTheDeviceLanguage) {
-    scenes::RegisterComponents();
     const struct {
         const char* device;
         int fila;
@@ -120,11 +114,7 @@ TEST(CallerFirstStart, TakesTheDeviceLanguage) {
         SCOPED_TRACE(c.device);
         TestEngine te;
         te.engine().Provide<eng::DeviceLanguage>(eng::DeviceLanguage::Fixed(c.device));
-        scenes::RegisterScenes(te.engine());
-        te.engine().LoadScene("juego");
-        te.Frames(1);
-        AudioBolas* caller = AudioBolas::instancia;
-        ASSERT_NE(caller, nullptr);
+        AudioBolas* caller = &testing_support::Component<AudioBolas>(testing_support::LoadJuego(te.engine()));
         EXPECT_EQ(keys::GetInt(te.store(), keys::IdiomaSelec), c.fila);
         EXPECT_EQ(caller->idioma, c.carpeta);
         ASSERT_NE(caller->texMenuRecu, nullptr);

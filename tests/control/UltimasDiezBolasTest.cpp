@@ -19,9 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -30,21 +29,18 @@ using namespace partida_test;
 constexpr eng::Color kOn{0, 1, 0, 0.7f};
 constexpr eng::Color kOff{1, 0, 0, 0.7f};
 
-class Ultimas : public ::testing::Test {
+class Ultimas : public EnJuego {
 protected:
+    Ultimas() : EnJuego({.seed = 1, .cargarAlEmpezar = false, .frames = 1}) {}
     void Abrir() {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        u = UltimasDiezBolas::instancia;
-        tablero = Tablero::instancia;
-        ASSERT_TRUE(u && tablero);
+        Cargar();
+        u = &Get<UltimasDiezBolas>();
+        tablero = &Get<Tablero>();
     }
     // Ball n drawn as play draws it: it touches the bowl (stored, counted), then lands on the board.
     void Dibujar(int n) {
-        CanvasUI::instancia->partida->Sacar(n);
-        CanvasUI::instancia->SumaBolas();
+        Get<CanvasUI>().partida->Sacar(n);
+        Get<CanvasUI>().SumaBolas();
         tablero->BuscarLaImagen(std::to_string(n));
     }
     std::vector<int> Uno(int desde, int hasta) {
@@ -54,7 +50,6 @@ protected:
     }
     eng::Button& Boton() { return *u->imgBtnColor->object().Get<eng::Button>(); }
 
-    testing_support::TestEngine t;
     UltimasDiezBolas* u = nullptr;
     Tablero* tablero = nullptr;
 };

@@ -21,34 +21,26 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
 using eng::Color;
 using pictures::CardArt;
-using testing_support::TestEngine;
 
 constexpr Color kMezcla{0.2f, 0.4f, 0.6f, 1};
 
-class Looks : public ::testing::Test {
+class Looks : public EnJuego {
 protected:
-    void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-    }
+    Looks() : EnJuego({.seed = 4, .cargarAlEmpezar = false, .frames = 1}) {}
     // Starts the game scene on the store as it stands.
     void Open() {
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        mixer = ColorCuston::instancia;
-        board = Tablero::instancia;
-        cards = CambioCartas::instancia;
-        ASSERT_TRUE(mixer && board && cards);
-        captions = t.scene().FindComponent<TextoCartas>();
-        ASSERT_NE(captions, nullptr);
+        Cargar();
+        mixer = &Get<ColorCuston>();
+        board = &Get<Tablero>();
+        cards = &Get<CambioCartas>();
+        captions = &Get<TextoCartas>();
     }
     void StoreMix(Color c) {
         keys::SetInt(t.store(), keys::InicioColor, 1);
@@ -76,7 +68,6 @@ protected:
     }
     std::string Caption() { return captions->texCartas->text; }
 
-    TestEngine t{4};
     ColorCuston* mixer = nullptr;
     Tablero* board = nullptr;
     CambioCartas* cards = nullptr;
@@ -151,7 +142,6 @@ TEST_F(Looks, TheMixerRecoloursTheBallsAsASliderMovesAndSavingKeepsTheMix) {
     EXPECT_EQ(keys::GetFloat(t.store(), keys::Azul), 0.0f);
     mixer->sliRogo->SetValue(0.25f);  // moved after saving: lost with the app
     t.Reopen();
-    scenes::RegisterScenes(t.engine());
     Open();
     EXPECT_EQ(mixer->sliRogo->value(), 1.0f);
     EXPECT_EQ(mixer->sliVerde->value(), 0.5f);
