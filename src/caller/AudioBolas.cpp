@@ -19,6 +19,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/system/Announce.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
@@ -98,6 +99,7 @@ std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
 
 AudioBolas::~AudioBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void AudioBolas::Start() {
@@ -113,6 +115,12 @@ void AudioBolas::Start() {
         keys::SetInt(s, keys::PrimeraCargaIdioma, 1);
     }
     instancia = this;
+    // Each ball is called as it is drawn; a recovery's draws were called when they were made.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido) CargarAudio(std::to_string(e.bola.numero));
+        },
+        eng::LifeOf(*this));
     idiomaSelec = keys::GetInt(s, keys::IdiomaSelec);
     idioma = idiomaGuar = keys::GetText(s, keys::IdiomaCarpeta);
     audIdioma = keys::GetText(s, keys::IdiomaAudio);

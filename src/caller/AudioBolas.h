@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -44,10 +45,6 @@ std::string RutaNumero(std::string_view carpeta, std::string_view prefijo, std::
 std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra);
 
 }  // namespace idiomas
-
-namespace juego {
-class Partida;
-}
 
 // The number caller: language, clips, column letters and screen labels. The parts of a call
 // (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
@@ -162,6 +159,7 @@ private:
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
 
     std::deque<Parte> cola_;
+    juego::Suscripcion diario_;
     std::shared_ptr<eng::AudioClip> ultimaParte_;  // the clip queued last
     double finVoz_ = -1e9;                         // real time the last play ends
     int llamada_ = 0;                              // the call being queued

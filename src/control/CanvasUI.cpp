@@ -53,6 +53,15 @@ void Colorear(eng::Text* t, eng::Color c) {
 
 CanvasUI::~CanvasUI() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
+}
+
+// The count follows the game: each drawn ball is counted on screen as it is drawn.
+void CanvasUI::Oir(const juego::Evento& e) {
+    if (e.que == juego::Suceso::Sacada && !e.repetido)
+        SumaBolas();
+    else
+        Seguir();
 }
 
 void CanvasUI::Awake() {
@@ -62,6 +71,7 @@ void CanvasUI::Awake() {
 void CanvasUI::Start() {
     // The limit never outlives a launch.
     partida->QuitarLimite();
+    diario_ = partida->Suscribir([this](const juego::Evento& e) { Oir(e); }, eng::LifeOf(*this));
     if (keys::GetInt(store(), keys::GuardarPartida) == 1) Colorear(btnRecupera, kVerde);
     if (keys::GetInt(store(), keys::GuardarRepetir) == 1) Colorear(btnRepetir, kVerde);
 
@@ -216,11 +226,6 @@ void CanvasUI::BolasFinJuego(int valor) {
 void CanvasUI::SumaBolas() {
     Seguir();
     MostrarCuenta(partida->limite() != kSinLimite);
-    // The ball just drawn takes its place in the last ten now, not when it lands: a game closed
-    // while it is on show or in flight keeps it there.
-    if (partida->orden().empty()) return;
-    const int ultima = partida->orden().back();
-    if (ultima > 0 && UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->Anotar(ultima);
 }
 
 void CanvasUI::TexNuBolasReinicio() {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -77,6 +79,22 @@ const historia::Partida* HistorialPartidas::Elegida() const {
     return elegida >= 0 && elegida < static_cast<int>(partidas.size())
                ? &partidas[static_cast<size_t>(elegida)]
                : nullptr;
+}
+
+HistorialPartidas::~HistorialPartidas() {
+    if (partida) partida->Baja(diario_);
+}
+
+void HistorialPartidas::Start() {
+    // A game that ends or is left while the list is open joins it at once.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            const bool escrita = e.que == juego::Suceso::Terminada || e.que == juego::Suceso::Vertida;
+            if (!escrita || e.repetido || !panelHistorial->activeSelf() || elegida >= 0) return;
+            partidas = historia::Lista(store());
+            MostrarLista();
+        },
+        eng::LifeOf(*this));
 }
 
 int HistorialPartidas::Idioma() const {
@@ -226,6 +244,7 @@ void HistorialPartidas::Register(reg::Registry& r) {
         return out;
     };
     r.Class<HistorialPartidas>("HistorialPartidas")
+        .Modelo("partida", &HistorialPartidas::partida)
         .Ref("scrTablero", &HistorialPartidas::scrTablero)
         .Ref("panelHistorial", &HistorialPartidas::panelHistorial)
         .Ref("vistaLista", &HistorialPartidas::vistaLista)

@@ -207,7 +207,7 @@ void Tablero::BuscarLaImagen(std::string numero) {
 void Tablero::EnBombo(int n) {
     if (eng::Object* ranura = Ranura(n))
         if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
-    keys::SetInt(store(), keys::NumerosBombo, n, static_cast<int>(keys::Estado::EnBombo));
+    partida->EnBombo(n);
 }
 
 void Tablero::EnJuego(int n) {

@@ -11,6 +11,7 @@
 #include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -29,10 +30,18 @@ void MoverX(eng::Image* img, float x) {
 
 UltimasDiezBolas::~UltimasDiezBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void UltimasDiezBolas::Start() {
     instancia = this;
+    // The ball just drawn takes its place in the stored row now, not when it lands: a game closed
+    // while it is on show or in flight keeps it there.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido && e.bola.numero > 0) Anotar(e.bola.numero);
+        },
+        eng::LifeOf(*this));
     pararFor = 0;
     recuperarOn = true;
     texUltimas = keys::GetInt(store(), keys::SaveTexUltimas);

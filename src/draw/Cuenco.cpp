@@ -200,13 +200,11 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
     // Called, counted and shown only once stored as drawn.
     if (!partida->Sacar(NumeroBola::De(ball))) return;
     atrapada_ = partida->ultima();
-    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(std::to_string(atrapada_.numero));
     moveBola = &ball.transform();
     contactoOn = false;
     enCuenco_ = true;
     captura_ = time().time;
     cara_ = ball.transform().rotation();
-    if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
     StartRoutine(RetardoMueveCamara());
 }
 

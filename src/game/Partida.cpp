@@ -14,7 +14,19 @@ constexpr int kEnBombo = static_cast<int>(keys::Estado::EnBombo);
 constexpr int kSacada = static_cast<int>(keys::Estado::Sacada);
 }  // namespace
 
-Partida::Partida(eng::Store& store) : store_(&store) {}
+Partida::Partida(eng::Store& store)
+    : store_(&store), estados_(static_cast<std::size_t>(keys::NumerosBombo.last) + 1, keys::Estado::Fuera) {}
+
+keys::Estado Partida::estado(int n) const {
+    return n >= 0 && n < static_cast<int>(estados_.size()) ? estados_[static_cast<std::size_t>(n)]
+                                                           : keys::Estado::Fuera;
+}
+
+void Partida::EnBombo(int n) {
+    keys::SetInt(*store_, keys::NumerosBombo, n, kEnBombo);
+    if (n >= 0 && n < static_cast<int>(estados_.size()))
+        estados_[static_cast<std::size_t>(n)] = keys::Estado::EnBombo;
+}
 
 void Partida::LeerTipo() {
     tipo_ = static_cast<TipoBolas>(keys::GetInt(*store_, keys::TipoBolas));
@@ -31,6 +43,7 @@ void Partida::Nueva(int ranuras) {
     historia::Cierra(s);
     keys::SetInt(s, keys::GuardarPartida, 0);
     for (int i = 0; i <= ranuras; ++i) keys::SetInt(s, keys::NumerosBombo, i, 0);
+    std::fill(estados_.begin(), estados_.end(), keys::Estado::Fuera);
     sacadas_ = 0;
     quedan_ = 1;
     orden_.clear();
@@ -101,6 +114,8 @@ bool Partida::Sacar(int numero) {
     ++sacadas_;
     --quedan_;
     orden_.push_back(numero);
+    if (numero >= 0 && numero < static_cast<int>(estados_.size()))
+        estados_[static_cast<std::size_t>(numero)] = keys::Estado::Sacada;
     ultima_ = BolaDe(numero);
     if (limiteActivo_) --restantes_;
     keys::SetInt(s, keys::BolasAnSalido, sacadas_);
@@ -126,6 +141,7 @@ void Partida::Reiniciar() {
     ultima_ = {};
     fin_ = Fin::Reiniciada;
     mezclando_ = false;
+    std::fill(estados_.begin(), estados_.end(), keys::Estado::Fuera);
     if (limiteActivo_) restantes_ = limite_;
     Contar({.que = Suceso::Reiniciada});
 }
@@ -137,9 +153,10 @@ void Partida::Recuperar() {
     // follow them.
     int sacadas = 0, enBombo = 0;
     for (int n = 0; n <= keys::NumerosBombo.last; ++n) {
-        const int estado = keys::GetInt(s, keys::NumerosBombo, n);
-        sacadas += estado == kSacada;
-        enBombo += estado == kEnBombo;
+        const keys::Estado estado = keys::GetEstado(s, n);
+        estados_[static_cast<std::size_t>(n)] = estado;
+        sacadas += estado == keys::Estado::Sacada;
+        enBombo += estado == keys::Estado::EnBombo;
     }
     if (keys::GetInt(s, keys::BolasAnSalido) != sacadas) keys::SetInt(s, keys::BolasAnSalido, sacadas);
     if (keys::GetInt(s, keys::BolasParaterminar) != enBombo)

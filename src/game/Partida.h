@@ -111,6 +111,8 @@ public:
     // The pouring is over with `bolas` balls in the drum: the game counts down from them. `semilla`
     // is the seed of the run it starts in.
     void Llena(int bolas, std::uint64_t semilla);
+    // Ball n has fallen into the drum (or is laid out there): stored so.
+    void EnBombo(int n);
     // The first ball has passed the nozzle: the game can be taken up again from now on.
     void Empezada();
     // The ball drawn into the bowl: stored as drawn, then counted. False, and nothing counted, when
@@ -128,6 +130,10 @@ public:
     const Bola& ultima() const { return ultima_; }
     // Where a card's caption comes from (the captions on screen); none: no caption.
     void Leyendas(std::function<std::string(int)> leyenda) { leyenda_ = std::move(leyenda); }
+
+    // Ball n's place in this game as the board shows it: out of play, in the drum, drawn. A restart
+    // puts every ball out of play, while the store keeps the game for the recover button.
+    keys::Estado estado(int n) const;
 
     int sacadas() const { return sacadas_; }
     // Balls left in the drum; 1 before the drum is filled, as the stored key has it.
@@ -194,6 +200,7 @@ private:
     int sacadas_ = 0;
     int quedan_ = 1;
     std::vector<int> orden_;
+    std::vector<keys::Estado> estados_;  // entry n is ball n's
     Bola ultima_;
     std::function<std::string(int)> leyenda_;
     Fin fin_ = Fin::Ninguno;

@@ -5,43 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/store/Store.h"
+#include "game/ConPartida.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
 
 namespace {
 
 using juego::Partida;
 
-class PartidaTest : public ::testing::Test {
+class PartidaTest : public game_test::ConPartida {
 protected:
-    void SetUp() override {
-        std::string error;
-        store = eng::Store::Open(dir.File("store.db"), &error);
-        ASSERT_TRUE(store) << error;
-        partida = std::make_unique<Partida>(*store);
-    }
-    // A new game of `bolas` balls poured into the drum, its first ball past the nozzle.
-    void Llena(int bolas) {
-        partida->Nueva(100);
-        partida->PonerBolas(bolas);
-        for (int n = 1; n <= bolas; ++n) {
-            keys::SetInt(*store, keys::NumerosBombo, n, 1);
-            partida->Vertida();
-        }
-        partida->Llena(bolas, 7);
-        partida->Empezada();
-    }
+    void Llena(int bolas) { Jugar(*partida, bolas); }
     int Clave(const keys::Key& k) { return keys::GetInt(*store, k); }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<eng::Store> store;
-    std::unique_ptr<Partida> partida;
 };
 
 TEST_F(PartidaTest, CountsEachDrawnBallAndEndsWithTheLastStoringEveryStep) {
