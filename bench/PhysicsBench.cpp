@@ -45,6 +45,26 @@ int Contacts(const btCollisionWorld& w) {
     return n;
 }
 
+// Points of the convex hulls in the world, compounds' children included.
+int HullPoints(const btCollisionShape* shape) {
+    if (const auto* hull = dynamic_cast<const btConvexHullShape*>(shape)) return hull->getNumPoints();
+    int n = 0;
+    if (const auto* compound = dynamic_cast<const btCompoundShape*>(shape))
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) n += HullPoints(compound->getChildShape(i));
+    return n;
+}
+
+// The world's hull points and its static solids (the cage's tiles among them).
+void CountShapes(const btCollisionWorld& w, int* hullPoints, int* staticSolids) {
+    *hullPoints = *staticSolids = 0;
+    const btCollisionObjectArray& all = w.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i) {
+        *hullPoints += HullPoints(all[i]->getCollisionShape());
+        *staticSolids += all[i]->isStaticObject() &&
+                         !(all[i]->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+}
+
 // The "juego" scene with 100 balls laid in the drum and the paddles turning as in a draw (the lap
 // counter is not armed, so they never stop).
 struct GameRig {
@@ -109,8 +129,9 @@ public:
         dispatcher_ = std::make_unique<eng::physics::Dispatcher>(config_.get());
         btVector3 lo, hi;
         src.getBroadphase()->getBroadphaseAabb(lo, hi);
+        // The game's sweep keeps no tree for ray tests.
         if (!today && dynamic_cast<const btAxisSweep3*>(src.getBroadphase()))
-            broadphase_ = std::make_unique<btAxisSweep3>(lo, hi);
+            broadphase_ = std::make_unique<btAxisSweep3>(lo, hi, 16384, nullptr, true);
         else
             broadphase_ = std::make_unique<btDbvtBroadphase>();
         world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), &solver_,
@@ -264,7 +285,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["contacts"] = contactsGame / n;
     state.counters["contacts_raw"] = contactsRaw / n;
     state.counters["contacts_before"] = contactsToday / n;
-    state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.45");
+    int hullPoints = 0, staticSolids = 0;
+    CountShapes(rig.physics().bullet(), &hullPoints, &staticSolids);
+    state.counters["hull_points"] = hullPoints;
+    state.counters["static_solids"] = staticSolids;
+    state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.42");
 }
 BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -24,8 +24,10 @@ namespace physics {
 
 using Kind = PhysicsProxy::Kind;
 
-inline constexpr float kMinSize = 1e-4f;      // shapes never shrink to nothing
-inline constexpr float kHullMargin = 0.005f;  // Bullet's 0.04 would fatten a hull by 40% of a ball's radius
+inline constexpr float kMinSize = 1e-4f;  // shapes never shrink to nothing
+inline constexpr float kHullMargin = 0.005f;
+inline constexpr float kSamePoint = 1e-5f;    // hull points closer than this are one  // Bullet's 0.04 would
+                                              // fatten a hull by 40% of a ball's radius
 inline constexpr float kSleepLinear = 0.05f;  // unless set: a slowly rolling ball stays awake
 inline constexpr float kSleepAngular = 0.1f;
 inline constexpr float kMaxRay = 1e6f;

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "support/TestEngine.h"
@@ -450,6 +452,32 @@ TEST(PhysicsRaycast, HitsTheNearestSolidColliderAndIgnoresTriggers) {
     EXPECT_EQ(hit.collider, s.Find("set/blade2")->Get<Collider>());
 }
 
+// A convex mesh collides as its hull, which holds each corner once however many faces share it
+// and however little the copies differ.
+TEST(PhysicsShapes, HullHoldsEachCornerOnce) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        auto mesh = eng::meshes::Box({2, 0.2f, 2})->ToTriangleMesh();
+        const std::size_t corners = mesh->vertices.size();
+        for (std::size_t i = 0; i < corners; ++i)
+            mesh->vertices.push_back(mesh->vertices[i] + Vec3{1e-6f, 0, 0});
+        auto& hull = s.Create("block").Add<eng::MeshCollider>();
+        hull.SetMesh(mesh);
+        hull.SetConvex(true);
+        Ball(s, "ball", {0.85f, 0.5f, 0.85f});
+    });
+    t.RunFor(1.5);
+    const btCollisionObjectArray& all = s.System<eng::PhysicsWorld>().bullet().getCollisionObjectArray();
+    int hulls = 0;
+    for (int i = 0; i < all.size(); ++i)
+        if (const auto* h = dynamic_cast<const btConvexHullShape*>(all[i]->getCollisionShape())) {
+            ++hulls;
+            EXPECT_EQ(h->getNumPoints(), 8);
+        }
+    EXPECT_EQ(hulls, 1);
+    EXPECT_NEAR(Pos(s, "ball").y, 0.2f, 0.01f) << "resting on the block's top, near its corner";
+}
+
 // The broadphase's bounds, set after bodies are in, keep every pair: inside and outside them.
 TEST(PhysicsWorldSettings, BoundsSetLateKeepWhatCollidesInsideAndOutside) {
     TestEngine t;
@@ -465,6 +493,11 @@ TEST(PhysicsWorldSettings, BoundsSetLateKeepWhatCollidesInsideAndOutside) {
     for (const char* name : {"ball", "farBall"}) {
         EXPECT_NEAR(Pos(s, name).y, 0.1f, 0.01f) << name;
         EXPECT_EQ(Heard(s, name).Count("enter"), 1) << name;
+        // A ray from above finds the ball, inside the bounds and outside them.
+        eng::RaycastHit hit;
+        ASSERT_TRUE(s.System<eng::PhysicsWorld>().Raycast(Pos(s, name) + Vec3{0, 2, 0}, {0, -1, 0}, 5, &hit))
+            << name;
+        EXPECT_EQ(hit.collider, s.Find(name)->Get<Collider>()) << name;
     }
 }
 
