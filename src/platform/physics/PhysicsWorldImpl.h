@@ -170,6 +170,9 @@ struct PhysicsWorld::Impl {
 
     void Sync();
     void SyncCollider(Collider::State& c, bool rescan, bool recheck);
+    bool Reshape(Collider::State& c);
+    void SyncPose(Collider::State& c, std::uint64_t version);
+    void SyncMaterial(Collider::State& c);
     void SyncBody(Rigidbody::State& b);
     void TakeMoves(Rigidbody::State& b);
     bool BuildShape(Collider::State& c);
@@ -178,6 +181,9 @@ struct PhysicsWorld::Impl {
     void TakeOut(Collider::State& c);
     void TakeOut(Rigidbody::State& b);
     void Rebuild(Rigidbody::State& b);
+    btCollisionShape* BodyShape(Rigidbody::State& b);
+    void SetMotion(Rigidbody::State& b, bool kinematic);
+    void TakeSettings(Rigidbody::State& b);
     void Teleport(Rigidbody::State& b, const btTransform& t);
     void ForgetPairs(std::uint32_t id);
     void WakeTouching(std::uint32_t id);
