@@ -98,6 +98,13 @@ void Bombo::BomboDesActivo() {
         if (auto* s = Sonido()) s->Stop();
     }
     PalasEnReposo();
+    StartRoutine(AbreEnReposo());
+}
+
+// The pull-out opens, and the nozzle's wait starts, once the paddles stand at rest, as they would
+// have the moment they jumped there.
+eng::Routine Bombo::AbreEnReposo() {
+    while (aReposo) co_await eng::Wait(0);
     AbreToberaTapa();
     StartRoutine(RetardoEsperaBola());
 }

@@ -63,5 +63,6 @@ private:
     void NuevasVueltas();
     void PalasEnReposo();
     bool GiraAReposo();
+    eng::Routine AbreEnReposo();
     eng::AudioSource* Sonido() const;
 };

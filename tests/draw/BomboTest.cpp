@@ -79,19 +79,20 @@ TEST_F(BomboTest, PaddlesTurnByTheirSpinsAndSnapBackWhenStopped) {
     ASSERT_EQ(Plays("fx/bombo").size(), 1u);
     EXPECT_FLOAT_EQ(Plays("fx/bombo")[0].volume, kFx);
 
-    // The sets turn back the way they came, a few degrees a step, and stay at rest.
+    // The sets turn back the way they came, a few degrees a step, and stay at rest; then the
+    // pull-out opens.
     rig.bombo->BomboDesActivo();
     EXPECT_FALSE(rig.bombo->bomboOn);
     EXPECT_FALSE(Sonido()->isPlaying());
+    EXPECT_FALSE(rig.bombo->sacaBolas->enabled());
+    EXPECT_GE(StepsToRest(11), 8);
     EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
-    const int back = StepsToRest(11);
-    EXPECT_GE(back, 8);
     Steps(10);
     EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
     EXPECT_NEAR(Yaw(rig.palasInte), 0, 1e-3f);
 
-    // No ball at the nozzle after a second: the inner set pushes alone until one arrives.
-    Steps(51 - 10 - back);
+    // No ball at the nozzle a second after: the inner set pushes alone until one arrives.
+    Steps(41);
     EXPECT_EQ(rig.bombo->espera, 1);
     const float desde = Yaw(rig.palasInte);
     Steps(5);
@@ -185,11 +186,11 @@ TEST_F(BomboTest, EndlessModeComesOnlyWhenTheSettingsClose) {
     rig.bombo->BomboDesActivo();
     EXPECT_TRUE(rig.bombo->bomboOn);
     EXPECT_TRUE(Sonido()->isPlaying());
+    StepsToRest(5);
     EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
-    const int back = StepsToRest(5);
     Steps(5);
     EXPECT_NEAR(Yaw(rig.palas), r * kDt * 5, 0.05f);
-    Steps(46 - back);
+    Steps(46);
     ASSERT_EQ(rig.bombo->espera, 1);
     const float desde = Yaw(rig.palasInte);
     Steps(2);
