@@ -1,9 +1,11 @@
-// The paddles sent back to rest from wherever a mix leaves them, again and again under harsh spins
-// with a full drum: no ball is ever pushed out through the wall.
+// The drum's cage and paddles under real physics: the paddles sent back to rest from wherever a
+// mix leaves them, again and again under harsh spins with a full drum, push no ball out through the
+// wall; and the last balls of a game find the pull-out as soon as a full drum's do.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
@@ -107,5 +110,27 @@ INSTANTIATE_TEST_SUITE_P(Drum, SnapToRest,
                              return std::string(kSpins[std::get<0>(info.param)].name) + "_part" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// Few balls left ride the floor's ring round to the pull-out: a floor of flat tiles too wide held a
+// lone ball off it for over a minute.
+TEST(DrumFloor, TheLastBallsAreDrawnAsSoonAsTheFirst) {
+    for (std::uint64_t seed = 1; seed <= 48; ++seed) {
+        testing_support::TestEngine t(seed);
+        std::ostringstream log;
+        ASSERT_EQ(scenes::RunDemo(t.engine(), 4, log), 0) << log.str();
+        std::istringstream in(log.str());
+        int draw = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t open = line.rfind(" (");
+            if (line.rfind("draw ", 0) != 0 || open == std::string::npos) continue;
+            const float seconds = std::stof(line.substr(open + 2));
+            // The first draw waits for the mixing of the set just poured in.
+            if (++draw > 1) {
+                EXPECT_LT(seconds, 12) << "seed " << seed << ": " << line;
+            }
+        }
+        EXPECT_EQ(draw, 4) << log.str();
+    }
+}
 
 }  // namespace
