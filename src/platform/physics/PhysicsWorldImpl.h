@@ -142,6 +142,23 @@ struct Pair {
     bool touching;  // some point at distance <= 0, not only within the stay distance
 };
 
+// Where each pair stands in a list, found by its key: open addressing over a power of two of
+// slots, so a step's pairs are matched with the last step's without sorting them all.
+class PairIndex {
+public:
+    // Empties the index for a list of up to n pairs.
+    void Clear(std::size_t n);
+    // The place of `key` in `pairs`, or -1 when it is not there.
+    int Find(const std::vector<Pair>& pairs, std::uint64_t key) const;
+    // Records `pairs[place]`, whose key is not in the index yet.
+    void Add(const std::vector<Pair>& pairs, std::uint32_t place);
+
+private:
+    std::size_t Slot(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift_; }
+    std::vector<std::uint32_t> slots_;  // a place plus one; 0 is empty
+    int shift_ = 64;
+};
+
 struct Event {
     Collider* a;
     Collider* b;
@@ -225,8 +242,13 @@ struct PhysicsWorld::Impl {
         std::shared_ptr<const TriangleMesh> mesh;
     };
     std::vector<Retired> retired;
-    std::vector<Pair> prev;  // last step's touching pairs, sorted by key
+    std::vector<Pair> prev;  // last step's touching pairs
     std::vector<Pair> cur;
+    // Diff's scratch: each pair once, the indexes of this step's and the last step's, the pairs
+    // that entered or left.
+    std::vector<Pair> seen;
+    physics::PairIndex curIndex, prevIndex;
+    std::vector<Pair> changed;
     std::vector<Event> events;
     std::vector<Component*> scratch;
 };

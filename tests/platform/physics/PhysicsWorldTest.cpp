@@ -112,6 +112,42 @@ TEST(PhysicsTriggers, BallFallingThroughGivesOneEnterAndOneExitOnBothSides) {
     }
 }
 
+// A step tells its exits first, then its enters, each in the order the colliders came into the
+// world: of balls reaching a trigger together the first made is told first, and a ball passing from
+// one trigger to the next hears it leave the first before it enters the second.
+TEST(PhysicsTriggers, AStepTellsExitsFirstThenInTheOrderTheCollidersCameIn) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        Box(s, "zone", {0, 0, 0}, {2, 2, 2}, true);
+        Box(s, "next", {5, 0, 0}, {2, 2, 2}, true);
+        // The balls' bodies are made in the opposite order to their colliders, so Bullet meets
+        // them in an order of its own.
+        for (int i = 0; i < 5; ++i) {
+            Object& o = s.Create("b" + std::to_string(i));
+            o.transform().SetLocalPosition({-5, 3.0f * i, 0});
+            o.Add<SphereCollider>().SetRadius(0.1f);
+            o.Add<Recorder>();
+        }
+        for (int i = 4; i >= 0; --i) s.Find("b" + std::to_string(i))->Add<Rigidbody>().SetUseGravity(false);
+    });
+    t.Frames(1);
+    for (int i = 4; i >= 0; --i)
+        s.Find("b" + std::to_string(i))->transform().SetPosition({0.4f * (i - 2), 0, 0});
+    t.RunFor(0.05);
+    const Log& zone = Heard(s, "zone");
+    ASSERT_EQ(zone.heard.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(zone.heard[i].other, "b" + std::to_string(i));
+
+    s.Find("b2")->transform().SetPosition({5, 0, 0});
+    t.RunFor(0.05);
+    const Log& ball = Heard(s, "b2");
+    ASSERT_EQ(ball.heard.size(), 3u);
+    EXPECT_EQ(ball.heard[1].what, "trigger-exit");
+    EXPECT_EQ(ball.heard[1].other, "zone");
+    EXPECT_EQ(ball.heard[2].what, "trigger-enter");
+    EXPECT_EQ(ball.heard[2].other, "next");
+}
+
 // Which overlapping pairs report, by what each side is.
 TEST(PhysicsTriggers, WhichPairsReport) {
     enum class Side { StaticSolid, StaticTrigger, KinematicSolid, KinematicTrigger, DynamicSolid };
