@@ -101,8 +101,8 @@ void Bombo::BomboDesActivo() {
     StartRoutine(AbreEnReposo());
 }
 
-// The pull-out opens, and the nozzle's wait starts, once the paddles stand at rest, as they would
-// have the moment they jumped there.
+// The pull-out opens, and the nozzle's wait starts, only once the paddles stand at rest: a blade
+// still turning back would sweep a ball onto it.
 eng::Routine Bombo::AbreEnReposo() {
     while (aReposo) co_await eng::Wait(0);
     AbreToberaTapa();

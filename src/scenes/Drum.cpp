@@ -40,9 +40,9 @@ constexpr float kArmReach = 1.25f;
 // The wall is tiled in bands of latitude; tiles overlap their neighbours through the whole
 // thickness so no seam is left for a ball. The floor is tiled finer, so it stays round and a lone
 // ball rolls in to the paddles' hub and round the ring of the pull-out. Above the floor's bands
-// the tiles are 18 degrees tall and about 0.45 wide, so the seams between their flat faces lie
-// 1.519 from the centre, just outside the glass: the fewer tiles, the cheaper each step, but twice
-// as wide let balls out when the paddles turn back to rest.
+// the tiles are 18 degrees tall and about 0.45 wide: the fewer tiles, the cheaper each step. The
+// seams between their flat faces lie within 1.519 of the centre, so a ball pressed into one stands
+// at most 7 mm past the glass (1.51), too little to see; wider tiles would show.
 constexpr float kBandEdges[] = {0, 4, 8, 12, 24, 36, 54, 72, 90, 108, 126, 144, 162, 180};
 constexpr int kBands = sizeof(kBandEdges) / sizeof(kBandEdges[0]) - 1;
 constexpr float kFloorTo = 36;  // the floor's bands end here

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "draw/Bombo.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -32,11 +31,11 @@ constexpr Spins kSpins[] = {{"Outer120Inner180", 120, -180}, {"Both150", 150, -1
 constexpr int kSnaps = 5000;
 constexpr int kParts = 4;
 
-// Degrees a set stands turned from the nearest of its rest angles (it repeats every 120).
+// Degrees a set stands turned from the nearest of its rest angles.
 float FromRest(const eng::Transform& t) {
     const eng::Vec3 f = t.localRotation() * eng::Vec3::Forward();
     const float yaw = std::atan2(f.x, f.z) * eng::kRad2Deg;
-    return yaw - 120 * std::round(yaw / 120);
+    return yaw - Bombo::kReposoCada * std::round(yaw / Bombo::kReposoCada);
 }
 
 class SnapToRest : public ::testing::TestWithParam<std::tuple<int, int>> {
@@ -46,6 +45,7 @@ protected:
         t.engine().LoadScene("juego");
         t.Frames(1);
         balls = scenes::LayBallsInDrum(t.scene(), 100);
+        out.assign(balls.size(), false);
         bombo = t.scene().FindComponent<Bombo>();
         ASSERT_NE(bombo, nullptr);
         t.RunFor(1);  // the balls settle
@@ -74,7 +74,7 @@ protected:
     testing_support::TestEngine t;
     std::vector<eng::Object*> balls;
     Bombo* bombo = nullptr;
-    std::vector<bool> out = std::vector<bool>(100);
+    std::vector<bool> out;  // each ball outside the drum after the last step
     int escapes = 0;
     std::string report;
 };
@@ -85,7 +85,7 @@ TEST_P(SnapToRest, NoBallLeavesTheDrum) {
     bombo->rRotacion = {0, s.palas, 0};
     bombo->rRotacion1 = {0, s.palasInte, 0};
     std::mt19937 pick(static_cast<unsigned>(1000 * which + part));
-    // A mix of 1 to 50 steps leaves the sets anywhere in their 120 degrees.
+    // A mix of 1 to 50 steps leaves the sets anywhere between two of their rest angles.
     std::uniform_int_distribution<int> mix(1, 50);
     for (int snap = 0; snap < kSnaps / kParts; ++snap) {
         bombo->mezcla = static_cast<float>(mix(pick)) * t.engine().time().fixedDeltaTime - 1e-4f;
