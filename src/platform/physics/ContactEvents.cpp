@@ -128,25 +128,24 @@ void PairIndex::Add(const std::vector<Pair>& pairs, std::uint32_t place) {
 }
 
 void PhysicsWorld::Impl::Diff() {
+    prevIndex.Clear(prev.size());
+    for (std::size_t i = 0; i < prev.size(); ++i) prevIndex.Add(prev, static_cast<std::uint32_t>(i));
     // A pair seen in several substeps or points counts once: as first seen, touching if it ever was.
     seen.clear();
-    curIndex.Clear(cur.size());
+    seenIndex.Clear(cur.size());
     for (const Pair& p : cur) {
-        if (const int at = curIndex.Find(seen, p.key); at >= 0) {
+        if (const int at = seenIndex.Find(seen, p.key); at >= 0) {
             seen[static_cast<std::size_t>(at)].touching |= p.touching;
             continue;
         }
         seen.push_back(p);
-        curIndex.Add(seen, static_cast<std::uint32_t>(seen.size() - 1));
+        seenIndex.Add(seen, static_cast<std::uint32_t>(seen.size() - 1));
     }
-    prevIndex.Clear(prev.size());
-    for (std::size_t i = 0; i < prev.size(); ++i) prevIndex.Add(prev, static_cast<std::uint32_t>(i));
-    // A pair only near (not touching) stays in the set only if it was in it.
+    // A pair only near (not touching) stays in the set only if it was in it; so a pair of the last
+    // step stays exactly when it was seen again.
     cur.clear();
     for (const Pair& p : seen)
         if (p.touching || prevIndex.Find(prev, p.key) >= 0) cur.push_back(p);
-    curIndex.Clear(cur.size());
-    for (std::size_t i = 0; i < cur.size(); ++i) curIndex.Add(cur, static_cast<std::uint32_t>(i));
 
     // Exits first, then enters, each in the order of their keys: a ball leaving one trigger for the
     // next hears it in that order, and of two balls the one that came into the world first is told
@@ -161,7 +160,7 @@ void PhysicsWorld::Impl::Diff() {
             events.push_back({p.a->collider, p.b->collider, p.a->trigger, p.b->trigger, enter, p.point,
                               VelocityOf(*p.a), VelocityOf(*p.b)});
     };
-    tell(prev, curIndex, cur, false);
+    tell(prev, seenIndex, seen, false);
     tell(cur, prevIndex, prev, true);
     prev.swap(cur);
     cur.clear();
@@ -176,12 +175,16 @@ bool Usable(const Collider& c, bool trigger) {
 void PhysicsWorld::Impl::DeliverSide(const Event& e, Collider& self, bool selfTrigger, Collider& other,
                                      bool otherTrigger, Vec3 selfVel, Vec3 otherVel) {
     bool trigger = selfTrigger || otherTrigger;
+    if (!Usable(self, selfTrigger) || !Usable(other, otherTrigger)) return;
     scratch.clear();
     for (auto& comp : self.object().components()) scratch.push_back(comp.get());
+    bool told = false;
     for (Component* comp : scratch) {
         // A handler may switch either collider off or change it: nothing more is told then.
-        if (!Usable(self, selfTrigger) || !Usable(other, otherTrigger)) return;
+        if (told && (!Usable(self, selfTrigger) || !Usable(other, otherTrigger))) return;
+        told = false;
         if (!comp->isLive()) continue;
+        told = true;
         if (trigger) {
             if (e.enter)
                 comp->OnTriggerEnter(other);

@@ -244,10 +244,10 @@ struct PhysicsWorld::Impl {
     std::vector<Retired> retired;
     std::vector<Pair> prev;  // last step's touching pairs
     std::vector<Pair> cur;
-    // Diff's scratch: each pair once, the indexes of this step's and the last step's, the pairs
+    // Diff's scratch: each pair seen once, the indexes of those and of the last step's, the pairs
     // that entered or left.
     std::vector<Pair> seen;
-    physics::PairIndex curIndex, prevIndex;
+    physics::PairIndex seenIndex, prevIndex;
     std::vector<Pair> changed;
     std::vector<Event> events;
     std::vector<Component*> scratch;
