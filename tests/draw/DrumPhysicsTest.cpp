@@ -15,8 +15,8 @@
 #include "platform/scene/Scene.h"
 #include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
+#include "support/BallsInDrum.h"
 #include "support/TestEngine.h"
 
 namespace {
