@@ -66,7 +66,8 @@ if(MODE STREQUAL "files")
   if(desktop_out OR desktop_err)
     message(FATAL_ERROR "desktop-file-validate ${desktop}:\n${desktop_out}${desktop_err}")
   endif()
-  must(appstream ${APPSTREAMCLI} validate --no-net --pedantic ${metainfo})
+  # The whole tree: the metadata with the desktop entry and the icon it names.
+  must(appstream ${APPSTREAMCLI} validate-tree --no-net --pedantic ${WORK_DIR})
   # man prints the page's faults on its error output, and still succeeds.
   must(man ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80
        ${MAN} --warnings -E UTF-8 -l -Tutf8 -Z ${manpage})
