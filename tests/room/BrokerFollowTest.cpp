@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -180,6 +182,56 @@ TEST_F(BrokerFollow, ClaimsComeThroughTheRoomsChecksAndOnlyFromThePhonesOwnTopic
     EXPECT_EQ(answers[0].body, "{\"ok\":true,\"claim\":1}");
     EXPECT_NE(answers[1].body.find("not JSON"), std::string::npos) << answers[1].body;
     EXPECT_TRUE(rui.messages().empty());
+}
+
+TEST_F(BrokerFollow, ThePagesOwnClientFollowsOverWebSocketAndItsClaimIsAnswered) {
+    namespace fs = std::filesystem;
+    if (std::system("node --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
+    if (!fs::exists(BOMBO_SOURCE_DIR "/web/room/node_modules/mqtt"))
+        GTEST_SKIP() << "the page's mqtt package is not installed (web/room/vendor.sh)";
+    const std::string room = RoomName("page");
+    auto host = Host(room);
+    ASSERT_TRUE(host);
+    const room_test::FedGame game = room_test::Game75(9, 777);
+    // The page's phones join a game already under way: they start from the retained state.
+    host->Push(game.start);
+    for (std::size_t k = 0; k < 20; ++k) host->Push(game.balls[k]);
+    ASSERT_TRUE(room_test::Until([&] { return host->published() == game.balls[19].index; }));
+    const std::string command = "node " BOMBO_SOURCE_DIR "/tests/room/BrokerPage.mjs ws://127.0.0.1:" +
+                                std::to_string(broker_->wsPort()) + " " + room + " 3";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_TRUE(out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (std::size_t k = 20; k < game.balls.size(); ++k) {
+        host->Push(game.balls[k]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    host->Push(game.end);
+    std::vector<std::string> lines;
+    std::vector<eng::RoomClaim> claims;
+    char line[8192];
+    for (;;) {
+        for (eng::RoomClaim& c : host->TakeClaims()) claims.push_back(std::move(c));
+        if (!fgets(line, sizeof line, out)) break;
+        lines.emplace_back(line);
+    }
+    EXPECT_EQ(pclose(out), 0);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& l : lines) {
+        const std::optional<RoomJson> v = Json(l);
+        ASSERT_TRUE(v);
+        std::vector<int> balls;
+        for (const RoomJson& n : v->Find("balls")->items()) balls.push_back(static_cast<int>(n.number()));
+        EXPECT_EQ(balls, game.order) << l;
+        EXPECT_EQ(v->Find("states")->number(), 1) << l;
+        EXPECT_FALSE(v->Find("repeated")) << l;
+        EXPECT_TRUE(v->Find("answer")->Find("ok")->boolean()) << l;
+    }
+    EXPECT_TRUE(room_test::Until([&] {
+        for (eng::RoomClaim& c : host->TakeClaims()) claims.push_back(std::move(c));
+        return claims.size() == 3;
+    }));
+    for (const eng::RoomClaim& c : claims) EXPECT_EQ(c.from.rfind("mqtt:phone-", 0), 0u) << c.from;
 }
 
 TEST_F(BrokerFollow, AHostWithAWrongPasswordOrNoBrokerIsToldWhy) {
