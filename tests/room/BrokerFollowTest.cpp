@@ -234,6 +234,29 @@ TEST_F(BrokerFollow, ThePagesOwnClientFollowsOverWebSocketAndItsClaimIsAnswered)
     for (const eng::RoomClaim& c : claims) EXPECT_EQ(c.from.rfind("mqtt:phone-", 0), 0u) << c.from;
 }
 
+TEST_F(BrokerFollow, AfterTheBrokerRestartsTheHostConnectsAgainAndPublishesTheWholeState) {
+    const std::string room = RoomName("restart");
+    RoomBroker::Def d;
+    d.url = broker_->Url(room);
+    d.timeout = 1;
+    std::string why;
+    auto host = RoomBroker::Start(d, &why);
+    ASSERT_TRUE(host) << why;
+    const room_test::FedGame game = room_test::Game75(5, 99);
+    host->Push(game.start);
+    for (std::size_t k = 0; k < 30; ++k) host->Push(game.balls[k]);
+    ASSERT_TRUE(room_test::Until([&] { return host->published() == game.balls[29].index; }));
+    // The broker goes, losing the retained state, and comes back before the next ball.
+    ASSERT_TRUE(broker_->Restart());
+    auto late = Follower(room, "late");
+    const std::vector<int> first(game.order.begin(), game.order.begin() + 30);
+    EXPECT_TRUE(room_test::Until([&] { return Read(*late, room).balls == first; }))
+        << "the host did not publish its state again";
+    for (std::size_t k = 30; k < game.balls.size(); ++k) host->Push(game.balls[k]);
+    host->Push(game.end);
+    EXPECT_TRUE(room_test::Until([&] { return Read(*late, room).balls == game.order; }));
+}
+
 TEST_F(BrokerFollow, AHostWithAWrongPasswordOrNoBrokerIsToldWhy) {
     struct Case {
         std::string url, says;

@@ -75,39 +75,38 @@ public:
         std::ifstream in(shipped / "room.conf");
         std::stringstream conf;
         conf << in.rdbuf();
-        mqtt_ = FreePort();
-        ws_ = FreePort();
-        std::string text = std::regex_replace(conf.str(), std::regex("\nlistener 1883\n"),
-                                              "\nlistener " + std::to_string(mqtt_) + " 127.0.0.1\n");
-        text = std::regex_replace(text, std::regex("\nlistener 9001\n"),
-                                  "\nlistener " + std::to_string(ws_) + " 127.0.0.1\n");
-        std::ofstream(dir_ / "room.conf") << text;
+        conf_ = conf.str();
         const std::string passwd = std::string(kPasswd) + " -c -b " + (dir_ / "room.passwd").string() +
                                    " host " + kHostPassword + " >/dev/null 2>&1";
         if (std::system(passwd.c_str()) != 0) return;
         chmod((dir_ / "room.passwd").c_str(), 0644);
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(127);
-            const std::string log = (dir_ / "log.txt").string();
-            freopen(log.c_str(), "w", stderr);
-            freopen(log.c_str(), "a", stdout);
-            execl(kBinary, kBinary, "-c", "room.conf", static_cast<char*>(nullptr));
-            _exit(127);
+        // A free port may be taken again before mosquitto binds it (by any program's outgoing
+        // connection): then it exits, and new ports are tried.
+        for (int attempt = 0; attempt < 5 && !ready_; ++attempt) {
+            mqtt_ = FreePort();
+            ws_ = FreePort();
+            std::string text = std::regex_replace(conf_, std::regex("\nlistener 1883\n"),
+                                                  "\nlistener " + std::to_string(mqtt_) + " 127.0.0.1\n");
+            text = std::regex_replace(text, std::regex("\nlistener 9001\n"),
+                                      "\nlistener " + std::to_string(ws_) + " 127.0.0.1\n");
+            std::ofstream(dir_ / "room.conf") << text;
+            Spawn();
         }
-        ready_ = pid_ > 0 && Until([&] { return Listening(mqtt_) && Listening(ws_); }, 10);
     }
     ~Mosquitto() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        Stop();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
     Mosquitto(const Mosquitto&) = delete;
     Mosquitto& operator=(const Mosquitto&) = delete;
 
+    // Stopped and started again on the same ports, its retained messages lost.
+    bool Restart() {
+        Stop();
+        for (int attempt = 0; attempt < 5 && !ready_; ++attempt) Spawn();
+        return ready_;
+    }
     bool ready() const { return ready_; }
     int port() const { return mqtt_; }
     int wsPort() const { return ws_; }
@@ -116,7 +115,33 @@ public:
     }
 
 private:
+    void Spawn() {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (chdir(dir_.c_str()) != 0) _exit(127);
+            const std::string log = (dir_ / "log.txt").string();
+            if (!freopen(log.c_str(), "a", stderr) || !freopen(log.c_str(), "a", stdout)) _exit(127);
+            execl(kBinary, kBinary, "-c", "room.conf", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto exited = [&] {
+            if (pid_ <= 0 || waitpid(pid_, nullptr, WNOHANG) != pid_) return false;
+            pid_ = -1;
+            return true;
+        };
+        ready_ = pid_ > 0 && Until([&] { return exited() || (Listening(mqtt_) && Listening(ws_)); }, 10) &&
+                 pid_ > 0;
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        ready_ = false;
+    }
+
     std::filesystem::path dir_;
+    std::string conf_;  // the shipped configuration
     int mqtt_ = 0, ws_ = 0;
     pid_t pid_ = -1;
     bool ready_ = false;

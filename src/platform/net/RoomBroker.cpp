@@ -132,6 +132,8 @@ bool RoomBroker::Connect(std::string* why) {
     if (!url_.user.empty()) o.username = url_.user.c_str();
     if (!url_.password.empty()) o.password = url_.password.c_str();
     const std::string where = "room broker: " + url_.host + ":" + std::to_string(url_.port) + ": ";
+    // A publish that timed out may have left the old connection half open.
+    if (MQTTClient_isConnected(Client(client_))) MQTTClient_disconnect(Client(client_), 0);
     if (const int rc = MQTTClient_connect(Client(client_), &o); rc != MQTTCLIENT_SUCCESS) {
         *why = where + Reason(rc);
         return false;
