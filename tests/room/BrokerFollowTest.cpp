@@ -257,6 +257,23 @@ TEST_F(BrokerFollow, AfterTheBrokerRestartsTheHostConnectsAgainAndPublishesTheWh
     EXPECT_TRUE(room_test::Until([&] { return Read(*late, room).balls == game.order; }));
 }
 
+TEST_F(BrokerFollow, ANewHostClearsTheStateAnEarlierOneLeft) {
+    const std::string room = RoomName("again");
+    const room_test::FedGame game = room_test::Game75(3, 1);
+    {
+        auto old = Host(room);
+        ASSERT_TRUE(old);
+        old->Push(game.start);
+        old->Push(game.balls[0]);
+        ASSERT_TRUE(room_test::Until([&] { return old->published() == game.balls[0].index; }));
+    }
+    auto host = Host(room);
+    ASSERT_TRUE(host);
+    auto phone = Follower(room, "phone");
+    ASSERT_TRUE(room_test::Until([&] { return Read(*phone, room).states == 1; }));
+    EXPECT_TRUE(Read(*phone, room).balls.empty()) << "a phone was shown the last game";
+}
+
 TEST_F(BrokerFollow, AHostWithAWrongPasswordOrNoBrokerIsToldWhy) {
     struct Case {
         std::string url, says;

@@ -11,6 +11,9 @@ namespace eng {
 
 namespace {
 
+// Answers to claims waiting for the broker.
+constexpr std::size_t kAnswers = 256;
+
 MQTTClient Client(void* c) {
     return static_cast<MQTTClient>(c);
 }
@@ -119,6 +122,11 @@ std::unique_ptr<RoomBroker> RoomBroker::Start(const Def& def, std::string* why) 
     b->client_ = c;
     MQTTClient_setCallbacks(c, b.get(), &Callbacks::Lost, &Callbacks::Message, &Callbacks::Delivered);
     if (!b->Connect(why)) return nullptr;
+    // The room starts empty, before a phone can be shown what an earlier host left retained.
+    if (!b->Flush()) {
+        *why = "room broker: " + server + ": the broker did not take the room's state";
+        return nullptr;
+    }
     RoomBroker* r = b.get();
     b->worker_ = std::thread([r] { r->Run(); });
     return b;
@@ -250,8 +258,9 @@ void RoomBroker::Arrived(const std::string& topic, std::string payload) {
     const RoomClaims::Answer a =
         claims_.Offer("mqtt:" + phone, payload, log_.LastIndex(), std::chrono::steady_clock::now());
     {
+        // A crowd of phones claiming faster than the broker takes the answers: the rest go unanswered.
         std::lock_guard lock(m_);
-        answers_.emplace_back(Topic("answers/" + phone), a.body);
+        if (answers_.size() < kAnswers) answers_.emplace_back(Topic("answers/" + phone), a.body);
     }
     wake_.notify_one();
 }

@@ -50,7 +50,8 @@ public:
 
     // The url's parts; false, with the reason in *why, when it is not such an address.
     static bool ParseUrl(const std::string& text, Url* url, std::string* why);
-    // Connected to the broker and subscribed to the room's claims; nothing, with the reason in *why,
+    // Connected to the broker, subscribed to the room's claims, the room's state published empty
+    // (what an earlier host left retained is not this game); nothing, with the reason in *why,
     // when the url is wrong, the broker cannot be reached or refuses the host.
     static std::unique_ptr<RoomBroker> Start(const Def& def, std::string* why);
     ~RoomBroker() override;
@@ -93,7 +94,7 @@ private:
     // The room's thread only: what the log holds that the broker has not confirmed.
     std::int64_t logged_ = -1;
     std::deque<std::string> unsent_;
-    bool stateDue_ = false;
+    bool stateDue_ = true;
     std::mutex m_;  // guards wakes_, answers_ and delivered_; the room's thread waits on wake_ under it
     std::condition_variable wake_;
     std::uint64_t wakes_ = 0;
