@@ -74,7 +74,8 @@ protected:
     void SetUp() override {
         if (!Mosquitto::Installed()) GTEST_SKIP() << "mosquitto is not installed (apt-get install mosquitto)";
         broker_ = std::make_unique<Mosquitto>();
-        ASSERT_TRUE(broker_->ready()) << "mosquitto did not start on 127.0.0.1:" << broker_->port();
+        ASSERT_TRUE(broker_->ready()) << "mosquitto did not start on 127.0.0.1:" << broker_->port() << ":\n"
+                                      << broker_->log();
     }
     std::unique_ptr<RoomBroker> Host(const std::string& room) {
         RoomBroker::Def d;
@@ -257,7 +258,7 @@ TEST_F(BrokerFollow, AfterTheBrokerRestartsTheHostConnectsAgainAndPublishesTheWh
     EXPECT_TRUE(room_test::Until([&] { return Read(*late, room).balls == game.order; }));
 }
 
-TEST_F(BrokerFollow, ANewHostClearsTheStateAnEarlierOneLeft) {
+TEST_F(BrokerFollow, ANewHostClearsTheStateAnEarlierOneLeftAndAClosingOneSendsWhatItHad) {
     const std::string room = RoomName("again");
     const room_test::FedGame game = room_test::Game75(3, 1);
     {
@@ -272,6 +273,13 @@ TEST_F(BrokerFollow, ANewHostClearsTheStateAnEarlierOneLeft) {
     auto phone = Follower(room, "phone");
     ASSERT_TRUE(room_test::Until([&] { return Read(*phone, room).states == 1; }));
     EXPECT_TRUE(Read(*phone, room).balls.empty()) << "a phone was shown the last game";
+    // A host that closes the moment the game ends still tells the phones.
+    host->Push(game.start);
+    host->Push(game.balls[0]);
+    host->Push(game.end);
+    host.reset();
+    EXPECT_TRUE(room_test::Until([&] { return Read(*phone, room).indices.size() == 3; }));
+    EXPECT_EQ(Read(*phone, room).balls, std::vector<int>{game.order[0]});
 }
 
 TEST_F(BrokerFollow, AHostWithAWrongPasswordOrNoBrokerIsToldWhy) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,16 +24,24 @@
 
 namespace room_test {
 
+// A port no one listens on, below the range the system gives outgoing connections, so that a
+// crowd of them (another test's) cannot take it before mosquitto binds it.
 inline int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0;
-    close(fd);
-    return ok ? ntohs(a.sin_port) : 0;
+    static std::mt19937 pick(
+        static_cast<unsigned>(getpid()) * 7919u +
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = std::uniform_int_distribution<int>(20000, 32000)(pick);
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (ok) return port;
+    }
+    return 0;
 }
 
 inline bool Listening(int port) {
@@ -108,6 +117,13 @@ public:
         return ready_;
     }
     bool ready() const { return ready_; }
+    // What mosquitto said, for a test that failed to start it.
+    std::string log() const {
+        std::ifstream in(dir_ / "log.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     int port() const { return mqtt_; }
     int wsPort() const { return ws_; }
     std::string Url(const std::string& room, const std::string& password = kHostPassword) const {

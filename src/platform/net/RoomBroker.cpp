@@ -157,6 +157,7 @@ bool RoomBroker::Connect(std::string* why) {
 }
 
 RoomBroker::~RoomBroker() {
+    SendHeld();
     stopping_ = true;
     Wake();
     if (worker_.joinable()) worker_.join();
@@ -186,7 +187,8 @@ bool RoomBroker::Publish(const std::string& topic, const std::string& payload, b
     // paho's own wait polls in tenths of a second; its delivery callback tells at once.
     std::unique_lock lock(m_);
     const bool done = wake_.wait_for(lock, std::chrono::duration<double>(def_.timeout), [&] {
-        return lost_ || std::find(delivered_.begin(), delivered_.end(), token) != delivered_.end();
+        return lost_ || stopping_ ||
+               std::find(delivered_.begin(), delivered_.end(), token) != delivered_.end();
     });
     const bool ok = done && !lost_;
     delivered_.clear();
@@ -214,20 +216,23 @@ bool RoomBroker::Flush() {
     return true;
 }
 
+void RoomBroker::Drain(std::vector<RoomEvent>* got) {
+    got->clear();
+    if (!queue_.PopAll(got)) return;
+    log_.Append(*got);
+    for (std::string& e : Data(log_.Next(&logged_, std::chrono::milliseconds(0))))
+        unsent_.push_back(std::move(e));
+    // While the broker is away, the oldest go: the state holds them for every phone.
+    while (unsent_.size() > def_.unsent) unsent_.pop_front();
+    stateDue_ = true;
+}
+
 void RoomBroker::Run() {
     std::vector<RoomEvent> got;
     auto retry = std::chrono::milliseconds(100);
     std::uint64_t seen = 0;
     while (!stopping_) {
-        got.clear();
-        if (queue_.PopAll(&got)) {
-            log_.Append(got);
-            for (std::string& e : Data(log_.Next(&logged_, std::chrono::milliseconds(0))))
-                unsent_.push_back(std::move(e));
-            // While the broker is away, the oldest go: the state holds them for every phone.
-            while (unsent_.size() > def_.unsent) unsent_.pop_front();
-            stateDue_ = true;
-        }
+        Drain(&got);
         std::string why;
         if (lost_) {
             if (!Connect(&why)) {
@@ -249,6 +254,9 @@ void RoomBroker::Run() {
                        [&] { return wakes_ != seen || stopping_ || !answers_.empty(); });
         seen = wakes_;
     }
+    // What the game handed over before closing still goes, while the broker is there.
+    Drain(&got);
+    if (!lost_) Flush();
 }
 
 void RoomBroker::Arrived(const std::string& topic, std::string payload) {

@@ -54,6 +54,7 @@ public:
     // (what an earlier host left retained is not this game); nothing, with the reason in *why,
     // when the url is wrong, the broker cannot be reached or refuses the host.
     static std::unique_ptr<RoomBroker> Start(const Def& def, std::string* why);
+    // Publishes what the game handed over still (while the broker answers), then disconnects.
     ~RoomBroker() override;
     RoomBroker(const RoomBroker&) = delete;
     RoomBroker& operator=(const RoomBroker&) = delete;
@@ -74,6 +75,8 @@ private:
     explicit RoomBroker(const Def& def);
     bool Connect(std::string* why);
     void Run();
+    // Takes what the game handed over into the log and the events to publish.
+    void Drain(std::vector<RoomEvent>* got);
     void Wake();
     void SendHeld();
     // Publishes the state and every unsent event; false when the broker went away.
