@@ -18,7 +18,8 @@ enum class BallSet { Numbers = 0, Letters = 1 };
 
 // The faces of a ball set in its three looks: one atlas per look for the balls' shared material
 // (all atlases of a set share one grid, so a look is changed by swapping the texture), and the
-// board pictures. Painted on first use and kept for the life of the process.
+// board pictures. Each look's two pictures are painted (or read from the cache) together when
+// one of them is first wanted, and held only while they are.
 class BallArt {
 public:
     static constexpr int kNumbers = 100;
@@ -57,12 +58,13 @@ public:
 
 private:
     explicit BallArt(BallSet set);
-    void Paint();
-    // The faces and board pictures of every look, into the atlases and these sheets.
-    void PaintFaces(const std::vector<SpriteSheet>& sheets);
+    void Prepare();
+    // One look's faces into its atlas and its board pictures into its sheet.
+    void PaintLook(Look look, eng::Texture& atlas, eng::Texture& sheet) const;
 
     BallSet set_;
     AtlasGrid grid_;
+    AtlasGrid pictureGrid_;  // the board pictures' sheet, cell for cell with the atlas
     std::array<std::shared_ptr<eng::Texture>, 3> atlas_;
     std::array<std::shared_ptr<eng::Texture>, 3> sheets_;
     std::array<std::vector<std::shared_ptr<eng::Sprite>>, 3> pictures_;

@@ -105,6 +105,7 @@ void Renderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
     glBindSampler(0, 0);
     glBindVertexArray(0);
+    textures_.EndFrame();
 }
 
 void Renderer::DrawWorld() {
