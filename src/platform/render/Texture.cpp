@@ -114,7 +114,7 @@ std::uint8_t* Texture::ClearPixels() {
 }
 
 std::size_t Texture::gpuBytes() const {
-    if (!glHandle) return 0;
+    if (!glHandle || glContext != GpuContext::Current()) return 0;
     // The smaller levels add a third.
     return glMipmaps ? bytes() + bytes() / 3 : bytes();
 }

@@ -61,7 +61,7 @@ public:
     // Clear pixels, made without asking the source: for the source itself, painting.
     std::uint8_t* ClearPixels();
     std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
-    // What it holds now: CPU pixels, and the GPU copy (with its smaller levels) while uploaded.
+    // What it holds now: CPU pixels, and the copy (with its smaller levels) in the current context.
     std::size_t cpuBytes() const { return resident() ? bytes() : 0; }
     std::size_t gpuBytes() const;
     // Every texture with a source, for counting what pictures hold and letting idle ones go.
