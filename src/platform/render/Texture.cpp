@@ -105,6 +105,12 @@ bool Texture::Release() {
     return true;
 }
 
+void Texture::SourceChanged() {
+    if (!source_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    ++version_;
+}
+
 std::uint8_t* Texture::ClearPixels() {
     if (pixels_.empty())
         pixels_.assign(bytes(), 0);

@@ -58,6 +58,8 @@ public:
     bool resident() const { return !pixels_.empty(); }
     // Lets the CPU pixels go when the source can make them again. False, keeping them, without one.
     bool Release();
+    // For a picture whose source now makes other pixels: they are made again when next wanted.
+    void SourceChanged();
     // Clear pixels, made without asking the source: for the source itself, painting.
     std::uint8_t* ClearPixels();
     std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
