@@ -234,9 +234,9 @@ BallArt::BallArt(BallSet set) : set_(set) {
     pictureGrid_ = {grid_.columns, grid_.rows, kPictureSize};
 }
 
-std::shared_ptr<eng::Mesh> BallArt::Mesh(int ball, float radius) const {
+std::shared_ptr<eng::Mesh> BallArt::Mesh(int ball, float radius, int detail, eng::Quat turn) const {
     assert(ball >= 1 && ball <= count());
-    return BallMesh::Get(grid_, CellOf(ball), radius);
+    return BallMesh::Get(grid_, CellOf(ball), radius, detail, turn);
 }
 
 void BallArt::Prepare() {

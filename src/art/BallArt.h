@@ -41,8 +41,9 @@ public:
     const std::shared_ptr<eng::Texture>& PictureSheet(Look look) const {
         return sheets_[static_cast<int>(look)];
     }
-    // The mesh of ball n, printed with its own cell (shared).
-    std::shared_ptr<eng::Mesh> Mesh(int ball, float radius = 0.5f) const;
+    // The mesh of ball n, printed with its own cell (shared), at a level of detail, turned by `turn`.
+    std::shared_ptr<eng::Mesh> Mesh(int ball, float radius = 0.5f, int detail = 0,
+                                    eng::Quat turn = eng::Quat::Identity()) const;
     static int CellOf(int ball) { return ball - 1; }
 
     // Bands of fifteen as the columns of a card: 0 for 1–15 … 4 for 61–75; 5 for 76–100.

@@ -65,9 +65,9 @@ AtlasGrid CardArt::BallGrid(int atlas) {
     return atlas == 0 ? AtlasGrid{8, 8, 128} : AtlasGrid{8, 5, 128};
 }
 
-std::shared_ptr<eng::Mesh> CardArt::BallMesh(int card, float radius) {
+std::shared_ptr<eng::Mesh> CardArt::BallMesh(int card, float radius, int detail, eng::Quat turn) {
     assert(card >= 1 && card <= CardCaptions::kGoldCards);
-    return pictures::BallMesh::Get(BallGrid(AtlasOf(card)), CellOf(card), radius);
+    return pictures::BallMesh::Get(BallGrid(AtlasOf(card)), CellOf(card), radius, detail, turn);
 }
 
 std::string CardArt::CaptionLines(const std::string& caption, int size, float width) {

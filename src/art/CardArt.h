@@ -36,8 +36,9 @@ public:
     static int AtlasOf(int card) { return card <= kFirstAtlasCards ? 0 : 1; }
     static int CellOf(int card) { return card <= kFirstAtlasCards ? card - 1 : card - kFirstAtlasCards - 1; }
     static AtlasGrid BallGrid(int atlas);
-    // The mesh of card ball n (shared; the same in both sets).
-    static std::shared_ptr<eng::Mesh> BallMesh(int card, float radius = 0.5f);
+    // The mesh of card ball n (shared; the same in both sets), at a level of detail, turned by `turn`.
+    static std::shared_ptr<eng::Mesh> BallMesh(int card, float radius = 0.5f, int detail = 0,
+                                               eng::Quat turn = eng::Quat::Identity());
     // The caption split into the lines it is painted on.
     static std::string CaptionLines(const std::string& caption, int pixelSize, float width);
 

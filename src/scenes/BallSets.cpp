@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/BallArt.h"
+#include "art/BallMesh.h"
 #include "art/CardArt.h"
 #include "draw/AudGolpeBolas.h"
 #include "draw/Cuenco.h"
@@ -53,19 +54,8 @@ using eng::Vec3;
 // ball shows its print to the front, upright.
 const Quat kHeld = Quat::Euler(-90, 0, 0);
 
-std::shared_ptr<eng::Mesh> Held(const std::shared_ptr<eng::Mesh>& printed) {
-    static std::map<const eng::Mesh*, std::shared_ptr<eng::Mesh>> cache;
-    auto& m = cache[printed.get()];
-    if (m) return m;
-    m = std::make_shared<eng::Mesh>(*printed);
-    const Quat undo = kHeld.Inverse();
-    for (Vec3& p : m->positions) p = undo * p;
-    for (Vec3& n : m->normals) n = undo * n;
-    m->name += "_held";
-    ++m->version;
-    return m;
-}
 using pictures::BallArt;
+using pictures::BallMesh;
 using pictures::BallSet;
 using pictures::CardArt;
 using pictures::Look;
@@ -131,19 +121,29 @@ struct SetDresses {
     Dress color, abc, cus, abcCus, carta;
 };
 
+// A ball's meshes held turned, full for the stand and the bowl, lighter for when it is small on
+// screen: in the tubes, the drum and on its way to the board.
+void Meshes(eng::MeshRenderer& r, const std::function<std::shared_ptr<eng::Mesh>(int, Quat)>& mesh) {
+    const Quat undo = kHeld.Inverse();
+    r.mesh = mesh(BallMesh::kFull, undo);
+    r.lods.clear();
+    for (int d = BallMesh::kFull + 1; d < BallMesh::kLevels; ++d)
+        r.lods.push_back({mesh(d, undo), BallMesh::BelowPixels(d)});
+}
+
 SetDresses Dresses(const BallSets& b) {
     const BallArt& numbers = BallArt::Get(BallSet::Numbers);
     const BallArt& letters = BallArt::Get(BallSet::Letters);
     auto printed = [](const BallArt& art, std::shared_ptr<eng::Material> m) {
         return [&art, m](int n, eng::MeshRenderer& r, float radius) {
-            r.mesh = Held(art.Mesh(n, radius));
+            Meshes(r, [&](int detail, Quat turn) { return art.Mesh(n, radius, detail, turn); });
             r.material = m;
         };
     };
     return {printed(numbers, b.matBolasColor), printed(letters, b.matBolasABC),
             printed(numbers, b.matBolasColorEmi), printed(letters, b.matBolasABCcus),
             [m63 = b.matTextu63, m75 = b.matTextu75](int n, eng::MeshRenderer& r, float radius) {
-                r.mesh = Held(CardArt::BallMesh(n, radius));
+                Meshes(r, [&](int detail, Quat turn) { return CardArt::BallMesh(n, radius, detail, turn); });
                 r.material = CardArt::AtlasOf(n) == 0 ? m63 : m75;
             }};
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/FrameCapture.h"
@@ -115,7 +116,8 @@ void Renderer::DrawWorld() {
     eye_ = camera_->transform().position();
     Vec3 d =
         lighting.followsCamera ? camera_->transform().rotation() * lighting.direction : lighting.direction;
-    meshes_.Begin(view, viewProj_, eye_, (-d).Normalized(), lighting);
+    const float focal = height_ * 0.5f / std::tan(camera_->VerticalFieldOfView(aspect) * 0.5f * kDeg2Rad);
+    meshes_.Begin(view, viewProj_, eye_, (-d).Normalized(), lighting, focal);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
