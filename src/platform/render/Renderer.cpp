@@ -94,6 +94,7 @@ void Renderer::Draw(Scene& scene, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     Collect(scene);
+    ui_.BeginFrame();
     Clear(width, height, camera_ ? camera_->background : Color::Black());
 
     glEnable(GL_DEPTH_TEST);
