@@ -38,13 +38,26 @@ void GpuTextures::HalfSize(const std::uint8_t* from, int w, int h, std::vector<s
     }
 }
 
+void GpuTextures::UploadLevel(const Texture& t, int level, int w, int h, const std::uint8_t* rgba) {
+    if (!t.greyAlpha) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
+    grey_.resize(static_cast<std::size_t>(w) * h * 2);
+    for (std::size_t i = 0, n = grey_.size() / 2; i < n; ++i) {
+        grey_[2 * i] = rgba[4 * i];
+        grey_[2 * i + 1] = rgba[4 * i + 3];
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 grey_.data());
+}
+
 void GpuTextures::Upload(Texture& t, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, t.glHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* level = t.pixels();
     int w = t.width(), h = t.height();
-    if (t.glVersion != t.version())
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level);
+    if (t.glVersion != t.version()) UploadLevel(t, 0, w, h, level);
     t.glVersion = t.version();
     t.glMipmaps = mipmaps;
     for (int i = 1; mipmaps && (w > 1 || h > 1); ++i) {
@@ -52,10 +65,11 @@ void GpuTextures::Upload(Texture& t, bool mipmaps) {
         HalfSize(level, w, h, &next);
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        UploadLevel(t, i, w, h, next.data());
         level = next.data();
     }
     for (auto& l : levels_) std::vector<std::uint8_t>().swap(l);
+    std::vector<std::uint8_t>().swap(grey_);
     // What a source can make again is not kept twice.
     t.Release();
 }

@@ -31,12 +31,13 @@ public:
 
 private:
     void Upload(Texture& t, bool mipmaps);
+    void UploadLevel(const Texture& t, int level, int w, int h, const std::uint8_t* rgba);
     void Forget(Texture& t);
 
     unsigned gpu_ = 0;
     unsigned white_ = 0;
     unsigned frame_ = 1;
-    std::vector<std::uint8_t> levels_[2];
+    std::vector<std::uint8_t> levels_[2], grey_;
 };
 
 }  // namespace eng

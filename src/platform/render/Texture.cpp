@@ -31,13 +31,14 @@ Texture::Texture(int width, int height, std::string name)
 }
 
 Texture::Texture(const Texture& o)
-    : width_(o.width_), height_(o.height_), name_(o.name_), version_(o.version_) {
+    : greyAlpha(o.greyAlpha), width_(o.width_), height_(o.height_), name_(o.name_), version_(o.version_) {
     const std::uint8_t* from = o.pixels();
     pixels_.assign(from, from + bytes());
 }
 
 Texture::Texture(Texture&& o) noexcept
-    : glHandle(o.glHandle),
+    : greyAlpha(o.greyAlpha),
+      glHandle(o.glHandle),
       glVersion(o.glVersion),
       glContext(o.glContext),
       glMipmaps(o.glMipmaps),
@@ -57,6 +58,7 @@ Texture& Texture::operator=(const Texture& o) {
     if (this == &o) return *this;
     if (source_) Unregister();
     source_.reset();
+    greyAlpha = o.greyAlpha;
     width_ = o.width_;
     height_ = o.height_;
     name_ = o.name_;
@@ -121,8 +123,9 @@ std::uint8_t* Texture::ClearPixels() {
 
 std::size_t Texture::gpuBytes() const {
     if (!glHandle || glContext != GpuContext::Current()) return 0;
+    const std::size_t level = greyAlpha ? bytes() / 2 : bytes();
     // The smaller levels add a third.
-    return glMipmaps ? bytes() + bytes() / 3 : bytes();
+    return glMipmaps ? level + level / 3 : level;
 }
 
 Color Texture::Pixel(int x, int y) const {

@@ -69,6 +69,10 @@ public:
     // Every texture with a source, for counting what pictures hold and letting idle ones go.
     static const std::vector<Texture*>& WithSources();
 
+    // Set when every pixel is grey (red = green = blue), as glyphs are: the GPU's copy then keeps
+    // two bytes a pixel (luminance and alpha) instead of four.
+    bool greyAlpha = false;
+
     // Renderer-side handle; 0 until uploaded.
     unsigned glHandle = 0;
     unsigned glVersion = ~0u;

@@ -111,3 +111,17 @@ TEST_F(RenderTest, AnObjectSmallOnScreenIsDrawnWithItsLighterMesh) {
     Draw();
     EXPECT_EQ(renderer().stats().lighter, 0) << "scaled up, it is large again";
 }
+
+TEST_F(RenderTest, AGreyPictureTakesHalfTheGpuMemoryAndLooksTheSame) {
+    auto grey = std::make_shared<Texture>(16, 16, "grey");
+    grey->SetSource(std::make_shared<Checks>(Color{0.6f, 0.6f, 0.6f, 1}, Color{0.6f, 0.6f, 0.6f, 1}));
+    grey->greyAlpha = true;
+    te.Load([&](Scene& s) {
+        AddCamera(s);
+        auto& r = AddMesh(s, meshes::Quad({4, 4}), Showing(grey), {0, 0, 0});
+        r.transform().SetLocalRotation(Quat::Euler(0, 180, 0));
+    });
+    EXPECT_TRUE(PixelIs(Draw(), 160, 90, {0.6f, 0.6f, 0.6f, 1}));
+    EXPECT_EQ(grey->gpuBytes(), grey->bytes() / 2 + grey->bytes() / 6)
+        << "two bytes a pixel, and its smaller levels";
+}
