@@ -17,8 +17,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
+#include "support/BallsInDrum.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
 #include "platform/system/Window.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Scenes.h"
+#include "support/BallsInDrum.h"
 
 #include "DrawRig.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ballset/PanelBolas.h"
-#include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
@@ -52,7 +52,7 @@ eng::Image* BotonesEdit::Circulo(int bola) const {
 }
 
 void BotonesEdit::Contar(int cambio) {
-    scrPanelBolas->numeroBolas += cambio;
+    scrPanelBolas->SumarBolas(cambio);
     nuBolasBorrar -= cambio;
     scrPanelBolas->texTotalBolas->text = std::to_string(scrPanelBolas->numeroBolas);
 }
@@ -79,8 +79,7 @@ void BotonesEdit::BtnEditBola(int bola) {
 
 void BotonesEdit::PanelEditSelect(int p) {
     if (p < 0 || p >= kPaneles) return;
-    const Tablero* t = Tablero::instancia;
-    if (t && (t->tipoBola == 1 || t->tipoBola == 4)) return;
+    if (partida->letras()) return;
     const int n = scrPanelBolas->numeroBolas;
     if (n == 75 || n == 90 || n == 100) return;
     if (!panelBtnEdit[p]->activeSelf()) {
@@ -139,12 +138,12 @@ void BotonesEdit::SacarBolas() {
         return;
     }
     if (repiteArriba) {
-        scrPanelBolas->numeroBolas -= nuBolasBorrar;
+        scrPanelBolas->SumarBolas(-nuBolasBorrar);
         repiteArriba = false;
     }
     BorrarDatosGuardados();
     if (repiteAbajo) {
-        scrPanelBolas->numeroBolas -= nuBolasBorrar;
+        scrPanelBolas->SumarBolas(-nuBolasBorrar);
         repiteAbajo = false;
     }
     scrPanelBolas->texTotalBolas->text = std::to_string(scrPanelBolas->numeroBolas);
@@ -176,6 +175,7 @@ void BotonesEdit::EliminarLasBolas() {
             if (eng::Object* bola = set ? set->Child(nombre) : nullptr) scene().Destroy(*bola);
             keys::SetInt(store(), keys::SaveNuEditar, static_cast<int>(i), numEditar[i]);
         }
+        partida->Fuera(numEditar);
     }
     eliminarBolasOn = false;
     StartRoutine(RetardoOnEliminarBolas());
@@ -237,7 +237,7 @@ void BotonesEdit::CerrarPaneles() {
             Ocultar(p);
         }
         numEditar.clear();
-        scrPanelBolas->numeroBolas = 0;
+        scrPanelBolas->PonerBolas(0);
         nuBolasBorrar = 0;
         scrPanelBolas->texTotalBolas->text = "0";
     }
@@ -290,6 +290,7 @@ void BotonesEdit::BorradoDeCirculosRepetirDeInicio() {
 
 void BotonesEdit::Register(reg::Registry& r) {
     r.Class<BotonesEdit>("BotonesEdit")
+        .Modelo("partida", &BotonesEdit::partida)
         .Ref("panelBtnEdit", &BotonesEdit::panelBtnEdit)
         .Ref("btnRepiteArriba", &BotonesEdit::btnRepiteArriba)
         .Ref("scrPanelBolas", &BotonesEdit::scrPanelBolas)

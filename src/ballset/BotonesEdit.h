@@ -16,9 +16,14 @@ class Text;
 
 class PanelBolas;
 
+namespace juego {
+class Partida;
+}
+
 // The ball editor: single balls taken out of the chosen tubes.
 class BotonesEdit : public eng::Behaviour<BotonesEdit> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type allows editing
     static constexpr int kPaneles = 10;
     static inline BotonesEdit* instancia = nullptr;
 

@@ -25,7 +25,7 @@ void BtnAbc::BtnOnOff() {
     const bool estabaApagada = off->activeSelf();
     off->SetActive(!estabaApagada);
     keys::SetInt(store(), keys::EliminaLetra, numero, estabaApagada ? 0 : 1);
-    scrPanelBolas->numeroBolas += estabaApagada ? 1 : -1;
+    scrPanelBolas->SumarBolas(estabaApagada ? 1 : -1);
     scrPanelLetras->MostrarCuenta();
 }
 

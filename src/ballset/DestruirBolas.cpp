@@ -9,6 +9,7 @@
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
@@ -230,7 +231,7 @@ void DestruirBolas::OcultarTecladoNoIntro() {
 // --- the cut count -----------------------------------------------------------------------------
 
 void DestruirBolas::BtnSelecBolas(int numero) {
-    if (Tablero::instancia && Tablero::instancia->tipoBola == 1) return;
+    if (partida->tipo() == juego::TipoBolas::Letras) return;
     bolas = numero;
     scrPanelBolas->texTotalBolas->text = std::to_string(numero);
     MostrarCorte();
@@ -260,6 +261,7 @@ void DestruirBolas::DestruirBolasNoSelec() {
 
 void DestruirBolas::Register(reg::Registry& r) {
     r.Class<DestruirBolas>("DestruirBolas")
+        .Modelo("partida", &DestruirBolas::partida)
         .Ref("scrPanelBolas", &DestruirBolas::scrPanelBolas)
         .Ref("texDesde", &DestruirBolas::texDesde)
         .Ref("texHasta", &DestruirBolas::texHasta)

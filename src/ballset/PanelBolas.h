@@ -17,6 +17,10 @@ class Text;
 class Transform;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+
 class Bombo;
 class CamaraMove;
 class CantaNumeros;
@@ -28,6 +32,7 @@ class PanelBolas : public eng::Behaviour<PanelBolas> {
 public:
     static constexpr int kTubos = 10;
 
+    juego::Partida* partida = nullptr;  // the game whose set the panel chooses and pours
     Bombo* scrBombo = nullptr;
     CamaraMove* scrCamaraMove = nullptr;
     TodosBtnPanelLetras* scrBtnPaLe = nullptr;
@@ -42,6 +47,7 @@ public:
     eng::Object* canvasBolas = nullptr;
     eng::Object* canvasBolasUI = nullptr;
     eng::Canvas* canvasUI = nullptr;
+    // Views of the game's set: its balls, and those poured into the drum so far.
     int numeroBolas = 0;
     int numeroBolasSalen = 0;
     eng::Text* texBtn75 = nullptr;
@@ -79,6 +85,10 @@ public:
     void EditBolaOff();
     void CuentaLasBolasDeTuboOn();
 
+    // The set's count changed by the editor or the letter panel; its views follow.
+    void PonerBolas(int n);
+    void SumarBolas(int d);
+
     // A change between numbered and lettered balls. The letters take their own set, their count
     // and their tubes; `recordar` keeps the numbered choice they replace, which the numbered balls
     // get back (or no choice, when none was kept).
@@ -94,6 +104,10 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The views of the set, from the game.
+    void Seguir();
+    // How the set of the game now starting was chosen, from the panel's choice.
+    void Elegir(bool teclado);
     // A lettered ball type is chosen (1 or 4).
     bool Letras() const;
     void Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "ballset/PanelBolas.h"
+#include "caller/NumberWords.h"
+#include "control/BoardModel.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/EffectSound.h"
 #include "extras/Rotulo.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -15,6 +19,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Announce.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
@@ -75,6 +80,20 @@ std::string TextoDe(const eng::Text* t) {
 
 bool FilaValida(int fila) {
     return fila >= 0 && fila < idiomas::kIdiomas;
+}
+
+// The language rows as the page names them to a screen reader.
+constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"};
+
+// A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
+std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
+    const int tipo = keys::GetInt(s, keys::TipoBolas);
+    const int numero = std::atoi(valor.c_str());
+    const std::string etiqueta = BoardLabel(tipo, numero);
+    const bool letra = tipo == 0 && keys::GetInt(s, keys::IdiomaLetras) == 1 && !ColumnLetter(numero).empty();
+    const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
+    const std::string palabras = tipo == 0 || tipo == 3 ? NumberWords(numero, idioma) : "";
+    return palabras.empty() ? dicho : dicho + ", " + palabras;
 }
 
 }  // namespace
@@ -245,7 +264,11 @@ void AudioBolas::CargarAudio(std::string valor) {
         NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
     }
-    if (tipo == kTipoCartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
+    // Said to a screen reader as well, with the sound on or off.
+    if (tipo == kTipoCartas && scrTextoCartas)
+        eng::Announce(scrTextoCartas->SacarTextoCarta(valor));
+    else
+        eng::Announce(Anuncio(store(), valor, idiomaSelec));
 }
 
 eng::Routine AudioBolas::CargaAudioLetras() {
@@ -339,8 +362,8 @@ void AudioBolas::btnIdiomaOff() {
 // --- Letters ---
 
 void AudioBolas::BtnLetras() {
-    if (scrPanelBolas && scrPanelBolas->numeroBolas > 75) return;
-    if (const Tablero* t = Tablero::instancia; t && (t->texturaBolas != 0 || t->tipoBola != 0)) return;
+    if (partida->bolas() > 75) return;
+    if (partida->textura() != juego::Textura::Color || partida->tipo() != juego::TipoBolas::Numeros) return;
     IdiomaLetras = IdiomaLetras == 1 ? 0 : 1;
     ColorLetras();
 }
@@ -372,6 +395,7 @@ void AudioBolas::CargarTexto() {
     if (FilaValida(idiomaSelec)) {
         using textos::Clave;
         const int f = idiomaSelec;
+        eng::SetDocumentLanguage(kEtiquetas[f]);
         Escribir(repetirNew, Clave::Repetir, f);
         Escribir(repetir, Clave::Repetir, f);
         Escribir(recuperar, Clave::Recuperar, f);
@@ -407,6 +431,7 @@ void AudioBolas::VozDe(int fila) {
 
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
+        .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
         .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
         .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)

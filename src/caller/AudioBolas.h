@@ -47,11 +47,16 @@ bool TipoConLetras(int tipoBolas);
 
 }  // namespace idiomas
 
+namespace juego {
+class Partida;
+}
+
 // The number caller: language, clips, column letters and screen labels. The parts of a call
 // (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
 // time, as the clips sound.
 class AudioBolas : public eng::Behaviour<AudioBolas> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose set and look allow the letters
     static inline AudioBolas* instancia = nullptr;
 
     int idiomaSelec = 0;

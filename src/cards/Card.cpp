@@ -117,8 +117,15 @@ std::string Range(const Layout& l, int col) {
     return std::to_string(ColumnLow(l, col)) + "-" + std::to_string(ColumnHigh(l, col));
 }
 
-std::string ColumnName(const Layout& l, int col) {
-    return l.balls == 75 ? "column " + ColumnLetter(l, col) : "column " + Range(l, col);
+std::string ColumnName(const Layout& l, int col, int idioma) {
+    return textos::Con(textos::Clave::Columna, idioma,
+                       {l.balls == 75 ? ColumnLetter(l, col) : Range(l, col)});
+}
+
+// "row 3, column N".
+std::string Where(const Layout& l, int row, int col, int idioma) {
+    return textos::Con(textos::Clave::FilaYColumna, idioma,
+                       {std::to_string(row + 1), ColumnName(l, col, idioma)});
 }
 
 // The cell a 75-ball card's i-th typed number goes into: row by row, past the free centre.
@@ -155,38 +162,40 @@ std::string ColumnLetter(const Layout& l, int col) {
     return std::string(1, "BINGO"[col]);
 }
 
-std::string Fault(const Card& c) {
+std::string Fault(const Card& c, int idioma) {
+    using textos::Clave;
+    using textos::Con;
     const Layout& l = c.layout;
     if (c.cells.size() != static_cast<std::size_t>(l.rows * l.cols))
-        return "a card of " + std::to_string(l.balls) + " balls has " + std::to_string(l.rows * l.cols) +
-               " cells, not " + std::to_string(c.cells.size());
+        return Con(
+            Clave::TieneCasillasNo, idioma,
+            {std::to_string(l.balls), std::to_string(l.rows * l.cols), std::to_string(c.cells.size())});
     std::set<int> seen;
     for (int row = 0; row < l.rows; ++row) {
         int inRow = 0;
         for (int col = 0; col < l.cols; ++col) {
             const int n = c.At(row, col);
-            const std::string where = "row " + std::to_string(row + 1) + ", " + ColumnName(l, col);
+            const std::string where = Where(l, row, col, idioma), number = std::to_string(n);
             const bool centre = l.balls == 75 && row == 2 && col == 2;
             if (centre) {
-                if (n != 0) return where + ": the centre is free, not " + std::to_string(n);
+                if (n != 0) return Con(Clave::CentroLibre, idioma, {where, number});
                 continue;
             }
             if (n == 0) {
-                if (l.balls == 75) return where + ": the cell is empty";
+                if (l.balls == 75) return Con(Clave::CasillaVacia, idioma, {where});
                 continue;
             }
-            if (ColumnOf(l, n) != col)
-                return where + ": " + std::to_string(n) + " is not in " + Range(l, col);
-            if (!seen.insert(n).second) return where + ": " + std::to_string(n) + " is on the card twice";
+            if (ColumnOf(l, n) != col) return Con(Clave::NoEstaEn, idioma, {where, number, Range(l, col)});
+            if (!seen.insert(n).second) return Con(Clave::DosVecesEnCarton, idioma, {where, number});
             ++inRow;
         }
         if (l.balls == 90 && inRow != 5)
-            return "row " + std::to_string(row + 1) + " holds " + std::to_string(inRow) + " numbers, not 5";
+            return Con(Clave::FilaLleva, idioma, {std::to_string(row + 1), std::to_string(inRow)});
     }
     if (l.balls == 90)
         for (int col = 0; col < l.cols; ++col)
             if (c.At(0, col) == 0 && c.At(1, col) == 0 && c.At(2, col) == 0)
-                return "no number in " + ColumnName(l, col);
+                return Con(Clave::NingunNumeroEn, idioma, {ColumnName(l, col, idioma)});
     return "";
 }
 
@@ -213,52 +222,55 @@ std::string SerialOf(std::uint64_t seed, const Layout& l, int index) {
 }
 
 std::optional<Card> CardOfSerial(std::uint64_t seed, const Layout& l, const std::string& serial,
-                                 std::string* why) {
+                                 std::string* why, int idioma) {
+    using textos::Clave;
     std::string digits;
     for (char ch : serial) {
         if (ch == '-' || ch == ' ') continue;
         if (ch < '0' || ch > '9') {
-            *why = "a serial is digits and a dash, as 12-7: \"" + serial.substr(0, 20) + "\"";
+            *why = textos::Con(Clave::SerieConGuion, idioma, {serial.substr(0, 20)});
             return std::nullopt;
         }
         digits += ch;
     }
     if (digits.size() < 2 || digits.size() > 5) {
-        *why = "a serial is a card number and a check digit, as 12-7: \"" + serial.substr(0, 20) + "\"";
+        *why = textos::Con(Clave::SerieYCifra, idioma, {serial.substr(0, 20)});
         return std::nullopt;
     }
     const int index = std::stoi(digits.substr(0, digits.size() - 1));
     const std::string typed = digits.substr(0, digits.size() - 1) + "-" + digits.back();
     if (index < 1 || index > kMaxCards || SerialOf(seed, l, index) != typed) {
-        *why = "no card " + typed + " in the set " + std::to_string(seed) + " of " + std::to_string(l.balls) +
-               " balls";
+        *why =
+            textos::Con(Clave::NoHayCarton, idioma, {typed, std::to_string(seed), std::to_string(l.balls)});
         return std::nullopt;
     }
     return MakeSet(seed, l, index).back();
 }
 
-std::string PartFault(const Layout& l, const std::vector<int>& numbers) {
+std::string PartFault(const Layout& l, const std::vector<int>& numbers, int idioma) {
+    using textos::Clave;
+    using textos::Con;
     if (numbers.size() > static_cast<std::size_t>(l.numbers))
-        return "a card of " + std::to_string(l.balls) + " balls holds " + std::to_string(l.numbers) +
-               " numbers";
+        return Con(Clave::LlevaNumeros, idioma, {std::to_string(l.balls), std::to_string(l.numbers)});
     std::set<int> seen;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int n = numbers[i];
         const std::string number = std::to_string(n);
-        if (ColumnOf(l, n) < 0) return number + " is not a ball of 1-" + std::to_string(l.balls);
-        if (!seen.insert(n).second) return number + " is typed twice";
+        if (ColumnOf(l, n) < 0)
+            return Con(Clave::NoEsBolaDe, idioma, {number, "1-" + std::to_string(l.balls)});
+        if (!seen.insert(n).second) return Con(Clave::TecleadoDosVeces, idioma, {number});
         const int pos = static_cast<int>(i);
         if (l.balls == 75) {
             const int cell = Cell75(pos), row = cell / 5, col = cell % 5;
             if (ColumnOf(l, n) != col)
-                return "row " + std::to_string(row + 1) + ", " + ColumnName(l, col) + ": " + number +
-                       " is not in " + Range(l, col);
+                return Con(Clave::NoEstaEn, idioma, {Where(l, row, col, idioma), number, Range(l, col)});
         } else {
             const int row = pos / 5;
             for (int j = row * 5; j < pos; ++j)
                 if (ColumnOf(l, numbers[static_cast<std::size_t>(j)]) == ColumnOf(l, n))
-                    return "row " + std::to_string(row + 1) + ": " + std::to_string(numbers[j]) + " and " +
-                           number + " are both in " + Range(l, ColumnOf(l, n));
+                    return Con(Clave::AmbosEn, idioma,
+                               {std::to_string(row + 1), std::to_string(numbers[j]), number,
+                                Range(l, ColumnOf(l, n))});
         }
     }
     return "";
@@ -274,18 +286,20 @@ Card CardSoFar(const Layout& l, const std::vector<int>& numbers) {
     return c;
 }
 
-std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why) {
-    if (std::string f = PartFault(l, numbers); !f.empty()) {
+std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why,
+                                  int idioma) {
+    if (std::string f = PartFault(l, numbers, idioma); !f.empty()) {
         *why = f;
         return std::nullopt;
     }
     if (numbers.size() != static_cast<std::size_t>(l.numbers)) {
-        *why = "a card of " + std::to_string(l.balls) + " balls holds " + std::to_string(l.numbers) +
-               " numbers, not " + std::to_string(numbers.size());
+        *why =
+            textos::Con(textos::Clave::LlevaNumerosNo, idioma,
+                        {std::to_string(l.balls), std::to_string(l.numbers), std::to_string(numbers.size())});
         return std::nullopt;
     }
     const Card c = CardSoFar(l, numbers);
-    if (std::string f = Fault(c); !f.empty()) {
+    if (std::string f = Fault(c, idioma); !f.empty()) {
         *why = f;
         return std::nullopt;
     }

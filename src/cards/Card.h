@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/Textos.h"
+
 namespace cards {
 
 // 75 balls: 5 x 5, free centre, columns B 1-15 ... O 61-75. 90 balls: 3 x 9, fifteen numbers,
@@ -38,9 +40,10 @@ struct Card {
     bool operator==(const Card& o) const { return layout.balls == o.layout.balls && cells == o.cells; }
 };
 
-// The first fault of a card against its layout, as a sentence naming the cell; empty when it is
-// a valid card.
-std::string Fault(const Card& c);
+// The first fault of a card against its layout, as a sentence naming the cell in a language row of
+// the game's texts (English unless told); empty when it is a valid card. The other faults below
+// are worded the same way.
+std::string Fault(const Card& c, int idioma = textos::kIngles);
 
 // The most cards a set holds.
 inline constexpr int kMaxCards = 1000;
@@ -56,13 +59,14 @@ std::string SerialOf(std::uint64_t seed, const Layout& l, int index);
 // The card a typed serial names in the set, with or without its dash; nothing, with the reason
 // in *why, for a serial that names no card of it.
 std::optional<Card> CardOfSerial(std::uint64_t seed, const Layout& l, const std::string& serial,
-                                 std::string* why);
+                                 std::string* why, int idioma = textos::kIngles);
 
 // A card typed by hand: 75 balls row by row, the free centre skipped (24 numbers); 90 balls row
 // by row, five a row (15 numbers), each put in its column. Nothing, with the first fault in *why,
 // when the numbers are not such a card. `PartFault` tells the same of the first numbers typed.
-std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why);
-std::string PartFault(const Layout& l, const std::vector<int>& numbers);
+std::optional<Card> CardOfNumbers(const Layout& l, const std::vector<int>& numbers, std::string* why,
+                                  int idioma = textos::kIngles);
+std::string PartFault(const Layout& l, const std::vector<int>& numbers, int idioma = textos::kIngles);
 // The card as far as the first numbers typed fill it (they pass PartFault); the rest blank.
 Card CardSoFar(const Layout& l, const std::vector<int>& numbers);
 

@@ -171,12 +171,13 @@ std::uint64_t NewSeed() {
     return device() % 999999 + 1;
 }
 
-bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error) {
+bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error,
+              int idioma) {
     // A page has no documents folder: its browser saves the file as a download.
     if (eng::page::InBrowser()) {
-        *where = "your downloads (" + name + ")";
+        *where = textos::Con(textos::Clave::TusDescargas, idioma, {name});
         if (eng::page::Download(name, "application/pdf", bytes)) return true;
-        *error = "the browser refused the download of " + name;
+        *error = textos::Con(textos::Clave::DescargaRechazada, idioma, {name});
         return false;
     }
     *where = eng::Paths::DocumentsDir() + "/" + name;

@@ -27,7 +27,8 @@ std::uint64_t NewSeed();
 
 // Gives the player a file the game made: on the desktop, written into the user's documents
 // folder (else the home folder); *where says where it went. The one place a browser build turns
-// into a download.
-bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error);
+// into a download. What it says of a download is in a language row of the game's texts.
+bool HandOver(const std::string& name, const std::string& bytes, std::string* where, std::string* error,
+              int idioma = textos::kIngles);
 
 }  // namespace cards

@@ -9,10 +9,14 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
+#include "state/Textos.h"
+
+using textos::Clave;
 
 namespace {
 
@@ -25,10 +29,11 @@ constexpr eng::Color kBingo{1, 0.85f, 0.2f, 1};
 
 // How many digits each mode takes: a serial of up to four digits and its check digit, a ball, a seed.
 constexpr std::size_t kDigitos[] = {5, 2, 20};
-const char* const kModos[] = {"Serial", "Numbers", "Set"};
+constexpr textos::Clave kModos[] = {textos::Clave::ModoSerie, textos::Clave::ModoNumeros,
+                                    textos::Clave::ModoSemilla};
 
-std::string Veces(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+std::string N(int n) {
+    return std::to_string(n);
 }
 
 }  // namespace
@@ -44,6 +49,14 @@ void CompruebaCarton::Start() {
     Empezar();
 }
 
+int CompruebaCarton::Idioma() const {
+    return textos::FilaElegida(store(), eng::DeviceLanguage::Of(engine()));
+}
+
+std::string CompruebaCarton::Texto(Clave clave, std::initializer_list<std::string_view> valores) const {
+    return textos::Con(clave, Idioma(), valores);
+}
+
 std::optional<std::uint64_t> CompruebaCarton::Semilla() const {
     return cards::ParseSeed(keys::GetText(store(), keys::CartonesSemilla));
 }
@@ -56,6 +69,8 @@ void CompruebaCarton::BtnComprobar() {
     const bool abrir = !panelCarton->GetBool("comprobar");
     panelCarton->SetBool("comprobar", abrir);
     if (!abrir) return;
+    // The language may have changed since the panel was last open.
+    texModo->text = textos::Texto(kModos[modo], Idioma());
     if (const std::string partida = keys::GetText(store(), keys::JuegoPartida); partida != partida_) {
         NuevaPartida(partida);
         return;
@@ -94,7 +109,7 @@ void CompruebaCarton::Atras() {
     } else if (modo == kNumeros && !numeros.empty()) {
         numeros.pop_back();
         MostrarParcial();
-        Decir("Number " + std::to_string(numeros.size() + 1) + " taken back");
+        Decir(Texto(Clave::NumeroQuitado, {N(static_cast<int>(numeros.size()) + 1)}));
     }
     MostrarEntrada();
 }
@@ -119,18 +134,17 @@ void CompruebaCarton::BtnModo() {
 }
 
 void CompruebaCarton::Empezar() {
-    texModo->text = kModos[modo];
+    texModo->text = textos::Texto(kModos[modo], Idioma());
     entrada.clear();
     const cards::Layout l = Disposicion();
     if (modo == kSerie) {
-        Decir("Type a card's serial, then OK");
+        Decir(Texto(Clave::PideSerie));
     } else if (modo == kNumeros) {
         numeros.clear();
         Olvidar();
-        Decir("Type the card's " + std::to_string(l.numbers) + " numbers row by row" +
-              (l.balls == 75 ? ", past the free centre" : "") + ", OK after each");
+        Decir(Texto(l.balls == 75 ? Clave::PideNumeros75 : Clave::PideNumeros90, {N(l.numbers)}));
     } else {
-        Decir("Type the seed printed on the cards, then OK");
+        Decir(Texto(Clave::PideSemilla));
     }
     MostrarEntrada();
 }
@@ -140,13 +154,13 @@ void CompruebaCarton::BtnBolas() {
     numeros.clear();
     Olvidar();
     MostrarSet();
-    Decir("Cards of " + std::to_string(Disposicion().balls) + " balls");
+    Decir(Texto(Clave::CartonesDe, {N(Disposicion().balls)}));
 }
 
 void CompruebaCarton::BtnImprimir() {
     const std::optional<std::uint64_t> semilla = Semilla();
     if (!semilla) {
-        Rechazar("no set in play to print: type a seed in Set");
+        Rechazar(Texto(Clave::SinSerieQueImprimir));
         return;
     }
     const cards::PrintDef d{.seed = *semilla, .layout = Disposicion(), .count = kCartonesPdf};
@@ -154,23 +168,23 @@ void CompruebaCarton::BtnImprimir() {
     const std::string pdf = cards::SetPdf(d, &error);
     const std::string name =
         "bingo-cards-" + std::to_string(d.seed) + "-" + std::to_string(d.layout.balls) + ".pdf";
-    if (pdf.empty() || !cards::HandOver(name, pdf, &where, &error)) {
+    if (pdf.empty() || !cards::HandOver(name, pdf, &where, &error, Idioma())) {
         Rechazar(error);
         return;
     }
     rutaPdf = where;
-    MostrarSet("PDF of " + std::to_string(kCartonesPdf) + " cards: " + where);
-    Decir("The set's cards are printed to " + where);
+    MostrarSet(Texto(Clave::PdfDe, {N(kCartonesPdf), where}));
+    Decir(Texto(Clave::Impresos, {where}));
 }
 
 void CompruebaCarton::ComprobarSerie(std::string texto) {
     const std::optional<std::uint64_t> semilla = Semilla();
     if (!semilla) {
-        Rechazar("no set in play: type the seed printed on the cards in Set");
+        Rechazar(Texto(Clave::SinSerie));
         return;
     }
     std::string why;
-    const std::optional<cards::Card> c = cards::CardOfSerial(*semilla, Disposicion(), texto, &why);
+    const std::optional<cards::Card> c = cards::CardOfSerial(*semilla, Disposicion(), texto, &why, Idioma());
     if (!c) {
         Rechazar(why);
         return;
@@ -186,13 +200,13 @@ void CompruebaCarton::ComprobarNumeros(std::string texto) {
     for (std::string word; in >> word;) {
         const std::optional<std::uint64_t> n = cards::ParseSeed(word);
         if (!n || *n > 100) {
-            Rechazar("not a ball's number: \"" + word.substr(0, 20) + "\"");
+            Rechazar(Texto(Clave::NoEsNumeroDeBola, {word.substr(0, 20)}));
             return;
         }
         typed.push_back(static_cast<int>(*n));
     }
     std::string why;
-    const std::optional<cards::Card> c = cards::CardOfNumbers(Disposicion(), typed, &why);
+    const std::optional<cards::Card> c = cards::CardOfNumbers(Disposicion(), typed, &why, Idioma());
     if (!c) {
         Rechazar(why);
         return;
@@ -203,26 +217,25 @@ void CompruebaCarton::ComprobarNumeros(std::string texto) {
 
 void CompruebaCarton::EntrarNumero() {
     if (entrada.empty()) {
-        Rechazar("type a number, then OK");
+        Rechazar(Texto(Clave::PideNumero));
         return;
     }
     const cards::Layout l = Disposicion();
     std::vector<int> mas = numeros;
     mas.push_back(std::stoi(entrada));
     entrada.clear();
-    if (const std::string f = cards::PartFault(l, mas); !f.empty()) {
+    if (const std::string f = cards::PartFault(l, mas, Idioma()); !f.empty()) {
         Rechazar(f);
         return;
     }
     if (mas.size() < static_cast<std::size_t>(l.numbers)) {
         numeros = mas;
         MostrarParcial();
-        Decir(std::to_string(mas.back()) + " is number " + std::to_string(mas.size()) + " of " +
-              std::to_string(l.numbers));
+        Decir(Texto(Clave::NumeroDe, {N(mas.back()), N(static_cast<int>(mas.size())), N(l.numbers)}));
         return;
     }
     std::string why;
-    const std::optional<cards::Card> c = cards::CardOfNumbers(l, mas, &why);
+    const std::optional<cards::Card> c = cards::CardOfNumbers(l, mas, &why, Idioma());
     if (!c) {
         Rechazar(why);
         return;
@@ -234,7 +247,7 @@ void CompruebaCarton::EntrarNumero() {
 void CompruebaCarton::EntrarSemilla() {
     const std::optional<std::uint64_t> semilla = cards::ParseSeed(entrada);
     if (!semilla) {
-        Rechazar("a set's seed is a whole number, as printed on its cards");
+        Rechazar(Texto(Clave::SemillaEntera));
         return;
     }
     keys::SetText(store(), keys::CartonesSemilla, std::to_string(*semilla));
@@ -243,7 +256,7 @@ void CompruebaCarton::EntrarSemilla() {
     MostrarSet();
     modo = kSerie;  // on to the serials
     Empezar();
-    Decir("Set " + std::to_string(*semilla) + " in play: type a card's serial, then OK");
+    Decir(Texto(Clave::SerieEnJuego, {std::to_string(*semilla)}));
 }
 
 void CompruebaCarton::Comprobar(const cards::Card& c) {
@@ -261,23 +274,26 @@ void CompruebaCarton::Comprobar(const cards::Card& c) {
     std::string lista;
     for (const cards::Win& w : wins) {
         jugadas += (jugadas.empty() ? "" : ", ") + w.pattern;
-        lista += (lista.empty() ? "" : "; ") + w.pattern + " at ball " + std::to_string(w.draw) + " (the " +
-                 std::to_string(w.ball) + ")";
+        lista += (lista.empty() ? "" : " · ") + Jugada(w);
     }
     texJugadas->text = lista;
-    const std::string nombre = serie.empty() ? "The card typed" : "Card " + serie;
+    const std::string nombre =
+        serie.empty() ? Texto(Clave::CartonTecleado) : Texto(Clave::CartonSerie, {serie});
     const int salidas = static_cast<int>(orden.size());
     if (!bingo) {
-        Decir(nombre + ": no pattern complete; " + std::to_string(marcadas) + " of " +
-              std::to_string(c.layout.numbers) + " numbers in " + Veces(salidas, "ball", "balls") + " drawn");
+        Decir(Texto(Clave::SinJugada, {nombre, N(marcadas), N(c.layout.numbers), N(salidas)}));
         return;
     }
-    std::string dicho = "Bingo! " + nombre + ": " + wins[0].pattern + " at ball " + std::to_string(ganaEn) +
-                        " (the " + std::to_string(wins[0].ball) + ")";
-    if (ganaEn < salidas)
-        dicho += ", not called then: " + Veces(salidas - ganaEn, "ball", "balls") + " drawn since";
+    std::string dicho = Texto(Clave::Bingo, {nombre, Jugada(wins[0])});
+    if (ganaEn < salidas) dicho += "\n" + Texto(Clave::NoCantada, {N(salidas - ganaEn)});
     Decir(dicho);
     texMensaje->color = kBingo;
+}
+
+std::string CompruebaCarton::Jugada(const cards::Win& w) const {
+    const int idioma = Idioma();
+    return textos::Con(Clave::JugadaCon, idioma,
+                       {cards::PatternName(w, idioma), N(w.ball), textos::Ordinal(w.draw, idioma)});
 }
 
 void CompruebaCarton::MostrarParcial() {
@@ -296,7 +312,7 @@ void CompruebaCarton::Pintar(const cards::Card& c, const std::vector<int>& orden
         const int n = c.cells[i];
         const bool centro = de75 && i == 12;
         eng::Text* t = celdas[i]->Child("texto")->Get<eng::Text>();
-        t->text = n > 0 ? std::to_string(n) : centro ? "FREE" : "";
+        t->text = n > 0 ? std::to_string(n) : centro ? textos::Texto(Clave::Libre, Idioma()) : "";
         t->fontSize = centro ? 30 : 56;
         celdas[i]->Get<eng::Image>()->color = centro                        ? kLibre
                                               : n == 0                      ? kVacia
@@ -338,10 +354,9 @@ void CompruebaCarton::MostrarEntrada() {
 
 void CompruebaCarton::MostrarSet(const std::string& extra) {
     const std::optional<std::uint64_t> semilla = Semilla();
-    std::string set =
-        semilla ? "Set " + std::to_string(*semilla) + ", " + std::to_string(Disposicion().balls) + " balls"
-                : "The stored CartonesSemilla is not a seed: \"" +
-                      keys::GetText(store(), keys::CartonesSemilla).substr(0, 24) + "\"";
+    std::string set = semilla ? Texto(Clave::SerieYBolas, {std::to_string(*semilla), N(Disposicion().balls)})
+                              : Texto(Clave::SemillaGuardadaMala,
+                                      {keys::GetText(store(), keys::CartonesSemilla).substr(0, 24)});
     texSet->text = extra.empty() ? set : set + "\n" + extra;
 }
 

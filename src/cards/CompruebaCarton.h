@@ -1,9 +1,12 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/Patterns.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -45,7 +48,7 @@ public:
     bool bingo = false;        // the card shown has a complete pattern
     int ganaEn = 0;            // the draw of its earliest complete pattern, 0 for none
     int marcadas = 0;          // its numbers drawn
-    std::string jugadas;       // its complete patterns, earliest first, as "row 2, column B"
+    std::string jugadas;       // its complete patterns, earliest first, as "row 2, column B" (English)
     std::string rutaPdf;       // where the last PDF went
 
     void Start() override;
@@ -64,6 +67,11 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The player's language row, and a text of the game's table in it.
+    int Idioma() const;
+    std::string Texto(textos::Clave clave, std::initializer_list<std::string_view> valores = {}) const;
+    // A complete pattern with the number that completed it and when that was drawn.
+    std::string Jugada(const cards::Win& w) const;
     // The set in play, from the store; nothing when its stored seed is not one.
     std::optional<std::uint64_t> Semilla() const;
     cards::Layout Disposicion() const;

@@ -13,7 +13,13 @@ struct Win {
                           // "one line", "two lines", "full house"
     int draw = 0;         // position in the draw order (1 = the first ball) that completed it
     int ball = 0;         // the number drawn then
+    // The pattern as the game's texts name it: the key and what fills it ("2" of "row #").
+    textos::Clave nombre = textos::Clave::CartonLleno;
+    std::string cual;
 };
+
+// The pattern's name in a language row: "fila 2", "row 2".
+std::string PatternName(const Win& w, int idioma);
 
 // Every complete pattern of `c` in the draw `order` (balls in the order drawn), earliest first;
 // equal draws keep the order above.

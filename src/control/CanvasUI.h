@@ -14,6 +14,10 @@ class Text;
 class Text3D;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+
 class CamaraMove;
 class PanelBolas;
 class Bombo;
@@ -26,6 +30,7 @@ class CanvasUI : public eng::Behaviour<CanvasUI> {
 public:
     static inline CanvasUI* instancia = nullptr;
 
+    juego::Partida* partida = nullptr;  // the game whose count this shows
     CamaraMove* scrCamaraMove = nullptr;
     PanelBolas* scrPanelBolas = nullptr;
     Bombo* scrBombo = nullptr;
@@ -46,6 +51,7 @@ public:
     eng::Animator* BtnReset = nullptr;
     eng::Animator* luzUltima = nullptr;
     eng::Animator* cantaNume = nullptr;
+    // Views of the game's count: drawn, left in the drum (1 before it is filled), left to the pause.
     int cuentaBolas = 0;
     int cuentaBolasFin = 0;
     int cuentaBolaLimite = 0;
@@ -86,6 +92,9 @@ public:
     void SumaBolas();
     void TexNuBolasReinicio();
 
+    // The drawn ball has reached the stand: the end, the pause at the limit or the next draw.
+    void BolaEnSoporte();
+
     // End of a game.
     void CompruebaFinJuego();
     void FinJuego();
@@ -123,6 +132,8 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The views of the count, from the game.
+    void Seguir();
     // The count display: the plain count, or the count and the balls left before the limit.
     void MostrarCuenta(bool conLimite);
     void TextoCuenta(const std::string& texto);

@@ -3,9 +3,10 @@
 #include "art/BallArt.h"
 #include "art/LookColours.h"
 #include "control/BoardModel.h"
-#include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
+#include "state/Registry.h"
 
 int RotulosTablero::Estado(const Rotulo& r) {
     if (r.foto && r.foto->enabled()) return 2;
@@ -22,7 +23,7 @@ void RotulosTablero::Rotular(int tipoBola) {
 }
 
 void RotulosTablero::Update() {
-    const int tipoBola = Tablero::instancia ? Tablero::instancia->tipoBola : 0;
+    const int tipoBola = static_cast<int>(partida->tipo());
     if (tipoBola != tipo) Rotular(tipoBola);
     // A drawn picture card carries its own number, large.
     const bool cartas = tipo == 2;
@@ -42,4 +43,8 @@ void RotulosTablero::Update() {
         if (r.banda) r.banda->SetEnabled(estado == 2 && !cartas);
         if (estado != 2) r.texto->color = estado == 1 ? kEspera : kFuera;
     }
+}
+
+void RotulosTablero::Register(reg::Registry& r) {
+    r.Class<RotulosTablero>("RotulosTablero").Modelo("partida", &RotulosTablero::partida);
 }

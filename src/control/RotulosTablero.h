@@ -3,6 +3,12 @@
 
 #include "platform/scene/Component.h"
 
+namespace juego {
+class Partida;
+}
+namespace reg {
+class Registry;
+}
 namespace eng {
 class Image;
 class Object;
@@ -21,8 +27,9 @@ public:
         eng::Text* texto = nullptr;
         int estado = -1;  // as last shown: 0 out of play, 1 in the drum, 2 drawn
     };
-    std::vector<Rotulo> rotulos;  // entry n is slot n, entry 0 unused
-    int tipo = -1;                // the ball type the labels were written for
+    juego::Partida* partida = nullptr;  // the game whose type says what each slot reads
+    std::vector<Rotulo> rotulos;        // entry n is slot n, entry 0 unused
+    int tipo = -1;                      // the ball type the labels were written for
 
     static constexpr eng::Color kFuera{1, 1, 1, 0.16f};
     static constexpr eng::Color kEspera{0.82f, 0.86f, 0.95f, 0.42f};
@@ -30,6 +37,8 @@ public:
     void Update() override;
     // The slot's state from what its pieces show.
     static int Estado(const Rotulo& r);
+
+    static void Register(reg::Registry& r);
 
 private:
     void Rotular(int tipoBola);

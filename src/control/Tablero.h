@@ -16,6 +16,12 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+enum class TipoBolas;
+enum class Textura;
+}  // namespace juego
+
 class CantaNumeros;
 class PanelBolas;
 
@@ -28,6 +34,7 @@ public:
     // Says, after the first of the two presses, what the next one does; empty otherwise.
     eng::Text* texOtraVez = nullptr;
 
+    juego::Partida* partida = nullptr;  // the game whose type and look the board dresses
     CantaNumeros* scrCantaNumeros = nullptr;
     PanelBolas* scrPanelBolas = nullptr;
     Fotos imgCartas;
@@ -59,8 +66,10 @@ public:
     std::shared_ptr<eng::Texture> textuColorABC;
     std::shared_ptr<eng::Texture> textuMaderaABC;
     std::shared_ptr<eng::Texture> textuCusABC;
-    int tipoBola = 0;
-    int texturaBolas = 0;
+
+    // Views of the game's type and look.
+    juego::TipoBolas tipoBola() const;
+    juego::Textura texturaBolas() const;
 
     ~Tablero() override;
     void Awake() override;
@@ -100,8 +109,10 @@ public:
 private:
     eng::Object* Ranura(const std::string& numero) const;
     int Ranuras() const;  // the board's slots, "T1" up
-    void Reconstruir(int tipo);
+    void Reconstruir(juego::TipoBolas tipo);
     void PanelIzquierdo(bool on);
-    bool Letras() const;  // a lettered type, 1 or 4
+    bool Letras() const;  // a lettered type
+    void PonerTipo(juego::TipoBolas t);
+    void PonerTextura(juego::Textura t);
     eng::Color ColorPropio() const;
 };

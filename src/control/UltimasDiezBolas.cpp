@@ -8,6 +8,7 @@
 #include "ballset/BotonesEdit.h"
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Animator.h"
@@ -42,7 +43,7 @@ void UltimasDiezBolas::Start() {
 }
 
 bool UltimasDiezBolas::Cartas() const {
-    return Tablero::instancia && Tablero::instancia->tipoBola == 2;
+    return partida->tipo() == juego::TipoBolas::Cartas;
 }
 
 void UltimasDiezBolas::Llenar(int i, const std::shared_ptr<eng::Sprite>& foto, eng::Color col) {
@@ -230,6 +231,7 @@ void UltimasDiezBolas::AnimaPanel() {
 
 void UltimasDiezBolas::Register(reg::Registry& r) {
     r.Class<UltimasDiezBolas>("UltimasDiezBolas")
+        .Modelo("partida", &UltimasDiezBolas::partida)
         .OptionalRef("scrTextoCartas", &UltimasDiezBolas::scrTextoCartas)
         .Ref("scrCantaNumeros", &UltimasDiezBolas::scrCantaNumeros)
         // The strip down the left edge: a scene may keep the last ten without showing them.

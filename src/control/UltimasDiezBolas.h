@@ -17,9 +17,14 @@ struct Sprite;
 class TextoCartas;
 class CantaNumeros;
 
+namespace juego {
+class Partida;
+}
+
 // The list of the last ten balls drawn: a row of pictures, the oldest first, on a sliding panel.
 class UltimasDiezBolas : public eng::Behaviour<UltimasDiezBolas> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type says how a ball shows
     static constexpr int kFilas = 10;
     static constexpr float kVacia = -144;  // x of an empty slot's picture, out of sight
 

@@ -47,6 +47,7 @@ void CamaraMove::Start() {
     if (lente) {
         lente->fitAspect = encuadreMenu.fitAspect;
         lente->narrowShift = encuadreMenu.narrowShift;
+        lente->landscapeDrop = encuadreMenu.landscapeDrop;
     }
 }
 
@@ -66,7 +67,7 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
     if (!lente) return;
     if (encuadrando_ != mueveCamara) {
         encuadrando_ = mueveCamara;
-        desde_ = {lente->fitAspect, lente->narrowShift};
+        desde_ = {lente->fitAspect, lente->narrowShift, lente->landscapeDrop};
         distancia_ = (objetivo - p).Length();
     }
     const Encuadre& a = Querido();
@@ -74,6 +75,7 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
         distancia_ > 1e-4f ? std::clamp(1 - (objetivo - p).Length() / distancia_, 0.0f, 1.0f) : 1;
     lente->fitAspect = desde_.fitAspect + (a.fitAspect - desde_.fitAspect) * hecho;
     lente->narrowShift = desde_.narrowShift + (a.narrowShift - desde_.narrowShift) * hecho;
+    lente->landscapeDrop = desde_.landscapeDrop + (a.landscapeDrop - desde_.landscapeDrop) * hecho;
 }
 
 void CamaraMove::Update() {

@@ -11,6 +11,7 @@
 #include "draw/CamaraMove.h"
 #include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
+#include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -139,7 +140,7 @@ void Cuenco::Subida() {
     moverOn = false;
     rotaTarget2 = true;
     moveBola->object().SetParent(&targetBola2->object());
-    const bool cartas = Tablero::instancia && Tablero::instancia->tipoBola == 2;
+    const bool cartas = partida->tipo() == juego::TipoBolas::Cartas;
     sumaScala = cartas ? kEscalaCartas : kEscalaBola;
     moveBola->SetLocalScale(sumaScala);
     moveBola->SetLocalRotation(kGiroBola);
@@ -147,14 +148,7 @@ void Cuenco::Subida() {
     targetTablero = ranura ? &ranura->transform() : nullptr;
     moveBola2 = moveBola;
 
-    CanvasUI* hud = CanvasUI::instancia;
-    if (!hud) return;
-    if (hud->cuentaBolasFin == 0) hud->StartRoutine(hud->RetardoFinJuego());
-    if (hud->cuentaBolaLimite == 0 && keys::GetInt(store(), keys::BtnLimite) == 1) {
-        if (hud->btnAutoOn) hud->BtnAutoOnOff();
-        hud->StartRoutine(hud->RetardoFinJuego());
-    }
-    if (hud->btnAutoOn) hud->BtnComienza();
+    if (CanvasUI::instancia) CanvasUI::instancia->BolaEnSoporte();
 }
 
 void Cuenco::Vuelo() {
@@ -167,7 +161,7 @@ void Cuenco::Vuelo() {
     const eng::Vec3 p = eng::MoveTowards(moveBola2->position(), destino, kVelocidadVuelo * time().deltaTime);
     moveBola2->SetPosition(p);
     float paso = kPasoEscala;
-    if (Tablero::instancia && Tablero::instancia->tipoBola == 2) {
+    if (partida->tipo() == juego::TipoBolas::Cartas) {
         if (scrCantaNumeros) scrCantaNumeros->RecuperaTexto();
         paso = kPasoEscalaCartas;
     }
@@ -202,15 +196,8 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetAngularDrag(1);
         cuerpo->SetDrag(1);
     }
-    // Named and placed in the order before it is stored as drawn: a close in between leaves it
-    // undrawn, never drawn unnamed or out of the order.
-    keys::SetText(store(), keys::UltimaPosi, ball.name());
-    if (const int numero = std::atoi(ball.name().c_str()); numero > 0)
-        keys::SetInt(store(), keys::OrdenBolas, keys::GetInt(store(), keys::BolasAnSalido) + 1, numero);
-    keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
-    // Called, counted and shown only once stored: a write that failed stops the game before the
-    // players hear of a ball a recovery would not bring back.
-    if (store().failed()) return;
+    // Called, counted and shown only once stored as drawn.
+    if (!partida->Sacar(std::atoi(ball.name().c_str()))) return;
     if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
     moveBola = &ball.transform();
     contactoOn = false;
@@ -287,6 +274,7 @@ void Cuenco::AudioTablero() {
 
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
+        .Modelo("partida", &Cuenco::partida)
         .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
         .Ref("audMi", &Cuenco::audMi)
         .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)

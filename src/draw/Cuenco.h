@@ -13,6 +13,10 @@ class MeshRenderer;
 struct PhysicMaterial;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+
 class CantaNumeros;
 class CamaraMove;
 
@@ -20,6 +24,7 @@ class CamaraMove;
 // on its flight into its board slot. Also applies the game speed.
 class Cuenco : public eng::Behaviour<Cuenco> {
 public:
+    juego::Partida* partida = nullptr;  // the game the caught ball is drawn in
     CantaNumeros* scrCantaNumeros = nullptr;
     std::shared_ptr<eng::AudioClip> audLanzar;
     std::shared_ptr<eng::AudioClip> audBola;

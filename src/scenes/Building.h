@@ -28,6 +28,7 @@ inline constexpr eng::Vec2 kTop{0.5f, 1};
 inline constexpr eng::Vec2 kLeft{0, 0.5f};
 inline constexpr eng::Vec2 kRight{1, 0.5f};
 inline constexpr eng::Vec2 kBottomRight{1, 0};
+inline constexpr eng::Vec2 kBottomLeft{0, 0};
 inline constexpr eng::Vec2 kTopLeft{0, 1};
 inline constexpr eng::Vec2 kTopRight{1, 1};
 

@@ -81,10 +81,19 @@ eng::Object& Tecla(eng::Scene& s, eng::Object& o, const std::string& text, int s
 }  // namespace
 
 eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud) {
-    return MakeButton(s, {.name = "btnComprobar",
-                          .parent = &hud,
-                          .at = {.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}},
-                          .icon = "check"});
+    // On a landscape screen low on the left, below the drum's glass and left of its stand down to
+    // 4:3, right of the last ten's tab when it is out, and on a 4:3 screen wholly under the open
+    // settings panel; held upright, in the top row after the laps and the limit.
+    constexpr float kLado = 140;
+    return MakeButton(
+        s, {.name = "btnComprobar",
+            .parent = &hud,
+            .at = {.anchor = kBottomLeft,
+                   .pos = {295, 330},
+                   .size = {kLado, kLado},
+                   .upright =
+                       Upright{.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}}},
+            .icon = "check"});
 }
 
 CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {

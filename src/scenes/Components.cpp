@@ -11,6 +11,7 @@
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/PantallaTablero.h"
+#include "control/RotulosTablero.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -66,6 +67,7 @@ void RegisterComponents() {
     Tablero::Register(r);
     UltimasDiezBolas::Register(r);
     HistorialPartidas::Register(r);
+    RotulosTablero::Register(r);
     CompruebaCarton::Register(r);
 
     PanelBolas::Register(r);

@@ -127,11 +127,12 @@ HistorialPartidas& BuildHistoryPanel(eng::Scene& s, const HistoryPanelPlaces& at
     abierto.SetActive(false);
 
     // Beside the recover and repeat buttons held upright; on a landscape screen, where the board
-    // lies in the row of those buttons, in the top corner right of the ball count, below the banner.
+    // lies in the row of those buttons, in the top corner right of the ball count, below the banner;
+    // far enough in for the longest caption ("Historique") and clear above the presets.
     MakeButton(s, {.name = "btnHistorial",
                    .parent = at.menu,
                    .at = {.anchor = kTopRight,
-                          .pos = {-95, -180},
+                          .pos = {-112, -170},
                           .size = {150, 150},
                           .upright = Upright{.anchor = kBottomRight, .pos = {-660, 150}}},
                    .icon = "eye",

@@ -52,6 +52,7 @@
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/HudParts.h"
+#include "scenes/Keyboard.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -218,7 +219,6 @@ void BuildJuego(eng::Scene& scene) {
     cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;
-    cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
     BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
                             .sets = &sets,
@@ -263,6 +263,9 @@ void BuildJuego(eng::Scene& scene) {
         paneles.push_back(
             menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
+    // The game's model, one per scene, for every component that declares it.
+    reg::Registry::Instance().Wire(scene);
+    BindKeys(scene);
 }
 
 }  // namespace scenes

@@ -66,7 +66,8 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
         eng::Object& campo = Tecla(s, panel, nombres[i], {.col = 2 * i, .cols = 2});
         MakeLabel(s, {.name = "rotulo",
                       .parent = &campo,
-                      .at = {.anchor = kTop, .pos = {0, -18}, .size = {260, 36}},
+                      // Tall enough for a capital's accent ("À").
+                      .at = {.anchor = kTop, .pos = {0, -21}, .size = {260, 42}},
                       .clave = rotulos[i],
                       .fontSize = 30});
         eng::Text& t = MakeLabel(s, {.name = i == 0 ? "texDesde" : "texHasta",

@@ -1,12 +1,16 @@
 #include "state/Textos.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "state/Keys.h"
 
 namespace textos {
 
 namespace {
+
+constexpr int kFrances = 2;
 
 struct Fila {
     Clave clave;
@@ -96,6 +100,148 @@ constexpr Fila kTabla[] = {
       "Impossible d'ouvrir le navigateur. Saisissez cette adresse :",
       "Não é possível abrir o navegador. Digite este endereço nele:"}},
     {Clave::TituloTablero, {"Bombo - tablero", "Bombo - board", "Bombo - tableau", "Bombo - painel"}},
+    {Clave::ModoSerie, {"Cartón", "Serial", "Carton", "Cartela"}},
+    {Clave::ModoNumeros, {"Números", "Numbers", "Numéros", "Números"}},
+    {Clave::ModoSemilla, {"Serie", "Set", "Série", "Série"}},
+    {Clave::Libre, {"LIBRE", "FREE", "LIBRE", "LIVRE"}},
+    {Clave::PideSerie,
+     {"Escribe el número de un cartón y pulsa OK", "Type a card's serial, then OK",
+      "Tapez le numéro d'un carton, puis OK", "Digite o número de uma cartela e toque OK"}},
+    {Clave::PideNumeros75,
+     {"Escribe los # números del cartón fila a fila, sin el centro libre, y OK tras cada uno",
+      "Type the card's # numbers row by row, past the free centre, OK after each",
+      "Tapez les # numéros du carton ligne par ligne, sans la case libre du centre, OK après chacun",
+      "Digite os # números da cartela linha a linha, sem o centro livre, OK após cada um"}},
+    {Clave::PideNumeros90,
+     {"Escribe los # números del cartón fila a fila, y OK tras cada uno",
+      "Type the card's # numbers row by row, OK after each",
+      "Tapez les # numéros du carton ligne par ligne, OK après chacun",
+      "Digite os # números da cartela linha a linha, OK após cada um"}},
+    {Clave::PideSemilla,
+     {"Escribe la semilla impresa en los cartones y pulsa OK", "Type the seed printed on the cards, then OK",
+      "Tapez la graine imprimée sur les cartons, puis OK",
+      "Digite a semente impressa nas cartelas e toque OK"}},
+    {Clave::PideNumero,
+     {"escribe un número y pulsa OK", "type a number, then OK", "tapez un numéro, puis OK",
+      "digite um número e toque OK"}},
+    {Clave::NumeroQuitado,
+     {"Número # quitado", "Number # taken back", "Numéro # retiré", "Número # retirado"}},
+    {Clave::NumeroDe,
+     {"El # es el número # de #", "# is number # of #", "Le # est le numéro # sur #",
+      "O # é o número # de #"}},
+    {Clave::CartonesDe,
+     {"Cartones de # bolas", "Cards of # balls", "Cartons de # boules", "Cartelas de # bolas"}},
+    {Clave::SerieEnJuego,
+     {"Serie # en juego: escribe el número de un cartón y pulsa OK",
+      "Set # in play: type a card's serial, then OK", "Série # en jeu : tapez le numéro d'un carton, puis OK",
+      "Série # em jogo: digite o número de uma cartela e toque OK"}},
+    {Clave::SerieYBolas, {"Serie #, # bolas", "Set #, # balls", "Série #, # boules", "Série #, # bolas"}},
+    {Clave::SemillaGuardadaMala,
+     {"La CartonesSemilla guardada no es una semilla: \"#\"",
+      "The stored CartonesSemilla is not a seed: \"#\"",
+      "La CartonesSemilla gardée n'est pas une graine : « # »",
+      "A CartonesSemilla guardada não é uma semente: \"#\""}},
+    {Clave::PdfDe,
+     {"PDF de # cartones: #", "PDF of # cards: #", "PDF de # cartons : #", "PDF de # cartelas: #"}},
+    {Clave::Impresos,
+     {"Los cartones de la serie están en #", "The set's cards are printed to #",
+      "Les cartons de la série sont dans #", "As cartelas da série estão em #"}},
+    {Clave::TusDescargas,
+     {"tus descargas (#)", "your downloads (#)", "vos téléchargements (#)", "seus downloads (#)"}},
+    {Clave::DescargaRechazada,
+     {"el navegador rechazó la descarga de #", "the browser refused the download of #",
+      "le navigateur a refusé le téléchargement de #", "o navegador recusou o download de #"}},
+    {Clave::SinSerieQueImprimir,
+     {"no hay serie que imprimir: escribe una semilla en Serie",
+      "no set in play to print: type a seed in Set", "aucune série à imprimer : tapez une graine dans Série",
+      "nenhuma série para imprimir: digite uma semente em Série"}},
+    {Clave::SinSerie,
+     {"no hay serie en juego: escribe en Serie la semilla impresa en los cartones",
+      "no set in play: type the seed printed on the cards in Set",
+      "aucune série en jeu : tapez dans Série la graine imprimée sur les cartons",
+      "nenhuma série em jogo: digite em Série a semente impressa nas cartelas"}},
+    {Clave::NoEsNumeroDeBola,
+     {"no es el número de una bola: \"#\"", "not a ball's number: \"#\"", "pas un numéro de boule : « # »",
+      "não é o número de uma bola: \"#\""}},
+    {Clave::SemillaEntera,
+     {"la semilla de una serie es un número entero, como está impresa en sus cartones",
+      "a set's seed is a whole number, as printed on its cards",
+      "la graine d'une série est un nombre entier, comme imprimé sur ses cartons",
+      "a semente de uma série é um número inteiro, como impresso nas suas cartelas"}},
+    {Clave::SerieConGuion,
+     {"un número de cartón son cifras y un guion, como 12-7: \"#\"",
+      "a serial is digits and a dash, as 12-7: \"#\"",
+      "un numéro de carton s'écrit en chiffres avec un tiret, comme 12-7 : « # »",
+      "um número de cartela são algarismos e um hífen, como 12-7: \"#\""}},
+    {Clave::SerieYCifra,
+     {"un número de cartón es su número y una cifra de control, como 12-7: \"#\"",
+      "a serial is a card number and a check digit, as 12-7: \"#\"",
+      "un numéro de carton est son rang et un chiffre de contrôle, comme 12-7 : « # »",
+      "um número de cartela é o seu número e um dígito de controle, como 12-7: \"#\""}},
+    {Clave::NoHayCarton,
+     {"no hay cartón # en la serie # de # bolas", "no card # in the set # of # balls",
+      "pas de carton # dans la série # de # boules", "nenhuma cartela # na série # de # bolas"}},
+    {Clave::LlevaNumeros,
+     {"un cartón de # bolas lleva # números", "a card of # balls holds # numbers",
+      "un carton de # boules porte # numéros", "uma cartela de # bolas tem # números"}},
+    {Clave::LlevaNumerosNo,
+     {"un cartón de # bolas lleva # números, no #", "a card of # balls holds # numbers, not #",
+      "un carton de # boules porte # numéros, pas #", "uma cartela de # bolas tem # números, não #"}},
+    {Clave::TieneCasillasNo,
+     {"un cartón de # bolas tiene # casillas, no #", "a card of # balls has # cells, not #",
+      "un carton de # boules a # cases, pas #", "uma cartela de # bolas tem # casas, não #"}},
+    {Clave::NoEsBolaDe,
+     {"el # no es una bola de #", "# is not a ball of #", "le # n'est pas une boule de #",
+      "o # não é uma bola de #"}},
+    {Clave::TecleadoDosVeces,
+     {"el # está tecleado dos veces", "# is typed twice", "le # est tapé deux fois",
+      "o # foi digitado duas vezes"}},
+    {Clave::FilaYColumna, {"fila #, #", "row #, #", "ligne #, #", "linha #, #"}},
+    {Clave::CentroLibre,
+     {"#: el centro es libre, no #", "#: the centre is free, not #", "# : le centre est libre, pas #",
+      "#: o centro é livre, não #"}},
+    {Clave::CasillaVacia,
+     {"#: la casilla está vacía", "#: the cell is empty", "# : la case est vide", "#: a casa está vazia"}},
+    {Clave::NoEstaEn,
+     {"#: el # no está en #", "#: # is not in #", "# : le # n'est pas dans #", "#: o # não está em #"}},
+    {Clave::DosVecesEnCarton,
+     {"#: el # está dos veces en el cartón", "#: # is on the card twice",
+      "# : le # est deux fois sur le carton", "#: o # está duas vezes na cartela"}},
+    {Clave::FilaLleva,
+     {"la fila # lleva # números, no 5", "row # holds # numbers, not 5", "la ligne # porte # numéros, pas 5",
+      "a linha # tem # números, não 5"}},
+    {Clave::AmbosEn,
+     {"fila #: el # y el # están los dos en #", "row #: # and # are both in #",
+      "ligne # : le # et le # sont tous deux dans #", "linha #: o # e o # estão ambos em #"}},
+    {Clave::NingunNumeroEn,
+     {"ningún número en la #", "no number in #", "aucun numéro dans la #", "nenhum número na #"}},
+    {Clave::CartonTecleado, {"El cartón tecleado", "The card typed", "Le carton tapé", "A cartela digitada"}},
+    {Clave::CartonSerie, {"Cartón #", "Card #", "Carton #", "Cartela #"}},
+    {Clave::SinJugada,
+     {"#: ninguna jugada completa · # de # números marcados · bolas sacadas: #",
+      "#: no pattern complete · # of # numbers marked · balls drawn: #",
+      "# : aucune figure complète · # numéros sur # marqués · boules tirées : #",
+      "#: nenhuma figura completa · # de # números marcados · bolas sorteadas: #"}},
+    {Clave::Bingo, {"¡Bingo! #: #", "Bingo! #: #", "Bingo ! # : #", "Bingo! #: #"}},
+    // The pattern, the number that completed it and when it was drawn: never read as one number.
+    {Clave::JugadaCon,
+     {"# al salir el número #, la # bola", "#, completed by number #, the # ball drawn",
+      "# au tirage du numéro #, la # boule", "# ao sair o número #, a # bola"}},
+    {Clave::NoCantada,
+     {"No se cantó a tiempo · bolas sacadas después: #", "Not called then · balls drawn since: #",
+      "Pas annoncé à temps · boules tirées depuis : #", "Não cantado a tempo · bolas sorteadas depois: #"}},
+    {Clave::Fila, {"fila #", "row #", "ligne #", "linha #"}},
+    {Clave::Columna, {"columna #", "column #", "colonne #", "coluna #"}},
+    {Clave::Diagonal, {"diagonal", "diagonal", "diagonale", "diagonal"}},
+    {Clave::CuatroEsquinas, {"cuatro esquinas", "four corners", "quatre coins", "quatro cantos"}},
+    {Clave::CartonLleno, {"cartón lleno", "full card", "carton plein", "cartela cheia"}},
+    {Clave::UnaLinea, {"línea", "one line", "une ligne", "uma linha"}},
+    {Clave::DosLineas, {"dos líneas", "two lines", "deux lignes", "duas linhas"}},
+    {Clave::Lleno90, {"bingo", "full house", "carton plein", "bingo"}},
+    {Clave::OrdinalUno, {"#.ª", "#st", "#re", "#.ª"}},
+    {Clave::OrdinalDos, {"#.ª", "#nd", "#e", "#.ª"}},
+    {Clave::OrdinalTres, {"#.ª", "#rd", "#e", "#.ª"}},
+    {Clave::Ordinal, {"#.ª", "#th", "#e", "#.ª"}},
 };
 
 constexpr int kFilas = static_cast<int>(sizeof kTabla / sizeof kTabla[0]);
@@ -127,16 +273,62 @@ std::string Forma(std::string_view s) {
     return a == std::string::npos ? std::string() : out.substr(a, b - a + 1);
 }
 
-bool Entera(std::string_view visto, int idioma) {
+bool Entera(std::string_view visto, int idioma, std::map<std::string, bool>* vistos);
+
+// Whether a shown text in its form matches a table text's form, where each '#' of the table's
+// stands for a run of digits or for any other whole text of the row.
+bool Casa(std::string_view visto, std::string_view tabla, int idioma, std::map<std::string, bool>* vistos) {
+    const std::size_t hueco = tabla.find('#');
+    if (hueco == std::string_view::npos) return visto == tabla;
+    if (visto.substr(0, hueco) != tabla.substr(0, hueco)) return false;
+    visto.remove_prefix(hueco);
+    tabla.remove_prefix(hueco + 1);
+    // Where the piece may end: before the table's next literal, found in the shown text.
+    const std::string_view siguiente = tabla.substr(0, tabla.find('#'));
+    for (std::size_t fin = 1; fin <= visto.size(); ++fin) {
+        if (!siguiente.empty()) {
+            fin = visto.find(siguiente, fin);
+            if (fin == std::string_view::npos) return false;
+        }
+        const std::string_view pieza = visto.substr(0, fin);
+        if ((pieza == "#" || Entera(pieza, idioma, vistos)) && Casa(visto.substr(fin), tabla, idioma, vistos))
+            return true;
+    }
+    return false;
+}
+
+bool Entera(std::string_view visto, int idioma, std::map<std::string, bool>* vistos) {
     const std::string forma = Forma(visto);
     // A lone letter (a column's, a ball's) is a symbol: only a run of two makes a word.
     bool palabra = false;
     for (std::size_t i = 1; i < forma.size(); ++i)
         palabra = palabra || (Letra(forma[i - 1]) && Letra(forma[i]));
     if (!palabra) return true;
+    if (auto it = vistos->find(forma); it != vistos->end()) return it->second;
+    (*vistos)[forma] = false;  // a text never stands inside itself
+    bool casa = false;
     for (const Fila& f : kTabla)
-        if (Forma(f.en[idioma]) == forma) return true;
-    return false;
+        if (!casa && Casa(forma, Forma(f.en[idioma]), idioma, vistos)) casa = true;
+    (*vistos)[forma] = casa;
+    return casa;
+}
+
+// Whether each part of a line between separators is a text of the row.
+bool PorPartes(std::string_view linea, int idioma, std::map<std::string, bool>* vistos) {
+    if (Entera(linea, idioma, vistos)) return true;
+    static constexpr std::string_view kCortes[] = {"·", "/", "(", ")", ":"};
+    std::size_t desde = 0;
+    while (desde <= linea.size()) {
+        std::size_t corte = linea.size(), largo = 0;
+        for (std::string_view c : kCortes) {
+            const std::size_t at = linea.find(c, desde);
+            if (at < corte) corte = at, largo = c.size();
+        }
+        if (!Entera(linea.substr(desde, corte - desde), idioma, vistos)) return false;
+        if (corte == linea.size()) break;
+        desde = corte + largo;
+    }
+    return true;
 }
 
 }  // namespace
@@ -158,6 +350,17 @@ std::string Con(Clave clave, int idioma, std::initializer_list<std::string_view>
     return out;
 }
 
+std::string Ordinal(int n, int idioma) {
+    Clave clave = Clave::Ordinal;
+    if (idioma == kIngles && (n % 100 < 11 || n % 100 > 13)) {
+        if (n % 10 == 1) clave = Clave::OrdinalUno;
+        if (n % 10 == 2) clave = Clave::OrdinalDos;
+        if (n % 10 == 3) clave = Clave::OrdinalTres;
+    }
+    if (idioma == kFrances && n == 1) clave = Clave::OrdinalUno;  // "1re": the first ball
+    return Con(clave, idioma, {std::to_string(n)});
+}
+
 int FilaDe(std::string_view englishName) {
     // No language known at all: the game's own.
     if (englishName == "Spanish" || englishName == "Unknown") return 0;
@@ -174,18 +377,14 @@ int FilaElegida(eng::Store& store, std::string_view deviceLanguage) {
 
 bool DelIdioma(std::string_view visto, int idioma) {
     if (idioma < 0 || idioma >= kIdiomas) return false;
-    if (Entera(visto, idioma)) return true;
-    static constexpr std::string_view kCortes[] = {"·", "/", "(", ")", ":", "\n"};
-    std::size_t desde = 0;
-    while (desde <= visto.size()) {
-        std::size_t corte = visto.size(), largo = 0;
-        for (std::string_view c : kCortes) {
-            const std::size_t at = visto.find(c, desde);
-            if (at < corte) corte = at, largo = c.size();
-        }
-        if (!Entera(visto.substr(desde, corte - desde), idioma)) return false;
-        if (corte == visto.size()) break;
-        desde = corte + largo;
+    std::map<std::string, bool> vistos;
+    if (Entera(visto, idioma, &vistos)) return true;
+    // Line by line, and a line that is no text whole, part by part.
+    std::size_t linea = 0;
+    while (linea <= visto.size()) {
+        const std::size_t fin = std::min(visto.find('\n', linea), visto.size());
+        if (!PorPartes(visto.substr(linea, fin - linea), idioma, &vistos)) return false;
+        linea = fin + 1;
     }
     return true;
 }

@@ -71,20 +71,86 @@ enum class Clave : int {
     SinNavegador,
     // The board window.
     TituloTablero,
+    // The check panel: what the keys type, the free centre, and what it asks for.
+    ModoSerie,
+    ModoNumeros,
+    ModoSemilla,
+    Libre,
+    PideSerie,
+    PideNumeros75,
+    PideNumeros90,
+    PideSemilla,
+    PideNumero,
+    NumeroQuitado,
+    NumeroDe,
+    CartonesDe,
+    SerieEnJuego,
+    SerieYBolas,
+    SemillaGuardadaMala,
+    PdfDe,
+    Impresos,
+    TusDescargas,
+    DescargaRechazada,
+    // Why it refuses what was typed.
+    SinSerieQueImprimir,
+    SinSerie,
+    NoEsNumeroDeBola,
+    SemillaEntera,
+    SerieConGuion,
+    SerieYCifra,
+    NoHayCarton,
+    LlevaNumeros,
+    LlevaNumerosNo,
+    TieneCasillasNo,
+    NoEsBolaDe,
+    TecleadoDosVeces,
+    FilaYColumna,
+    CentroLibre,
+    CasillaVacia,
+    NoEstaEn,
+    DosVecesEnCarton,
+    FilaLleva,
+    AmbosEn,
+    NingunNumeroEn,
+    // What it says of a card: its name, each complete pattern and the ball that completed it.
+    CartonTecleado,
+    CartonSerie,
+    SinJugada,
+    Bingo,
+    JugadaCon,
+    NoCantada,
+    Fila,
+    Columna,
+    Diagonal,
+    CuatroEsquinas,
+    CartonLleno,
+    UnaLinea,
+    DosLineas,
+    Lleno90,
+    // The ordinal of a number: "1st", "2nd", "3rd" and the others ("4th").
+    OrdinalUno,
+    OrdinalDos,
+    OrdinalTres,
+    Ordinal,
     kCuantas
 };
+
+inline constexpr int kIngles = 1;  // the row of English
 
 // The text of a key in a language row; a row outside the table reads Spanish, as the caller does.
 const char* Texto(Clave clave, int idioma);
 // The text with each '#' replaced by the next of `valores`.
 std::string Con(Clave clave, int idioma, std::initializer_list<std::string_view> valores);
+// An ordinal number as written in a language row: "47.ª", "47th", "47e".
+std::string Ordinal(int n, int idioma);
 // The row of a device language by its English name; a language the game does not speak reads
 // English, and none known ("Unknown") Spanish.
 int FilaDe(std::string_view englishName);
 // The language row the player reads: the one stored, or before any was chosen, the device's.
 int FilaElegida(eng::Store& store, std::string_view deviceLanguage);
 // Whether a text shown on screen is made of the row's texts, numbers and symbols aside: the
-// whole of it, or each part between separators ("·", "/", "(", ")", ":", new lines).
+// whole of it, or each part between separators ("·", "/", "(", ")", ":", new lines). A '#' of a
+// text stands for a number or for another of the row's texts ("row #" reads "row 5").
 bool DelIdioma(std::string_view visto, int idioma);
 
 }  // namespace textos

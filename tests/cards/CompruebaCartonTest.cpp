@@ -16,9 +16,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "state/Textos.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ namespace {
 //  8 30 36 55 67 / 15 29 34 60 68 / 14 27 -- 54 72 / 4 21 37 52 63 / 10 19 35 47 62
 const std::vector<int> kOrden{8, 15, 30, 14, 4, 10, 61, 5};  // column B complete at ball 6, the 10
 
-class Comprobar : public ::testing::Test {
+class Comprobar : public EnJuego {
 protected:
-    void SetUp() override { scenes::RegisterComponents(); }
+    Comprobar() : EnJuego({.seed = 3, .cargarAlEmpezar = false, .frames = 1}) {}
 
     // A game of balls 1 to 75 closed with `orden` drawn, and set 42 in play.
     void Guardar(const std::vector<int>& orden) {
@@ -45,19 +45,19 @@ protected:
         keys::SetText(s, keys::CartonesSemilla, "42");
         keys::SetInt(s, keys::CartonesBolas, 75);
     }
-    void Abrir() {
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        c = t.scene().FindComponent<CompruebaCarton>();
-        ASSERT_TRUE(c && Tablero::instancia && CanvasUI::instancia);
+    // The panel in a language row chosen by the player: English unless told.
+    void Abrir(int idioma = textos::kIngles) {
+        keys::SetInt(t.store(), keys::IdiomaSelec, idioma);
+        Cargar();
+        c = &Get<CompruebaCarton>();
     }
     void Recuperar() {
-        Tablero::instancia->BtnRecuperarPartida();
+        Tablero& tablero = Get<Tablero>();
+        tablero.BtnRecuperarPartida();
         ASSERT_TRUE(t.RunUntil([&] { return keys::GetInt(t.store(), keys::Publicidad) == 2; }, 1));
-        Tablero::instancia->BtnRecuperarPartida();
+        tablero.BtnRecuperarPartida();
         t.RunFor(0.3);
-        ASSERT_EQ(CanvasUI::instancia->cuentaBolas, static_cast<int>(kOrden.size()));
+        ASSERT_EQ(Get<CanvasUI>().cuentaBolas, static_cast<int>(kOrden.size()));
     }
     void Teclear(const std::string& digits) {
         for (char d : digits) c->Teclado(std::string(1, d));
@@ -69,7 +69,6 @@ protected:
     }
     const eng::Color& Tinte(int celda) const { return c->celdas75[celda]->Get<eng::Image>()->color; }
 
-    testing_support::TestEngine t{3};
     CompruebaCarton* c = nullptr;
 };
 
@@ -89,8 +88,9 @@ TEST_F(Comprobar, ACardAgainstTheDrawOfARecoveredGame) {
     EXPECT_EQ(c->jugadas, "column B");
     EXPECT_EQ(c->marcadas, 6);  // 8 15 30 14 4 10
     EXPECT_EQ(c->texMensaje->text,
-              "Bingo! Card 1-4: column B at ball 6 (the 10), not called then: 2 balls drawn since");
-    EXPECT_EQ(c->texJugadas->text, "column B at ball 6 (the 10)");
+              "Bingo! Card 1-4: column B, completed by number 10, the 6th ball drawn\n"
+              "Not called then · balls drawn since: 2");
+    EXPECT_EQ(c->texJugadas->text, "column B, completed by number 10, the 6th ball drawn");
     const eng::Color marcada = Tinte(0);  // the 8
     EXPECT_EQ(Tinte(1), marcada);         // the 30
     EXPECT_NE(Tinte(2), marcada);         // the 36, not drawn
@@ -108,13 +108,65 @@ TEST_F(Comprobar, ACardAgainstTheDrawOfARecoveredGame) {
         }
     EXPECT_EQ(c->serie, "");
     EXPECT_EQ(c->texMensaje->text,
-              "Bingo! The card typed: column B at ball 6 (the 10), not called then: 2 balls drawn since");
+              "Bingo! The card typed: column B, completed by number 10, the 6th ball drawn\n"
+              "Not called then · balls drawn since: 2");
 
     // A card with nothing complete says how far it is.
     c->ComprobarNumeros("1 16 31 46 61 2 17 32 47 62 3 18 48 63 4 19 33 49 64 5 20 34 50 65");
     EXPECT_FALSE(c->bingo);
     EXPECT_EQ(c->marcadas, 3);  // 4 61 5
-    EXPECT_EQ(c->texMensaje->text, "The card typed: no pattern complete; 3 of 24 numbers in 8 balls drawn");
+    EXPECT_EQ(c->texMensaje->text,
+              "The card typed: no pattern complete · 3 of 24 numbers marked · balls drawn: 8");
+}
+
+// What the panel says is in the player's language: the pattern, the number that completed it and
+// when it was drawn, never to be read as one number; the panel's own words with it.
+TEST_F(Comprobar, TheCardIsToldInThePlayersLanguage) {
+    const struct {
+        int idioma;
+        const char* bingo;
+        const char* refused;
+        const char* modo;
+        const char* libre;
+        const char* set;
+    } cases[] = {
+        {0,
+         "¡Bingo! Cartón 1-4: columna B al salir el número 10, la 6.ª bola\n"
+         "No se cantó a tiempo · bolas sacadas después: 2",
+         "fila 1, columna I: el 40 no está en 16-30", "Números", "LIBRE", "Serie 42, 75 bolas"},
+        {1,
+         "Bingo! Card 1-4: column B, completed by number 10, the 6th ball drawn\n"
+         "Not called then · balls drawn since: 2",
+         "row 1, column I: 40 is not in 16-30", "Numbers", "FREE", "Set 42, 75 balls"},
+        {2,
+         "Bingo ! Carton 1-4 : colonne B au tirage du numéro 10, la 6e boule\n"
+         "Pas annoncé à temps · boules tirées depuis : 2",
+         "ligne 1, colonne I : le 40 n'est pas dans 16-30", "Numéros", "LIBRE", "Série 42, 75 boules"},
+        {3,
+         "Bingo! Cartela 1-4: coluna B ao sair o número 10, a 6.ª bola\n"
+         "Não cantado a tempo · bolas sorteadas depois: 2",
+         "linha 1, coluna I: o 40 não está em 16-30", "Números", "LIVRE", "Série 42, 75 bolas"},
+    };
+    Guardar(kOrden);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.idioma);
+        t.Reopen();
+        Abrir(k.idioma);
+        Recuperar();
+        c->BtnComprobar();
+        EXPECT_EQ(c->texSet->text, k.set);
+        c->ComprobarSerie("1-4");
+        EXPECT_EQ(c->texMensaje->text, k.bingo);
+        EXPECT_TRUE(textos::DelIdioma(c->texMensaje->text, k.idioma)) << c->texMensaje->text;
+        EXPECT_EQ(c->celdas75[12]->Child("texto")->Get<eng::Text>()->text, k.libre);
+        c->BtnModo();
+        EXPECT_EQ(c->texModo->text, k.modo);
+        Teclear("8");
+        c->Intro();
+        Teclear("40");
+        c->Intro();
+        EXPECT_EQ(c->texMensaje->text, k.refused);
+    }
 }
 
 TEST_F(Comprobar, BadInputIsNamedAndChangesNothingStored) {

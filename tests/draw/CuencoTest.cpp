@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "draw/DrawRig.h"
+#include "game/Partida.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -116,7 +117,7 @@ TEST_F(CuencoTest, TwoSecondsAfterTheCatchTheBallIsLiftedInTwoStages) {
 
 TEST_F(CuencoTest, PictureCardsKeepTheLiftScaleAndShrinkFaster) {
     Start();
-    rig.tablero->tipoBola = 2;
+    rig.tablero->partida->PonerTipo(juego::TipoBolas::Cartas);
     HastaElSoporte();
     EXPECT_FLOAT_EQ(bola->transform().localScale().x, Cuenco::kEscalaCartas);
     rig.cuenco->BolaATablero();

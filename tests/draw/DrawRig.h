@@ -31,6 +31,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Hud.h"
 #include "state/Keys.h"
+#include "state/Registry.h"
 #include "support/TestEngine.h"
 
 namespace draw_test {
@@ -230,14 +231,14 @@ struct Rig {
         camara->targetBolaCuenco = views[4];
 
         if (withHud) BuildHud(s);
+        // The game's model, as a scene builder hands it out.
+        reg::Registry::Instance().Wire(s);
     }
 
     // The game's HUD over a board whose ball set templates are empty, so the board's start adds no
     // balls to the ones a test makes.
     void BuildHud(eng::Scene& s) {
         hud = &s.Create("CanvasUI").Add<CanvasUI>();
-        hud->cuentaBolasFin = 10;
-        hud->cuentaBolaLimite = 10;
         eng::Object& board = s.Create("Tablero");
         tablero = &board.Add<Tablero>();
         tablero->tableroABC = &s.Create("tableroABC", &board);

@@ -55,6 +55,18 @@ const Screen kScreens[] = {
     {"Letters", false, testing_support::kLettersOpen},
     {"Mixer", false, "press canvasBolasUI/btnBolasCuston\n"},
     {"Cards", false, "press canvasBolasUI/btnBolasCartas\n"},
+    {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
+    {"CheckNumbers", true,
+     "press canvasUI/btnComprobar\nwait 0.5\npress "
+     "canvasCarton/zonaCarton/panelCarton/teclas/botones/btnModo\n"
+     "press canvasCarton/zonaCarton/panelCarton/teclas/teclado/btn8\n"
+     "press canvasCarton/zonaCarton/panelCarton/teclas/teclado/btnIntro\n"},
+    // Balls 1 to 5 drawn: the card's column B is complete.
+    {"CheckBingo", false,
+     std::string(testing_support::kFiveBallGameToItsEnd) + "wait 0.2\n" +
+         testing_support::kFiveBallGameDraws +
+         "press canvasUI/btnComprobar\nwait 0.5\ncall CompruebaCarton.ComprobarNumeros "
+         "\"1 16 31 46 61 2 17 32 47 62 3 18 48 63 4 19 33 49 64 5 20 34 50 65\"\n"},
 };
 
 const char* const kLanguages[textos::kIdiomas] = {"Spanish", "English", "French", "Portuguese"};
@@ -90,9 +102,25 @@ TEST(Textos, ATextShownIsReadAgainstItsLanguagesTable) {
         {"B 12", 1, true},
         {" Nº       LAPS\n      OFF", 1, false},
         {"Ú\nL\nT\nI\nM\nA\nS\n\nD\nI\nE\nZ\n\nB\nO\nL\nA\nS", 0, true},
+        // A text inside another's '#', in its own language only.
+        {"row 5, completed by number 28, the 47th ball drawn", 1, true},
+        {"row 5, completed by number 28, the 47th ball drawn", 0, false},
+        {"fila 5 al salir el número 28, la 47.ª bola", 0, true},
+        {"Bingo! Card 1-4: fila 5 al salir el número 28, la 47.ª bola", 1, false},
+        {"Bingo! Card 1-4: row 5, completed by number 28, the 47th ball drawn\nNot called then · balls drawn "
+         "since: "
+         "2",
+         1, true},
     };
     for (const auto& c : cases) EXPECT_EQ(textos::DelIdioma(c.visto, c.idioma), c.del) << c.visto;
     EXPECT_EQ(textos::Con(textos::Clave::BolaDe, 3, {"4", "75"}), "Bola 4 de 75");
+    const struct {
+        int n, idioma;
+        const char* escrito;
+    } ordinales[] = {{1, 1, "1st"},   {2, 1, "2nd"},   {3, 1, "3rd"},   {4, 1, "4th"},   {11, 1, "11th"},
+                     {12, 1, "12th"}, {13, 1, "13th"}, {21, 1, "21st"}, {42, 1, "42nd"}, {111, 1, "111th"},
+                     {1, 0, "1.ª"},   {47, 3, "47.ª"}, {1, 2, "1re"},   {47, 2, "47e"}};
+    for (const auto& o : ordinales) EXPECT_EQ(textos::Ordinal(o.n, o.idioma), o.escrito);
     for (int k = 0; k < static_cast<int>(textos::Clave::kCuantas); ++k)
         for (int idioma = 0; idioma < textos::kIdiomas; ++idioma)
             EXPECT_NE(std::string(textos::Texto(static_cast<textos::Clave>(k), idioma)), "")
@@ -136,8 +164,6 @@ TEST_P(Language, EveryTextShownIsInTheChosenLanguage) {
         const std::string root = canvas->object().name();
         // The adverts are the advertiser's, in the advertiser's words.
         if (root == eng::HouseAdverts::kBannerName || root == eng::HouseAdverts::kCardName) continue;
-        // The card checker's messages are still English in every language.
-        if (root == "canvasCarton") continue;
         std::vector<eng::Object*> shown;
         eng::UiSystem::Elements(*canvas, &shown);
         for (eng::Object* o : shown)

@@ -28,6 +28,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/DrumLayout.h"
+#include "state/Textos.h"
 #include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
@@ -47,15 +49,24 @@ struct Screen {
     bool inGame;         // the game's prologue first
     std::string script;  // then these presses
     bool boardClear;     // no control over the board (a panel the player opens may cover it)
+    bool drumClear;      // the drum's glass below the banner, and from 16:9 on, under no control
 };
 
 const Screen kScreens[] = {
     {"Menu", false, "", true},
-    {"Game", true, "", true},
+    {"Game", true, "", true, true},
     {"Settings", true, "press canvasUI/btnAjustes\n"},
     {"SoundPage", true, "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
+    {"CheckNumbers", true,
+     "press canvasUI/btnComprobar\nwait 0.5\npress "
+     "canvasCarton/zonaCarton/panelCarton/teclas/botones/btnModo\n"},
+    // A card whose column B balls 1 to 5 complete: the longest words the panel says.
+    {"CheckBingo", false,
+     std::string(testing_support::kFiveBallGameToItsEnd) + testing_support::kFiveBallGameDraws +
+         "press canvasUI/btnComprobar\nwait 0.5\ncall CompruebaCarton.ComprobarNumeros "
+         "\"1 16 31 46 61 2 17 32 47 62 3 18 48 63 4 19 33 49 64 5 20 34 50 65\"\n"},
     {"LastTen", true, "press canvasUI/zonaDiez/panelDiez/btnPanelDiez\n"},
     {"GameOver", false,
      std::string(testing_support::kFiveBallGameToItsEnd) + testing_support::kFiveBallGameDraws +
@@ -91,6 +102,15 @@ std::string Show(const Rect& r) {
 bool Overlap(const Rect& a, const Rect& b) {
     return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kSlack &&
            std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kSlack;
+}
+
+// Whether a rectangle meets the ellipse inscribed in a box: its point nearest the ellipse's centre,
+// in the ellipse's units.
+bool MeetsEllipse(const Rect& r, const Rect& box) {
+    const Vec2 c = box.center(), half = box.size() * 0.5f;
+    const float x = std::clamp(c.x, r.min.x, r.max.x), y = std::clamp(c.y, r.min.y, r.max.y);
+    const float dx = (x - c.x) / (half.x - kSlack), dy = (y - c.y) / (half.y - kSlack);
+    return dx * dx + dy * dy < 1;
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -184,10 +204,13 @@ bool Meet(const Control& a, const Control& b, Rect* ra, Rect* rb) {
     return false;
 }
 
-class Layout : public ::testing::TestWithParam<std::tuple<Screen, Size>> {
+// The languages a player reads, by their codes; rows of the language table.
+const char* const kCodigos[textos::kIdiomas] = {"es", "en", "fr", "pt"};
+
+class Layout : public ::testing::TestWithParam<std::tuple<Screen, Size, int>> {
 protected:
     void SetUp() override {
-        const auto& [screen, size] = GetParam();
+        const auto& [screen, size, idioma] = GetParam();
         app::App::Config c;
         c.storePath = dir_.File("store.db");
         c.scene = "juego";
@@ -200,7 +223,9 @@ protected:
         app_ = std::make_unique<app::App>(c);
         std::string error;
         ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
-        std::string text = "wait 3\n";
+        // Chosen on the menu, as a player would, so every label has its words before the screen opens.
+        std::string text = "wait 3\ncall AudioBolas.SelecIdioma " + std::to_string(idioma) +
+                           "\ncall AudioBolas.btnIdiomaOff\nwait 1\n";
         if (screen.inGame) text += testing_support::kGamePrologue;
         text += screen.script;
         text += "wait 2\n";
@@ -318,6 +343,33 @@ protected:
         return Overlap(on, screenRect_);
     }
 
+    // Where the drum's glass stands on the screen, in screen canvas units: the box of its outline,
+    // which is round enough to be the ellipse in that box. False when out of sight.
+    bool Drum(Rect* out) const {
+        eng::Object* glass = app_->scene()->Find("cristal");
+        eng::Camera* cam = ui_->camera();
+        if (!glass || !glass->activeInHierarchy() || !cam) return false;
+        const Vec2 screen = ui_->screenSize();
+        const eng::Vec3 centre = glass->transform().position();
+        Rect on{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j) {
+                const float polar = eng::kPi * static_cast<float>(i) / kSteps;
+                const float azimuth = 2 * eng::kPi * static_cast<float>(j) / kSteps;
+                const eng::Vec3 p = centre + eng::Vec3{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                                       std::sin(polar) * std::sin(azimuth)} *
+                                                 scenes::drum::kRadius;
+                const eng::Vec3 px = cam->WorldToScreenPoint(p, screen.x, screen.y);
+                if (px.z <= 0) return false;
+                const Vec2 u{px.x / ppu_, (screen.y - px.y) / ppu_};
+                on = {{std::min(on.min.x, u.x), std::min(on.min.y, u.y)},
+                      {std::max(on.max.x, u.x), std::max(on.max.y, u.y)}};
+            }
+        *out = on;
+        return Overlap(on, screenRect_);
+    }
+
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -352,8 +404,20 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     const float bannerH =
         app_->engine().Service<eng::Adverts>()->AnchoredAdaptiveSize(eng::Adverts::Size::kFullWidth).height;
     const Rect banner{{screenRect_.min.x, screenRect_.max.y - bannerH}, screenRect_.max};
-    Rect board;
-    const bool boardShown = std::get<0>(GetParam()).boardClear && Board(&board);
+    Rect board, drum;
+    const Screen& screen = std::get<0>(GetParam());
+    const bool boardShown = screen.boardClear && Board(&board);
+    if (boardShown) {
+        EXPECT_TRUE(Inside(board, screenRect_)) << "the board " << Show(board) << " leaves the screen";
+    }
+    const bool drumShown = screen.drumClear && Drum(&drum);
+    if (drumShown) {
+        EXPECT_LE(drum.max.y, banner.min.y + kSlack)
+            << "the drum's glass " << Show(drum) << " lies under the banner";
+    }
+    // Narrower landscape screens frame the drum under the top row of the HUD.
+    const float aspect = screenRect_.size().x / screenRect_.size().y;
+    const bool drumFree = drumShown && (aspect < 1 || aspect >= 16.0f / 9.0f - 0.01f);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& a = controls_[i];
         const Rect& hit = a.area.front();
@@ -364,6 +428,10 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
         if (boardShown) {
             EXPECT_FALSE(Overlap(hit, board))
                 << a.path << " " << Show(hit) << " lies over the board " << Show(board);
+        }
+        if (drumFree) {
+            EXPECT_FALSE(MeetsEllipse(hit, drum))
+                << a.path << " " << Show(hit) << " lies over the drum's glass " << Show(drum);
         }
         for (auto& [o, ink] : loose_)
             for (const Rect& r : a.area) {
@@ -387,13 +455,15 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Screen, Size>>& info) {
-    const auto& [screen, size] = info.param;
-    return std::string(screen.name) + "_" + std::to_string(size.w) + "x" + std::to_string(size.h);
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Screen, Size, int>>& info) {
+    const auto& [screen, size, idioma] = info.param;
+    return std::string(screen.name) + "_" + std::to_string(size.w) + "x" + std::to_string(size.h) + "_" +
+           kCodigos[idioma];
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes),
+                                            ::testing::Range(0, textos::kIdiomas)),
                          CaseName);
 
 }  // namespace
