@@ -26,8 +26,8 @@ std::vector<Texture*>& Sourced() {
 
 Texture::Texture(int width, int height, std::string name)
     : width_(width), height_(height), name_(std::move(name)) {
+    // The pixels are made clear when first asked for: a picture with a source may never need them.
     assert(width > 0 && height > 0);
-    pixels_.assign(bytes(), 0);
 }
 
 Texture::Texture(const Texture& o)
