@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ struct Start {
     double buildMs = 0;  // the scene built and its first frame run, without drawing
     double childMs = 0;  // from the child's first line to the frame drawn
     double wallMs = 0;   // from starting the process to the frame drawn
+    double peakMiB = 0;  // the process's peak resident memory
 };
 
 // One fresh process's start; false when it failed.
@@ -120,7 +122,9 @@ bool StartOnce(const std::string& scene, const std::string& pictureFolder, const
     out->wallMs = MsSince(t0);
     close(fds[0]);
     int status = 0;
-    if (ok) waitpid(pid, &status, 0);
+    rusage usage{};
+    if (ok) wait4(pid, &status, 0, &usage);
+    out->peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts kilobytes
     return ok && n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
            std::sscanf(buf, "%lf %lf", &out->buildMs, &out->childMs) == 2;
 }
@@ -146,7 +150,7 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
         std::filesystem::remove_all(dir);
         return;
     }
-    std::vector<double> paintedWall, paintedScene, cachedWall, cachedScene, cachedChild;
+    std::vector<double> paintedWall, paintedScene, cachedWall, cachedScene, cachedChild, cachedPeak;
     for (auto _ : state) {
         if (!StartOnce(scene, "", dir, &painted) || !StartOnce(scene, pictures, dir, &cached)) {
             state.SkipWithError("the start failed");
@@ -158,6 +162,7 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
         cachedWall.push_back(cached.wallMs);
         cachedScene.push_back(cached.buildMs);
         cachedChild.push_back(cached.childMs);
+        cachedPeak.push_back(cached.peakMiB);
     }
     // Medians: other work on the machine only ever adds time.
     state.counters["painted_start_ms"] = Median(paintedWall);
@@ -165,6 +170,8 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
     state.counters["cached_start_ms"] = Median(cachedWall);
     state.counters["cached_scene_ms"] = Median(cachedScene);
     state.counters["cached_in_process_ms"] = Median(cachedChild);
+    state.counters["cached_peak_rss_MiB"] = Median(cachedPeak);
+    if (std::string(scene) == "juego") state.SetLabel("goal: cached_start_ms <= 250");
     std::filesystem::remove_all(dir);
 }
 
