@@ -4,13 +4,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/AdArt.h"
@@ -35,7 +35,21 @@ extern char** environ;
 
 namespace {
 
-// The peak resident memory of the game's program run with `args`, in MiB; 0 if it failed.
+// The high-water mark of process `pid`'s own memory, in MiB; 0 once it is gone.
+double PeakMiBOf(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
+// The peak resident memory of the game's program run with `args`, in MiB; 0 if it failed. Read
+// from the process's own high-water mark while it runs (a mark, so the last reading holds the
+// peak): its rusage would count what this process held when it was started.
 double PeakOf(std::vector<std::string> args) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -50,11 +64,14 @@ double PeakOf(std::vector<std::string> args) {
     pid_t pid = 0;
     const bool spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&quiet);
+    if (!spawned) return 0;
+    double peak = 0;
     int status = 0;
-    rusage usage{};
-    if (!spawned || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts kilobytes
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        peak = std::max(peak, PeakMiBOf(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : 0;
 }
 
 // A whole automatic game of 100 balls, headless, as the tests and the audit run it.

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +42,22 @@ double MsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// This process's peak resident memory, in MiB. Its memory's own high-water mark: a child's
+// rusage would count what its parent held when it was started.
+double PeakMiBOfSelf() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
 // The child: the same steps as the program's start, then the first frame drawn and finished.
-// Reports "build_ms frame_ms" (the scene's first frame, then the whole start) on the pipe.
+// Reports "build_ms frame_ms peak_MiB" (the scene's first frame, then the whole start, and its
+// memory) on the pipe.
 [[noreturn]] void RunChild(const std::string& spec) {
     const Clock::time_point start = Clock::now();
     std::string parts[4];
@@ -79,7 +92,8 @@ double MsSince(Clock::time_point t) {
     renderer->Draw(*engine.scene(), window->width(), window->height());
     glFinish();
     const double totalMs = MsSince(start);
-    std::string line = std::to_string(buildMs) + " " + std::to_string(totalMs) + "\n";
+    std::string line = std::to_string(buildMs) + " " + std::to_string(totalMs) + " " +
+                       std::to_string(PeakMiBOfSelf()) + "\n";
     int fd = std::atoi(parts[3].c_str());
     if (write(fd, line.data(), line.size()) < 0) _exit(2);
     _exit(0);  // the start is what is measured; tearing down is not
@@ -122,11 +136,9 @@ bool StartOnce(const std::string& scene, const std::string& pictureFolder, const
     out->wallMs = MsSince(t0);
     close(fds[0]);
     int status = 0;
-    rusage usage{};
-    if (ok) wait4(pid, &status, 0, &usage);
-    out->peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts kilobytes
+    if (ok) waitpid(pid, &status, 0);
     return ok && n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(buf, "%lf %lf", &out->buildMs, &out->childMs) == 2;
+           std::sscanf(buf, "%lf %lf %lf", &out->buildMs, &out->childMs, &out->peakMiB) == 3;
 }
 
 double Median(std::vector<double> v) {
