@@ -40,15 +40,10 @@ std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra) {
     return std::string(carpetaLetras).append("/").append(letra);
 }
 
-bool TipoConLetras(int tipoBolas) {
-    return tipoBolas == 1 || tipoBolas == 4;
-}
-
 }  // namespace idiomas
 
 namespace {
 
-constexpr int kTipoCartas = 2;
 constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits per number
 // The silence between two clips of the voice: the parts of a call, and one call and the next.
 constexpr double kEntrePartes = 0.2;
@@ -87,12 +82,15 @@ constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"
 
 // A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
 std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
-    const int tipo = keys::GetInt(s, keys::TipoBolas);
-    const int numero = std::atoi(valor.c_str());
-    const std::string etiqueta = BoardLabel(tipo, numero);
-    const bool letra = tipo == 0 && keys::GetInt(s, keys::IdiomaLetras) == 1 && !ColumnLetter(numero).empty();
+    const keys::Tipo tipo = keys::GetTipo(s);
+    int numero = 0;
+    std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+    const std::string etiqueta = BoardLabel(static_cast<int>(tipo), numero);
+    const bool letra = tipo == keys::Tipo::Numeros && keys::GetInt(s, keys::IdiomaLetras) == 1 &&
+                       !ColumnLetter(numero).empty();
     const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
-    const std::string palabras = tipo == 0 || tipo == 3 ? NumberWords(numero, idioma) : "";
+    const bool numerada = tipo == keys::Tipo::Numeros || tipo == keys::Tipo::NumerosPropio;
+    const std::string palabras = numerada ? NumberWords(numero, idioma) : "";
     return palabras.empty() ? dicho : dicho + ", " + palabras;
 }
 
@@ -251,10 +249,11 @@ void AudioBolas::ColorLetras() {
 // --- Calling a number ---
 
 void AudioBolas::CargarAudio(std::string valor) {
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    if (Sonido() && tipo != kTipoCartas) {
+    const keys::Tipo tipo = keys::GetTipo(store());
+    const bool cartas = tipo == keys::Tipo::Cartas;
+    if (Sonido() && !cartas) {
         idioma = idiomaGuar;
-        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, idiomas::TipoConLetras(tipo)));
+        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, keys::EsLetras(tipo)));
         if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
             int numero = 0;
             std::from_chars(valor.data(), valor.data() + valor.size(), numero);
@@ -265,7 +264,7 @@ void AudioBolas::CargarAudio(std::string valor) {
         StartRoutine(CargaAudioLetras());
     }
     // Said to a screen reader as well, with the sound on or off.
-    if (tipo == kTipoCartas && scrTextoCartas)
+    if (cartas && scrTextoCartas)
         eng::Announce(scrTextoCartas->SacarTextoCarta(valor));
     else
         eng::Announce(Anuncio(store(), valor, idiomaSelec));
@@ -283,8 +282,7 @@ eng::Routine AudioBolas::RepiteAudio() {
     if (!Sonido()) co_return;
     co_await eng::Wait(0);
     // A picture card is never spoken: the voice still holds the last number called.
-    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
-        keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
+    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 || keys::GetTipo(store()) == keys::Tipo::Cartas)
         co_return;
     NuevaLlamada(true);
     if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
@@ -295,7 +293,7 @@ eng::Routine AudioBolas::RepiteAudio() {
 }
 
 float AudioBolas::RepetirAudio(std::string valor) {
-    if (!Sonido() || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return kSinSonido;
+    if (!Sonido() || keys::GetTipo(store()) == keys::Tipo::Cartas) return kSinSonido;
     // The volume goes with the call itself: a part still sounding keeps its own.
     aud = Cargar(idiomas::RutaNumero(idiomaGuar, audIdioma, valor, false));
     return aud ? static_cast<float>(aud->length()) : 0.0f;
@@ -495,11 +493,11 @@ void AudioBolas::Register(reg::Registry& r) {
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
                    a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
-                   const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
+
                    return !ultimo.empty() &&
                           ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
                                                         keys::GetText(a.store(), keys::UltimaPosi),
-                                                        idiomas::TipoConLetras(tipo));
+                                                        keys::EsLetras(keys::GetTipo(a.store())));
                })
         .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
         // How many plays of the voice began before the one before them had ended: from the

@@ -42,8 +42,6 @@ std::string RutaNumero(std::string_view carpeta, std::string_view prefijo, std::
                        bool letras);
 // The letter clip "es/b"; empty when the number has no column letter.
 std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra);
-// The ball types whose number clips live under "abc/".
-bool TipoConLetras(int tipoBolas);
 
 }  // namespace idiomas
 

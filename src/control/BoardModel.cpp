@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "art/BallArt.h"
-#include "caller/AudioBolas.h"
+#include "game/Bola.h"
 #include "state/Keys.h"
 
 namespace {
 
 bool Letras(int tipo) {
-    return tipo == 1 || tipo == 4;
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
 }
 
 void Quoted(std::string& out, const std::string& s) {
@@ -56,9 +56,7 @@ std::string BoardLabel(int tipo, int n) {
 }
 
 std::string ColumnLetter(int n) {
-    std::string l = n >= 1 ? AudioBolas::SacarLetra(n) : "";
-    for (char& c : l) c = static_cast<char>(c - 'a' + 'A');
-    return l;
+    return juego::LetraDeColumna(n);
 }
 
 BoardModel ReadBoard(const eng::Store& s, const std::vector<std::string>* leyendas) {

@@ -427,12 +427,12 @@ void CanvasUI::Velocidad() {
 }
 
 void CanvasUI::PosiAroLuz() {
-    AroEn(keys::GetText(store(), keys::UltimaPosi));
+    AroEn(partida->ultima().numero);
 }
 
-void CanvasUI::AroEn(const std::string& bola) {
+void CanvasUI::AroEn(int bola) {
     luzUltima->object().SetActive(true);
-    if (eng::Object* ranura = scene().Find("T" + bola))
+    if (eng::Object* ranura = Tablero::instancia ? Tablero::instancia->Ranura(bola) : nullptr)
         luzUltima->transform().SetPosition(ranura->transform().position());
 }
 
@@ -440,15 +440,9 @@ void CanvasUI::RecuperarPartida() {
     partida->Recuperar();
     Seguir();
     TextoCuenta(std::to_string(cuentaBolas));
-    // The ring marks a drawn ball: "UltimaPosi" can name one that is not (the last game's before
-    // the first draw, or a ball the game was closed on before it was stored as drawn); the newest
-    // of the last ten, which the board has just made whole, is the last one drawn.
-    const std::string ultima = keys::GetText(store(), keys::UltimaPosi);
-    const int diez = keys::GetInt(store(), keys::diezCount);
-    if (keys::GetInt(store(), keys::NumerosBombo, ultima) == 2)
+    // The ring marks the last drawn ball.
+    if (const int ultima = partida->ultima().numero; ultima > 0)
         AroEn(ultima);
-    else if (diez > 0)
-        AroEn(std::to_string(keys::GetInt(store(), keys::GuardaNumeDiez, std::min(diez, 10) - 1)));
     else if (luzUltima)
         luzUltima->object().SetActive(false);
     if (scrPanelBolas) scrPanelBolas->RecuperarPartida();

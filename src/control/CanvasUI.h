@@ -140,7 +140,7 @@ private:
     void MostrarCuentaObjetos(bool on);
     void Avisos();
     void TintarAuto(eng::Color c);
-    void AroEn(const std::string& bola);  // the light ring over the board slot of that ball
+    void AroEn(int bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;
     void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

@@ -20,7 +20,7 @@ constexpr eng::Color kVerde{0, 1, 0, 1};
 constexpr eng::Color kBlanco{1, 1, 1, 1};
 
 bool Letras(int tipo) {
-    return tipo == 1 || tipo == 4;
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
 }
 
 // The stored UTC date in the player's local time, day first.
@@ -140,8 +140,8 @@ void HistorialPartidas::MostrarPaso() {
     if (!p) return;
     const Tablero::Fotos* fotos = nullptr;
     if (scrTablero) {
-        const bool madera = p->textura == 1;
-        if (p->tipo == 2)
+        const bool madera = static_cast<keys::Textura>(p->textura) == keys::Textura::Madera;
+        if (static_cast<keys::Tipo>(p->tipo) == keys::Tipo::Cartas)
             fotos = &scrTablero->imgCartas;
         else if (Letras(p->tipo))
             fotos = madera ? &scrTablero->imgBolasMaderaABC : &scrTablero->imgBolasColorABC;

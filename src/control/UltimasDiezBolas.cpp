@@ -21,7 +21,6 @@
 namespace {
 constexpr eng::Color kLeyendasOn{0, 1, 0, 0.7f};
 constexpr eng::Color kLeyendasOff{1, 0, 0, 0.7f};
-constexpr int kDibujada = 2;  // "NumerosBombo": drawn
 
 void MoverX(eng::Image* img, float x) {
     if (auto* r = img ? img->object().Get<eng::RectTransform>() : nullptr) r->anchoredPosition.x = x;
@@ -86,7 +85,7 @@ void UltimasDiezBolas::Anotar(int n) {
 
 void UltimasDiezBolas::RepararLista() {
     eng::Store& s = store();
-    auto dibujada = [&](int n) { return keys::GetInt(s, keys::NumerosBombo, n) == kDibujada; };
+    auto dibujada = [&](int n) { return keys::GetEstado(s, n) == keys::Estado::Sacada; };
     const int cuenta = std::clamp(keys::GetInt(s, keys::diezCount), 0, kFilas);
     std::vector<int> fila;
     for (int i = 0; i < cuenta; ++i) {
@@ -125,8 +124,7 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     }
     Llenar(k, foto, col);
     const auto i = static_cast<std::size_t>(k);
-    if (Cartas() && texUltima[i] && scrTextoCartas)
-        texUltima[i]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+    if (Cartas() && texUltima[i] && scrTextoCartas) texUltima[i]->text = scrTextoCartas->TextoDeCarta(n);
     if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     mostradas = k + 1;
 }
@@ -143,7 +141,7 @@ void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Colo
     if (eng::Image* ultima = diezUltimaImg[kFilas - 1]) ultima->sprite = std::move(foto);
     // The card that lands names itself; the caller's snapshot is of the card on show, if any.
     if (Cartas() && texUltima[kFilas - 1] && scrTextoCartas)
-        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(n);
 }
 
 void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::Color col) {
@@ -153,8 +151,7 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             ++pararFor;
             Llenar(i, foto, col);
             const auto k = static_cast<std::size_t>(i);
-            if (texUltima[k] && scrTextoCartas)
-                texUltima[k]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+            if (texUltima[k] && scrTextoCartas) texUltima[k]->text = scrTextoCartas->TextoDeCarta(n);
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }

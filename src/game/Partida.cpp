@@ -1,5 +1,8 @@
 #include "game/Partida.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/store/Store.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
@@ -7,9 +10,8 @@
 namespace juego {
 
 namespace {
-// "NumerosBombo": a ball out of the game, in the drum, drawn.
-constexpr int kEnBombo = 1;
-constexpr int kSacada = 2;
+constexpr int kEnBombo = static_cast<int>(keys::Estado::EnBombo);
+constexpr int kSacada = static_cast<int>(keys::Estado::Sacada);
 }  // namespace
 
 Partida::Partida(eng::Store& store) : store_(&store) {}
@@ -32,6 +34,7 @@ void Partida::Nueva(int ranuras) {
     sacadas_ = 0;
     quedan_ = 1;
     orden_.clear();
+    ultima_ = {};
     fin_ = Fin::Ninguno;
     keys::SetInt(s, keys::BolasAnSalido, sacadas_);
     keys::SetInt(s, keys::BolasParaterminar, quedan_);
@@ -60,10 +63,29 @@ void Partida::Llena(int bolas, std::uint64_t semilla) {
     historia::Comienza(*store_, bolas, semilla);
     // The poured set and its game are folded into the file: a log lost later loses no game.
     store_->Fold();
+    Contar({.que = Suceso::Vertida, .bolas = bolas});
+    mezclando_ = true;
+    Contar({.que = Suceso::MezclaEmpieza});
+}
+
+void Partida::MezclaTermina() {
+    if (!mezclando_) return;
+    mezclando_ = false;
+    Contar({.que = Suceso::MezclaTermina});
 }
 
 void Partida::Empezada() {
     if (keys::GetInt(*store_, keys::GuardarPartida) == 0) keys::SetInt(*store_, keys::GuardarPartida, 1);
+}
+
+Bola Partida::BolaDe(int numero) const {
+    Bola b;
+    b.numero = numero;
+    if (tipo_ == TipoBolas::Numeros && keys::GetInt(*store_, keys::IdiomaLetras) == 1)
+        b.letra = LetraDeColumna(numero);
+    b.carta = tipo_ == TipoBolas::Cartas;
+    if (b.carta && leyenda_) b.leyenda = leyenda_(numero);
+    return b;
 }
 
 bool Partida::Sacar(int numero) {
@@ -79,6 +101,7 @@ bool Partida::Sacar(int numero) {
     ++sacadas_;
     --quedan_;
     orden_.push_back(numero);
+    ultima_ = BolaDe(numero);
     if (limiteActivo_) --restantes_;
     keys::SetInt(s, keys::BolasAnSalido, sacadas_);
     keys::SetInt(s, keys::BolasParaterminar, quedan_);
@@ -87,6 +110,11 @@ bool Partida::Sacar(int numero) {
         historia::Termina(s);
         s.Fold();
     }
+    Contar({.que = Suceso::Sacada, .k = sacadas_, .bola = ultima_});
+    if (terminada())
+        Contar({.que = Suceso::Terminada});
+    else if (EnLimite())
+        Contar({.que = Suceso::Limite});
     return true;
 }
 
@@ -95,8 +123,11 @@ void Partida::Reiniciar() {
     sacadas_ = 0;
     quedan_ = 1;
     orden_.clear();
+    ultima_ = {};
     fin_ = Fin::Reiniciada;
+    mezclando_ = false;
     if (limiteActivo_) restantes_ = limite_;
+    Contar({.que = Suceso::Reiniciada});
 }
 
 void Partida::Recuperar() {
@@ -117,7 +148,88 @@ void Partida::Recuperar() {
     sacadas_ = sacadas;
     quedan_ = enBombo;
     orden_ = keys::DrawOrder(s);
+    ultima_ = BolaDe(UltimaGuardada());
     fin_ = quedan_ == 0 ? Fin::Terminada : Fin::Ninguno;
+    mezclando_ = false;
+    // The journal of the stored game, told again for whoever follows it.
+    Contar({.que = Suceso::Vertida, .bolas = sacadas_ + quedan_, .repetido = true});
+    for (std::size_t i = 0; i < orden_.size(); ++i)
+        Contar({.que = Suceso::Sacada,
+                .k = static_cast<int>(i) + 1,
+                .bola = i + 1 == orden_.size() ? ultima_ : BolaDe(orden_[i]),
+                .repetido = true});
+    if (terminada()) Contar({.que = Suceso::Terminada, .repetido = true});
+    Contar({.que = Suceso::Recuperada});
+}
+
+Suscripcion Partida::Suscribir(Oyente oyente, std::shared_ptr<const bool> vivo) {
+    std::size_t i = 0;
+    while (i < oyentes_.size() && oyentes_[i].usada) ++i;
+    if (i == oyentes_.size()) oyentes_.emplace_back();
+    Entrada& e = oyentes_[i];
+    e.oyente = std::move(oyente);
+    e.vigilada = vivo != nullptr;
+    e.vivo = std::move(vivo);
+    e.usada = true;
+    // Never 0, so a default subscription is stale.
+    if (++e.generacion == 0) e.generacion = 1;
+    return {static_cast<std::uint32_t>(i), e.generacion};
+}
+
+bool Partida::Suscrita(Suscripcion s) const {
+    if (s.ranura >= oyentes_.size()) return false;
+    const Entrada& e = oyentes_[s.ranura];
+    return e.usada && e.generacion == s.generacion && (!e.vigilada || (e.vivo && *e.vivo));
+}
+
+void Partida::Baja(Suscripcion s) {
+    if (s.ranura >= oyentes_.size()) return;
+    Entrada& e = oyentes_[s.ranura];
+    if (!e.usada || e.generacion != s.generacion) return;
+    e.usada = false;
+    e.oyente = nullptr;
+    e.vivo = nullptr;
+}
+
+void Partida::Contar(Evento e) {
+    e.indice = static_cast<int>(diario_.size());
+    diario_.push_back(e);
+    pendientes_.push_back(std::move(e));
+    if (contando_) return;
+    contando_ = true;
+    while (!pendientes_.empty()) {
+        const Evento siguiente = std::move(pendientes_.front());
+        pendientes_.pop_front();
+        Despachar(siguiente);
+    }
+    contando_ = false;
+}
+
+void Partida::Despachar(const Evento& e) {
+    // Those who subscribe while it is told hear from the next event on.
+    const std::size_t n = oyentes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entrada& entrada = oyentes_[i];
+        if (!entrada.usada) continue;
+        if (entrada.vigilada && !(entrada.vivo && *entrada.vivo)) {
+            Baja({static_cast<std::uint32_t>(i), entrada.generacion});
+            continue;
+        }
+        // A copy: the subscriber may end its own subscription while it hears.
+        const Oyente oyente = entrada.oyente;
+        oyente(e);
+    }
+}
+
+int Partida::UltimaGuardada() const {
+    const eng::Store& s = *store_;
+    // "UltimaPosi" can name a ball that is not drawn (the last game's before the first draw, or a
+    // ball the game was closed on before it was stored as drawn); then the newest of the last ten,
+    // made whole before a recovery, is the last one drawn.
+    const int ultima = static_cast<int>(std::strtol(keys::GetText(s, keys::UltimaPosi).c_str(), nullptr, 10));
+    if (ultima > 0 && keys::GetEstado(s, ultima) == keys::Estado::Sacada) return ultima;
+    const int diez = std::min(keys::GetInt(s, keys::diezCount), 10);
+    return diez > 0 ? keys::GetInt(s, keys::GuardaNumeDiez, diez - 1) : 0;
 }
 
 void Partida::QuitarLimite() {

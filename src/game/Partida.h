@@ -4,8 +4,15 @@
 // decides the count and the end; the components that show a game read it, and the stored keys of
 // the game in progress are written here, as each fact changes.
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "game/Bola.h"
+#include "state/Keys.h"
 
 namespace eng {
 class Store;
@@ -13,14 +20,10 @@ class Store;
 
 namespace juego {
 
-// "TipoBolas": the balls' type.
-enum class TipoBolas { Numeros = 0, Letras = 1, Cartas = 2, NumerosPropio = 3, LetrasPropio = 4 };
-// "TexturaBolas": the balls' look.
-enum class Textura { Color = 0, Madera = 1, Propio = 2 };
-
-inline bool EsLetras(TipoBolas t) {
-    return t == TipoBolas::Letras || t == TipoBolas::LetrasPropio;
-}
+// The balls' type and look, as the store keeps them.
+using TipoBolas = keys::Tipo;
+using Textura = keys::Textura;
+using keys::EsLetras;
 
 // How the set of a game was chosen.
 enum class Forma { Ninguna, Preset, Tubos, Teclado, Letras };
@@ -36,6 +39,35 @@ struct Eleccion {
 
 // How a game ended; Ninguno while it goes on.
 enum class Fin { Ninguno, Terminada, Reiniciada };
+
+// What happens in a game, in the order it happens: the journal that everything following a game
+// reads (the board, its window and page, the last ten, the caller, the big call, the check panel).
+enum class Suceso {
+    Vertida,        // the set has poured into the drum
+    MezclaEmpieza,  // the drum mixes the set just poured in
+    MezclaTermina,
+    Sacada,      // ball k drawn
+    Limite,      // the ball limit reached: the game pauses
+    Terminada,   // the last ball drawn
+    Reiniciada,  // a restart left the game
+    Recuperada,  // the stored game taken up again, after its journal was told again
+};
+
+struct Evento {
+    int indice = 0;  // its place in the journal, 0 first; each event is told once
+    Suceso que = Suceso::Vertida;
+    int k = 0;              // Sacada: the ball's place in the draw order, 1 first
+    Bola bola;              // Sacada: the ball drawn
+    int bolas = 0;          // Vertida: the balls in the drum
+    bool repetido = false;  // told again from the store by a recovery, not happening now
+};
+
+// One subscriber's place in the journal. It goes stale when it is ended, or when its subscriber is
+// gone; a stale one is told nothing and ending it again does nothing.
+struct Suscripcion {
+    std::uint32_t ranura = 0;
+    std::uint32_t generacion = 0;  // 0: none
+};
 
 class Partida {
 public:
@@ -89,6 +121,14 @@ public:
     // The stored game taken up again: counters mended from the balls' states, the order read back.
     void Recuperar();
 
+    // Ball `numero` of this game as a value: its column letter when the caller says letters, and
+    // for a picture card, its caption.
+    Bola BolaDe(int numero) const;
+    // The last ball drawn; number 0 before the first.
+    const Bola& ultima() const { return ultima_; }
+    // Where a card's caption comes from (the captions on screen); none: no caption.
+    void Leyendas(std::function<std::string(int)> leyenda) { leyenda_ = std::move(leyenda); }
+
     int sacadas() const { return sacadas_; }
     // Balls left in the drum; 1 before the drum is filled, as the stored key has it.
     int quedan() const { return quedan_; }
@@ -96,6 +136,19 @@ public:
     const std::vector<int>& orden() const { return orden_; }
     std::uint64_t semilla() const { return semilla_; }
     Fin fin() const { return fin_; }
+
+    // --- The journal ---
+    using Oyente = std::function<void(const Evento&)>;
+    // `vivo`, when given, reads false once the subscriber is gone: from then on it is told nothing.
+    // A subscriber told of an event tells no other until every subscriber has heard the first.
+    Suscripcion Suscribir(Oyente oyente, std::shared_ptr<const bool> vivo = {});
+    void Baja(Suscripcion s);
+    bool Suscrita(Suscripcion s) const;
+    // Every event told since the model was made, in order.
+    const std::vector<Evento>& diario() const { return diario_; }
+    // The drum has mixed the set just poured in.
+    void MezclaTermina();
+    bool mezclando() const { return mezclando_; }
 
     // --- The ball limit: the game pauses after that many balls; never outlives a launch ---
     bool limiteActivo() const { return limiteActivo_; }
@@ -113,6 +166,24 @@ public:
     bool NuevoTramo();
 
 private:
+    // The last ball drawn of the stored game; 0 before the first.
+    int UltimaGuardada() const;
+    void Contar(Evento e);
+    void Despachar(const Evento& e);
+
+    struct Entrada {
+        Oyente oyente;
+        std::shared_ptr<const bool> vivo;
+        std::uint32_t generacion = 0;
+        bool usada = false;
+        bool vigilada = false;  // `vivo` was given
+    };
+    std::vector<Entrada> oyentes_;
+    std::vector<Evento> diario_;
+    std::deque<Evento> pendientes_;  // told during another event: told after it
+    bool contando_ = false;
+    bool mezclando_ = false;
+
     eng::Store* store_;
     std::uint64_t semilla_;
     int bolas_ = 0;
@@ -123,6 +194,8 @@ private:
     int sacadas_ = 0;
     int quedan_ = 1;
     std::vector<int> orden_;
+    Bola ultima_;
+    std::function<std::string(int)> leyenda_;
     Fin fin_ = Fin::Ninguno;
     bool limiteActivo_ = false;
     int limite_ = kSinLimite;

@@ -198,6 +198,8 @@ void BuildJuego(eng::Scene& scene) {
     recuperaBola.target = &targetRecupera.transform();
 
     tablero.scrCantaNumeros = &cantaNumeros;
+    tablero.ranuras = board.ranuras;
+    for (eng::Object* ranura : board.ranuras) draw.cuenco->ranuras.push_back(&ranura->transform());
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
     tablero.panIzqNumBolas = menu.panIzqNumBolas;

@@ -142,4 +142,33 @@ TEST_F(PartidaTest, ARecoveryTakesTheCountFromTheBallsStates) {
     EXPECT_FALSE(tomada.terminada());
 }
 
+// A drawn ball as a value: the column letter only when the caller says letters for a numbered
+// ball up to 75, the caption only for a picture card.
+TEST_F(PartidaTest, ADrawnBallCarriesItsLetterOrItsCaption) {
+    partida->Leyendas([](int n) { return "carta " + std::to_string(n); });
+    const struct {
+        juego::TipoBolas tipo;
+        int letras;  // "IdiomaLetras"
+        int numero;
+        juego::Bola bola;
+    } casos[] = {
+        {juego::TipoBolas::Numeros, 1, 17, {.numero = 17, .letra = "I"}},
+        {juego::TipoBolas::Numeros, 1, 75, {.numero = 75, .letra = "O"}},
+        {juego::TipoBolas::Numeros, 1, 76, {.numero = 76}},
+        {juego::TipoBolas::Numeros, 0, 17, {.numero = 17}},
+        {juego::TipoBolas::NumerosPropio, 1, 17, {.numero = 17}},
+        {juego::TipoBolas::Letras, 1, 3, {.numero = 3}},
+        {juego::TipoBolas::Cartas, 0, 40, {.numero = 40, .carta = true, .leyenda = "carta 40"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        keys::SetInt(*store, keys::IdiomaLetras, c.letras);
+        partida->PonerTipo(c.tipo);
+        Llena(100);
+        ASSERT_TRUE(partida->Sacar(c.numero));
+        EXPECT_EQ(partida->ultima(), c.bola);
+        EXPECT_EQ(partida->BolaDe(c.numero), c.bola);
+    }
+}
+
 }  // namespace
