@@ -183,8 +183,11 @@ std::string Hostile(const Raw& f) {
 
 // The schema first: a newer record's fields are not this build's to judge.
 std::string CheckSchema(const std::vector<Raw>& fields, int* schema) {
+    bool given = false;
     for (const Raw& f : fields) {
         if (f.name != kSchema) continue;
+        if (given) return InField(kSchema, "given twice");
+        given = true;
         if (std::string why = Hostile(f); !why.empty()) return InField(kSchema, why);
         if (f.kind != Kind::kAny && f.kind != Kind::kNumber) return InField(kSchema, "not a number");
         if (std::string why = Whole(f.value, 1, 1 << 30, schema); !why.empty()) return InField(kSchema, why);

@@ -126,6 +126,8 @@ TEST(GameRecordTest, BadRecordsAreRefusedNamingTheField) {
         {"text after a closing quote", Csv({{"choice", "\"keypad\"x"}}),
          "field \"choice\": text after its closing"},
         {"a field twice", Json({{"seed", "\"42\", \"seed\": \"43\""}}), "field \"seed\": given twice"},
+        {"the schema twice", Json({{"drawn", "5, \"schema\": 1, \"schema\": 2"}}),
+         "field \"schema\": given twice"},
         {"more drawn than balls", Csv({{"drawn", "6"}}), "field \"drawn\": 6 balls of a set of 5"},
         {"an order shorter than drawn", Csv({{"order", "\"14 11\""}}),
          "field \"order\": holds 2 balls where"},
