@@ -10,6 +10,7 @@ packages=(
   espeak-ng sox pocketsphinx pocketsphinx-en-us xvfb xauth openbox xdotool imagemagick x11-utils python3
   emscripten nodejs chromium
   desktop-file-utils appstream man-db lintian
+  libcpp-httplib-dev libqrencode-dev zbar-tools libpaho-mqtt-dev mosquitto brotli
 )
 missing=()
 for p in "${packages[@]}"; do
