@@ -18,8 +18,9 @@ std::uint8_t ToByte(float v) {
 }
 
 std::vector<Texture*>& Sourced() {
-    static std::vector<Texture*> all;
-    return all;
+    // Never destroyed: textures held by statics unregister during exit, after this list would be gone.
+    static auto* all = new std::vector<Texture*>;
+    return *all;
 }
 
 }  // namespace
