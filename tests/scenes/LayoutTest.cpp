@@ -55,8 +55,19 @@ struct Screen {
 const Screen kScreens[] = {
     {"Menu", false, "", true},
     {"Game", true, "", true, true},
+    // After a draw: the camera back from the bowl, the call still shown big.
+    {"GameDrawn", true,
+     "press canvasUI/btnGoo\nuntil CanvasUI.cuentaBolas == 1 within 60\nuntil CanvasUI.btnAjusteOn == 1 "
+     "within 30\n",
+     true, true},
     {"Settings", true, "press canvasUI/btnAjustes\n"},
     {"SoundPage", true, "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
+    // A picture card's caption on show, then the sound page opened over it.
+    {"CardSoundPage", false,
+     "press canvasBolasUI/btnBolasCartas\nwait 0.3\n" + std::string(testing_support::kGamePrologue) +
+         "press canvasUI/btnGoo\nuntil TextoCartas.texCartas != \"\" within 60\nuntil CanvasUI.btnAjusteOn "
+         "== 1 within 30\nwait 1\n"
+         "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
     {"CheckNumbers", true,
