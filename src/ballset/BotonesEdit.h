@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -15,10 +16,6 @@ class Text;
 }  // namespace eng
 
 class PanelBolas;
-
-namespace juego {
-class Partida;
-}
 
 // The ball editor: single balls taken out of the chosen tubes.
 class BotonesEdit : public eng::Behaviour<BotonesEdit> {
@@ -72,6 +69,7 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    juego::Suscripcion diario_;
     void Ocultar(int p);      // the panel and its two children hidden
     void Contar(int cambio);  // the panel's count changed by `cambio`, and shown
     void BorrarGuardados();   // the stored list's positions and its length set to 0

@@ -23,6 +23,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -42,7 +44,17 @@ void Tinte(eng::Text* t, const eng::Color& c) {
 
 }  // namespace
 
+PanelBolas::~PanelBolas() {
+    if (partida) partida->Baja(diario_);
+}
+
 void PanelBolas::Start() {
+    // A game taken up again puts the menu away.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Recuperada) RecuperarPartida();
+        },
+        eng::LifeOf(*this));
     toqueTubo = keys::GetInt(store(), keys::GuardaToqueTubo);
     MostrarTotal(-1);
     BotonComenzar(false);
@@ -51,6 +63,45 @@ void PanelBolas::Start() {
     tecladoOnOk = false;
     cuentaVueltas->SetEnabled(false);
     canvasUI->SetEnabled(false);
+}
+
+void PanelBolas::ActualizarTexNuBolas() {
+    if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
+}
+
+bool PanelBolas::TecladoColoca() const {
+    return DestruirBolas::instancia && DestruirBolas::instancia->btnIntroOk;
+}
+
+void PanelBolas::EnBombo(int n) {
+    if (Tablero::instancia)
+        Tablero::instancia->EnBombo(n);
+    else
+        partida->EnBombo(n);
+}
+
+void PanelBolas::AjusteLetras() {
+    if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
+}
+
+void PanelBolas::EditarOn() {
+    if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+}
+
+bool PanelBolas::TecladoAbierto() const {
+    const DestruirBolas* teclado = DestruirBolas::instancia;
+    return teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado");
+}
+
+void PanelBolas::CerrarTeclado() {
+    if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
+}
+
+void PanelBolas::AbrirTeclado() {
+    if (DestruirBolas* teclado = DestruirBolas::instancia) {
+        teclado->aniTeclado->SetBool("teclado", true);
+        teclado->SacarTeclado();
+    }
 }
 
 void PanelBolas::Seguir() {

@@ -4,11 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "ballset/PanelBolas.h"
 #include "caller/NumberWords.h"
-#include "control/BoardModel.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
 #include "draw/EffectSound.h"
 #include "extras/Rotulo.h"
 #include "game/Partida.h"
@@ -27,6 +23,7 @@
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "state/Textos.h"
+#include "state/Velocidades.h"
 
 namespace idiomas {
 
@@ -331,7 +328,13 @@ eng::Routine AudioBolas::RepetirAudioXdos() {
     NuevaLlamada(true);
     Encolar(ultimaParte_, keys::GetFloat(store(), keys::saveAudio));
     while (Hablando()) co_await eng::Wait(0);
-    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+    // The game's speed again, which the call set aside.
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        engine().SetTimeScale(v->escala);
+}
+
+void AudioBolas::EnSoporte(const juego::Bola&) {
+    StartRoutine(RepiteAudio());
 }
 
 // --- Language ---
@@ -351,7 +354,8 @@ void AudioBolas::SelecIdioma(int nombre) {
 
 void AudioBolas::btnIdiomaOn() {
     if (!aniBtnBandera) return;
-    if (CanvasUI::instancia) aniBtnBandera->speed = CanvasUI::instancia->speed;
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        aniBtnBandera->speed = v->factor;
     if (aniBtnBandera->GetBool("BtnIdiomaSelec")) {
         aniBtnBandera->SetBool("BtnIdiomaSelec", false);
     } else {
@@ -439,7 +443,6 @@ void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
         .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
-        .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
         .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)
         // The menu's language and letters buttons and the labels the language rewrites: a scene
         // may lack the menu or a labelled button.

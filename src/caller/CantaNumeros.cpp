@@ -127,6 +127,10 @@ void CantaNumeros::BtnStop() {
     if (tipoBola == kTipoCartas && texNombreCarta) texNombreCarta->text.clear();
 }
 
+void CantaNumeros::EnVuelo(const juego::Bola& bola) {
+    if (bola.carta) RecuperaTexto();
+}
+
 void CantaNumeros::RecuperaTexto() {
     if (!texRecuperaOn) return;
     texUltimaCarta = texNombreCarta ? texNombreCarta->text : std::string();

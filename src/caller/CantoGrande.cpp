@@ -2,7 +2,6 @@
 
 #include "caller/AudioBolas.h"
 #include "caller/NumberWords.h"
-#include "control/BoardModel.h"
 #include "draw/CuentaVueltas.h"
 #include "game/Partida.h"
 #include "looks/TextoCartas.h"

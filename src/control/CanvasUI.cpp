@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
 #include "control/PalabrasHud.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
@@ -246,6 +244,18 @@ void CanvasUI::BolaEnSoporte() {
     if (btnAutoOn) BtnComienza();
 }
 
+void CanvasUI::EnSoporte(const juego::Bola&) {
+    BolaEnSoporte();
+}
+
+void CanvasUI::EnVuelo(const juego::Bola&) {
+    texBolasNombre->text.clear();
+}
+
+void CanvasUI::EnTablero(const juego::Bola&) {
+    PosiAroLuz();
+}
+
 void CanvasUI::CompruebaFinJuego() {
     if (partida->terminada()) StartRoutine(RetardoFinJuego());
 }
@@ -397,10 +407,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
         if (bola) scene().Destroy(*bola);
     if (Tablero::instancia) Tablero::instancia->ActivarLuces();
     if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
-        if (DestruirBolas* teclado = DestruirBolas::instancia) {
-            teclado->aniTeclado->SetBool("teclado", true);
-            teclado->SacarTeclado();
-        }
+        if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
         repeTeclado = false;
     } else if (repeTeclado) {
         keys::SetInt(store(), keys::Publicidad, 2);
@@ -410,10 +417,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
 
 eng::Routine CanvasUI::RetardoRepitoTeclado() {
     co_await eng::Wait(1);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
 }
 
 void CanvasUI::DeSactivarRepetir() {
@@ -450,7 +454,6 @@ void CanvasUI::RecuperarPartida() {
         AroEn(ultima);
     else if (luzUltima)
         luzUltima->object().SetActive(false);
-    if (scrPanelBolas) scrPanelBolas->RecuperarPartida();
     CompruebaFinJuego();
 }
 

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#include "ballset/BotonesEdit.h"
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
-#include "ballset/TodosBtnPanelLetras.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
 #include "control/CanvasUI.h"
@@ -145,7 +141,7 @@ void Tablero::InstaBolas() {
             PanelIzquierdo(false);
             PonerTextura(Textura::Propio);
             TexturaBolas();
-            if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
+            if (scrPanelBolas) scrPanelBolas->AjusteLetras();
             break;
     }
     if (!set) return;
@@ -301,7 +297,7 @@ void Tablero::CompruebaTipoBolas(int valor) {
 
 void Tablero::BolasColores() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
     CompruebaTipoBolas(static_cast<int>(TipoBolas::Numeros));
     PonerTipo(TipoBolas::Numeros);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
@@ -326,7 +322,7 @@ void Tablero::BolasABC() {
 
 void Tablero::BolasCartas() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
     CompruebaTipoBolas(static_cast<int>(TipoBolas::Cartas));
     PonerTipo(TipoBolas::Cartas);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
@@ -405,9 +401,8 @@ void Tablero::GuardarPartida() {
 
 void Tablero::BtnRecuperarPartida() {
     if (texturaBolas() != Textura::Propio && matBolasColor) matBolasColor->color = eng::Color::White();
-    DestruirBolas* teclado = DestruirBolas::instancia;
-    if (teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado")) {
-        teclado->OcultarTecladoNoIntro();
+    if (scrPanelBolas && scrPanelBolas->TecladoAbierto()) {
+        scrPanelBolas->CerrarTeclado();
         return;
     }
     if (keys::GetInt(store(), keys::GuardarPartida) != 1) return;
@@ -536,10 +531,11 @@ eng::Routine Tablero::BtnRepetirPartida() {
     co_await eng::Wait(0.05);
     if (keys::GetInt(store(), keys::TecladoActivo) != 1) co_return;
     co_await eng::Wait(0.05);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
+}
+
+void Tablero::EnTablero(const juego::Bola& bola) {
+    Imagen(bola.numero);
 }
 
 void Tablero::Register(reg::Registry& r) {

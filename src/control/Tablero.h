@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/Cuenco.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -25,11 +26,28 @@ enum class Textura;
 }  // namespace keys
 
 class CantaNumeros;
-class PanelBolas;
 
 // The board of drawn balls; ball types and looks; the saved game.
-class Tablero : public eng::Behaviour<Tablero> {
+class Tablero : public eng::Behaviour<Tablero>, public Cuenco::Oyente {
 public:
+    // What the board and the HUD ask of the ball-set menu above them: the set chosen follows a
+    // change of type (and the letter panel and the editor with it), and the range keypad opens
+    // or closes.
+    struct Menu {
+        virtual void Ninguna() = 0;
+        virtual void BolasABC() = 0;
+        virtual void SeleccionNumeros() = 0;
+        virtual void SeleccionLetras(bool recordar) = 0;
+        virtual void AjusteLetras() = 0;
+        virtual void EditarOn() = 0;
+        virtual bool TecladoAbierto() const = 0;
+        virtual void CerrarTeclado() = 0;
+        virtual void AbrirTeclado() = 0;
+
+    protected:
+        ~Menu() = default;
+    };
+
     using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
 
     static inline Tablero* instancia = nullptr;
@@ -38,7 +56,7 @@ public:
 
     juego::Partida* partida = nullptr;  // the game whose type and look the board dresses
     CantaNumeros* scrCantaNumeros = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Menu* scrPanelBolas = nullptr;
     Fotos imgCartas;
     Fotos imgCartasOro;
     Fotos imgBolasColor;
@@ -91,6 +109,8 @@ public:
     void DesactivarLuces(std::string numero);
     void DesactivarLucesR(std::string numero);
     void BuscarLaImagen(std::string numero);
+    // The drawn ball has landed in its slot.
+    void EnTablero(const juego::Bola& bola) override;
     // The same by the ball's number: in the drum (stored so), in play again after a recovery, drawn.
     void EnBombo(int n);
     void EnJuego(int n);

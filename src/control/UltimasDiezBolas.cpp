@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/BotonesEdit.h"
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
 #include "game/Partida.h"
@@ -164,7 +163,6 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }
-    if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
 }
 
 void UltimasDiezBolas::BorrarNumeros() {

@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "caller/AudioBolas.h"
-#include "caller/CantaNumeros.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
@@ -137,7 +133,6 @@ void Cuenco::Subida() {
     moveBola->SetPosition(p);
     if (!eng::Reached(p, destino)) return;
 
-    if (AudioBolas::instancia) AudioBolas::instancia->StartRoutine(AudioBolas::instancia->RepiteAudio());
     moverOn = false;
     rotaTarget2 = true;
     moveBola->object().SetParent(&targetBola2->object());
@@ -149,8 +144,13 @@ void Cuenco::Subida() {
     targetTablero = n >= 1 && n <= ranuras.size() ? ranuras[n - 1] : nullptr;
     moveBola2 = moveBola;
     enSoporte_ = atrapada_;
+    Contar(&Oyente::EnSoporte, enSoporte_);
+}
 
-    if (CanvasUI::instancia) CanvasUI::instancia->BolaEnSoporte();
+void Cuenco::Contar(void (Oyente::*que)(const juego::Bola&), const juego::Bola& bola) {
+    if (scrCantaNumeros) (scrCantaNumeros->*que)(bola);
+    for (Oyente* o : oyentes)
+        if (o) (o->*que)(bola);
 }
 
 void Cuenco::Vuelo() {
@@ -162,25 +162,20 @@ void Cuenco::Vuelo() {
     const eng::Vec3 destino = targetTablero->position();
     const eng::Vec3 p = eng::MoveTowards(moveBola2->position(), destino, kVelocidadVuelo * time().deltaTime);
     moveBola2->SetPosition(p);
-    float paso = kPasoEscala;
-    if (partida->tipo() == juego::TipoBolas::Cartas) {
-        if (scrCantaNumeros) scrCantaNumeros->RecuperaTexto();
-        paso = kPasoEscalaCartas;
-    }
+    const float paso = enSoporte_.carta ? kPasoEscalaCartas : kPasoEscala;
     // The step is per frame; a slow frame rate or a long way would otherwise turn the ball inside out.
     sumaScala = std::max(0.0f, sumaScala - paso);
     moveBola2->SetLocalScale(sumaScala);
-    if (CanvasUI::instancia) CanvasUI::instancia->texBolasNombre->text.clear();
+    Contar(&Oyente::EnVuelo, enSoporte_);
     if (!eng::Reached(p, destino)) return;
 
     moverOn2 = false;
-    if (Tablero::instancia) Tablero::instancia->Imagen(enSoporte_.numero);
+    Contar(&Oyente::EnTablero, enSoporte_);
     scene().Destroy(moveBola2->object());
     moveBola2 = nullptr;
     if (!toqueAtablero && scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
     toqueAtablero = true;
     AudioTablero();
-    if (CanvasUI::instancia) CanvasUI::instancia->PosiAroLuz();
 }
 
 void Cuenco::RotaTarget2() {
@@ -275,7 +270,9 @@ void Cuenco::AudioTablero() {
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
         .Modelo("partida", &Cuenco::partida)
+        // The parts above the bowl: a draw scene may run without them.
         .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
+        .OptionalRef("oyentes", &Cuenco::oyentes)
         .Ref("audMi", &Cuenco::audMi)
         .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)
         .Ref("targetBola1", &Cuenco::targetBola1)

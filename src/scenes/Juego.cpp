@@ -193,6 +193,8 @@ void BuildJuego(eng::Scene& scene) {
 
     // References between the parts.
     draw.cuenco->scrCantaNumeros = &cantaNumeros;
+    // As a drawn ball goes on, the caller says it again, the board shows it, then the HUD follows.
+    draw.cuenco->oyentes = {&audioBolas, &tablero, links.canvasUI};
     camara.scrPanelBolas = &panelBolas;
     tapasTubos.scrPanelBolas = &panelBolas;
     recuperaBola.scrPanelBolas = &panelBolas;
@@ -215,7 +217,6 @@ void BuildJuego(eng::Scene& scene) {
     BuildEditorPanels(
         scene, botonesEdit,
         {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
-    audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     canto.scrAudioBolas = &audioBolas;
     canto.scrTextoCartas = &textoCartas;
