@@ -142,10 +142,9 @@ void BuildJuego(eng::Scene& scene) {
     auto& panelBolas = tubos.panel->Add<PanelBolas>();
     tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
     const Keypad keypad = BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas});
-    auto& destruir = WireKeypad(scene, keypad);
+    WireKeypad(scene, keypad);
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
-    auto& letras =
-        BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
+    BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
 
     // The HUD, once everything it points at exists.
@@ -199,30 +198,19 @@ void BuildJuego(eng::Scene& scene) {
     recuperaBola.scrPanelBolas = &panelBolas;
     recuperaBola.target = &targetRecupera.transform();
 
-    tablero.scrCantaNumeros = &cantaNumeros;
     tablero.ranuras = board.ranuras;
+    for (eng::Object* ranura : board.ranuras) cantaNumeros.imgFTablero.push_back(ranura->Child("imgF"));
     for (eng::Object* ranura : board.ranuras) draw.cuenco->ranuras.push_back(&ranura->transform());
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
     tablero.panIzqNumBolas = menu.panIzqNumBolas;
-    ultimas.scrTextoCartas = &textoCartas;
-    ultimas.scrCantaNumeros = &cantaNumeros;
     panelBolas.scrBombo = draw.bombo;
     panelBolas.scrCamaraMove = &camara;
-    panelBolas.scrBtnPaLe = &letras;
-    panelBolas.scrCantaNumeros = &cantaNumeros;
-    destruir.scrPanelBolas = &panelBolas;
-    botonesEdit.scrPanelBolas = &panelBolas;
     BuildEditorPanels(
         scene, botonesEdit,
         {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
-    audioBolas.scrTextoCartas = &textoCartas;
-    canto.scrAudioBolas = &audioBolas;
-    canto.scrTextoCartas = &textoCartas;
-    cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;
-    cambioCartas.scrTexCartas = &textoCartas;
     BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
                             .sets = &sets,
                             .colorCuston = &colorCuston,
