@@ -80,12 +80,15 @@ constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"
 
 // A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
 std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
-    const int tipo = keys::GetInt(s, keys::TipoBolas);
-    const int numero = std::atoi(valor.c_str());
-    const std::string etiqueta = BoardLabel(tipo, numero);
-    const bool letra = tipo == 0 && keys::GetInt(s, keys::IdiomaLetras) == 1 && !ColumnLetter(numero).empty();
+    const keys::Tipo tipo = keys::GetTipo(s);
+    int numero = 0;
+    std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+    const std::string etiqueta = BoardLabel(static_cast<int>(tipo), numero);
+    const bool letra = tipo == keys::Tipo::Numeros && keys::GetInt(s, keys::IdiomaLetras) == 1 &&
+                       !ColumnLetter(numero).empty();
     const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
-    const std::string palabras = tipo == 0 || tipo == 3 ? NumberWords(numero, idioma) : "";
+    const bool numerada = tipo == keys::Tipo::Numeros || tipo == keys::Tipo::NumerosPropio;
+    const std::string palabras = numerada ? NumberWords(numero, idioma) : "";
     return palabras.empty() ? dicho : dicho + ", " + palabras;
 }
 

@@ -24,7 +24,9 @@ struct Movimiento {
 const Movimiento kMovimientos[] = {
     {nullptr, 0, nullptr, 0},
     {&CamaraMove::targetBolaCae, 30, nullptr, 0},
-    {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 1},
+    // Turns fast enough to face the drum by the time it arrives from the tubes, as it does coming
+    // back from the bowl: framed lower, below the advert banner's strip, from the first draw on.
+    {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 3},
     // Turns fast enough to be aimed at the ball by the time it arrives.
     {&CamaraMove::targetBolaCuenco, 20, &CamaraMove::targetBolaCuencoMirar, 6},
     {&CamaraMove::targetDefault, 30, &CamaraMove::targetDefaultRotar, 2},
@@ -44,7 +46,6 @@ void CamaraMove::Start() {
     if (lente) {
         lente->fitAspect = encuadreMenu.fitAspect;
         lente->narrowShift = encuadreMenu.narrowShift;
-        lente->landscapeDrop = encuadreMenu.landscapeDrop;
     }
 }
 
@@ -64,7 +65,7 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
     if (!lente) return;
     if (encuadrando_ != mueveCamara) {
         encuadrando_ = mueveCamara;
-        desde_ = {lente->fitAspect, lente->narrowShift, lente->landscapeDrop};
+        desde_ = {lente->fitAspect, lente->narrowShift};
         distancia_ = (objetivo - p).Length();
     }
     const Encuadre& a = Querido();
@@ -72,7 +73,6 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
         distancia_ > 1e-4f ? std::clamp(1 - (objetivo - p).Length() / distancia_, 0.0f, 1.0f) : 1;
     lente->fitAspect = desde_.fitAspect + (a.fitAspect - desde_.fitAspect) * hecho;
     lente->narrowShift = desde_.narrowShift + (a.narrowShift - desde_.narrowShift) * hecho;
-    lente->landscapeDrop = desde_.landscapeDrop + (a.landscapeDrop - desde_.landscapeDrop) * hecho;
 }
 
 void CamaraMove::Update() {

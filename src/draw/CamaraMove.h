@@ -54,13 +54,11 @@ public:
     int mueveCamara = 0;
     // How the lens frames a view on a landscape screen narrower than 16:9 (eng::Camera's fit and
     // shift): the menu's crowded right-hand column wants the width kept and the picture left of
-    // it, the game's default view only moved left, the close-ups nothing; and on any landscape
-    // screen how far the picture drops (the game's view below the advert banner). Each move turns
-    // the lens from one framing to the next as the camera flies.
+    // it, the game's default view only moved left, the close-ups nothing. Each move turns the
+    // lens from one framing to the next as the camera flies.
     struct Encuadre {
         float fitAspect = 0;
         float narrowShift = 0;
-        float landscapeDrop = 0;
     };
     eng::Camera* lente = nullptr;  // none: the lens is left alone
     Encuadre encuadreMenu, encuadreDefault, encuadreCerca;

@@ -29,9 +29,15 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     eng::Object& comprobar = BuildCheckButton(s, *main.hud);
 
-    hud::Settings settings = hud::BuildSettings(
-        s, *main.hud, {.ui = &ui, .cuentaVueltas = l.cuentaVueltas, .bombo = l.bombo, .aviso = aviso});
+    hud::Settings settings = hud::BuildSettings(s, *main.hud,
+                                                {.ui = &ui,
+                                                 .cuentaVueltas = l.cuentaVueltas,
+                                                 .bombo = l.bombo,
+                                                 .aviso = aviso,
+                                                 .comprobar = &comprobar});
+    l.avisos = aviso;
     l.ajustes = settings.ajustes;
+    l.ocultosAjustes = settings.ocultos;
     l.speed = settings.speed;
     l.tipoBombo = settings.tipoBombo;
     settings.speed->scrCuenco = l.cuenco;

@@ -172,7 +172,7 @@ void BuildJuego(eng::Scene& scene) {
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
     // The caller panel puts the caption back at its resting place (-55, 410) after a run; the zone
     // sets that place under the stand and the board, or held upright above the drum.
-    eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.hud);
+    eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.avisos);
     Rect(zonaCartas, {0, 0}, {1, 1}, {55, -340}, {0, 0}).portrait =
         eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
     eng::Text& texCartas = MakeLabel(scene, {.name = "texCartas",
@@ -184,7 +184,8 @@ void BuildJuego(eng::Scene& scene) {
                                              .fontSize = 56});
     PantallaTablero& pantalla = BuildBoardWindow(scene, board.tablero, &textoCartas);
     CantoGrande& canto = BuildBigCall(scene);
-    hud::BuildSettingsScreens(scene, *links.ajustes, {.pantalla = &pantalla, .canto = &canto});
+    hud::BuildSettingsScreens(scene, *links.ajustes,
+                              {.pantalla = &pantalla, .canto = &canto, .ocultos = links.ocultosAjustes});
     auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
