@@ -239,7 +239,8 @@ void DestruirBolas::OcultarTecladoNoIntro() {
 void DestruirBolas::BtnSelecBolas(int numero) {
     if (partida->tipo() == juego::TipoBolas::Letras) return;
     bolas = numero;
-    scrPanelBolas->texTotalBolas->text = std::to_string(numero);
+    // The label shows the set's count, which the cut follows.
+    scrPanelBolas->texTotalBolas->text = std::to_string(partida->bolas());
     MostrarCorte();
 }
 

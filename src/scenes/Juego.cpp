@@ -25,6 +25,7 @@
 #include "draw/Cuenco.h"
 #include "draw/RecuperaBola.h"
 #include "draw/TapasTubos.h"
+#include "game/Partida.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
 #include "looks/TextoCartas.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -170,6 +172,12 @@ void BuildJuego(eng::Scene& scene) {
     auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
     const LastTenPanel diez = BuildLastTenPanel(scene, {.hud = links.hud, .ultimas = &ultimas});
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
+    // The game's model, one for the scene, which the registry hands to every component that
+    // declares it; a drawn card carries its caption as the screen says it.
+    juego::Partida& partida = reg::ModeloDe<juego::Partida>(scene);
+    partida.Leyendas([texto = eng::Weak<TextoCartas>(&textoCartas)](int n) {
+        return texto ? texto->TextoDeCarta(n) : std::string();
+    });
     // The caller panel puts the caption back at its resting place (-55, 410) after a run; the zone
     // sets that place under the stand and the board, or held upright above the drum.
     eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.avisos);
