@@ -407,6 +407,28 @@ protected:
         }
     }
 
+    // While the menu shows, a press on a tube reaches the tube: no control lies over its middle
+    // but on a panel the player opened.
+    void TubesFree() const {
+        eng::Camera* cam = ui_->camera();
+        const eng::Object* menu = app_->scene()->Find("canvasBolas");
+        const eng::Canvas* canvas = menu ? menu->Get<eng::Canvas>() : nullptr;
+        if (!cam || !canvas || !canvas->visible()) return;
+        const Vec2 screen = ui_->screenSize();
+        for (int p = 0; p < 10; ++p) {
+            eng::Object* tubo = app_->scene()->Find("tubos/frente" + std::to_string(p));
+            if (!tubo || !tubo->activeInHierarchy()) continue;
+            const eng::Vec3 px = cam->WorldToScreenPoint(tubo->transform().position(), screen.x, screen.y);
+            if (px.z <= 0) continue;
+            eng::Object* top = ui_->UiObjectAt({px.x, px.y});
+            eng::Object* c = top ? ControlOf(top) : nullptr;
+            // A panel the player opened may cover the tubes, and the keys on it.
+            const Vec2 u{px.x / ppu_, (screen.y - px.y) / ppu_};
+            const bool abierto = c && (Panel(*c) || OnPanelOver(*c, {u - Vec2{1, 1}, u + Vec2{1, 1}}));
+            EXPECT_TRUE(!c || abierto) << "tube " << p << " lies under " << testing_support::PathOf(*c);
+        }
+    }
+
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -438,6 +460,7 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     Walk();
     ASSERT_FALSE(controls_.empty());
     PencilsOverTheirTubes();
+    TubesFree();
     // The banner keeps the top of the screen whenever adverts are on.
     const float bannerH =
         app_->engine().Service<eng::Adverts>()->AnchoredAdaptiveSize(eng::Adverts::Size::kFullWidth).height;
