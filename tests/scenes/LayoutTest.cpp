@@ -476,8 +476,18 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
         EXPECT_LE(drum.max.y, banner.min.y + kSlack)
             << "the drum's glass " << Show(drum) << " lies under the banner";
     }
-    // Narrower landscape screens frame the drum under the top row of the HUD.
     const float aspect = screenRect_.size().x / screenRect_.size().y;
+    // Held upright, the board takes the room below the stand: wide, and clear of the drum.
+    if (drumShown && boardShown && aspect < 1) {
+        // A phone's: a tablet's squatter screen shows the picture smaller.
+        if (aspect <= 9.0f / 16 + 0.01f) {
+            EXPECT_GE(board.size().x, 0.45f * screenRect_.size().x)
+                << "the board " << Show(board) << " is small";
+        }
+        EXPECT_FALSE(MeetsEllipse(board, drum))
+            << "the board " << Show(board) << " meets the drum " << Show(drum);
+    }
+    // Narrower landscape screens frame the drum under the top row of the HUD.
     const bool drumFree = drumShown && (aspect < 1 || aspect >= 16.0f / 9.0f - 0.01f);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& a = controls_[i];
