@@ -40,7 +40,8 @@ void TableroAlto::Update() {
         hecho = lejos > 1e-4f ? std::clamp(ahora / lejos, 0.0f, 1.0f) : 1;
     }
     if (!alto_) hecho = 0;
-    if (hecho != hecho_) Colocar(hecho);
+    // Where it was built, it is left alone.
+    if (hecho != hecho_ && (hecho > 0 || hecho_ > 0)) Colocar(hecho);
 }
 
 bool TableroAlto::Alto(eng::Vec2 pantalla, eng::Vec3* centro, float* k) const {
