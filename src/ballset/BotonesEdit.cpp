@@ -4,10 +4,11 @@
 #include <string>
 
 #include "ballset/PanelBolas.h"
-#include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
@@ -27,6 +28,7 @@ void Mostrar(eng::Object* o, bool on) {
 
 BotonesEdit::~BotonesEdit() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void BotonesEdit::Awake() {
@@ -34,6 +36,12 @@ void BotonesEdit::Awake() {
 }
 
 void BotonesEdit::Start() {
+    // A game taken up again with balls drawn shows the count of its set.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Recuperada && partida->sacadas() > 0) ActualizarTexNuBolas();
+        },
+        eng::LifeOf(*this));
     nuBolasBorrar = 0;
     editarOn = true;
     repiteAbajo = false;
@@ -52,7 +60,7 @@ eng::Image* BotonesEdit::Circulo(int bola) const {
 }
 
 void BotonesEdit::Contar(int cambio) {
-    scrPanelBolas->numeroBolas += cambio;
+    scrPanelBolas->SumarBolas(cambio);
     nuBolasBorrar -= cambio;
     scrPanelBolas->texTotalBolas->text = std::to_string(scrPanelBolas->numeroBolas);
 }
@@ -79,8 +87,7 @@ void BotonesEdit::BtnEditBola(int bola) {
 
 void BotonesEdit::PanelEditSelect(int p) {
     if (p < 0 || p >= kPaneles) return;
-    const Tablero* t = Tablero::instancia;
-    if (t && (t->tipoBola == 1 || t->tipoBola == 4)) return;
+    if (partida->letras()) return;
     const int n = scrPanelBolas->numeroBolas;
     if (n == 75 || n == 90 || n == 100) return;
     if (!panelBtnEdit[p]->activeSelf()) {
@@ -105,13 +112,10 @@ void BotonesEdit::Borrar(int b) {
 }
 
 void BotonesEdit::BorrarCirculos(int b) {
-    eng::Object* circulos = panelBtnEdit[b]->Child("PanelBtn");
-    if (!circulos) return;
-    for (eng::Object* c : circulos->children()) {
-        eng::Image* img = c->Get<eng::Image>();
+    for (int bola = 10 * b + 1; bola <= 10 * b + 10; ++bola) {
+        eng::Image* img = Circulo(bola);
         if (!img) continue;
         if (img->color == kRojo) {
-            const int bola = std::stoi(c->name());
             numEditar.erase(std::remove(numEditar.begin(), numEditar.end(), bola), numEditar.end());
             if (editarOn) Contar(+1);
         }
@@ -139,12 +143,12 @@ void BotonesEdit::SacarBolas() {
         return;
     }
     if (repiteArriba) {
-        scrPanelBolas->numeroBolas -= nuBolasBorrar;
+        scrPanelBolas->SumarBolas(-nuBolasBorrar);
         repiteArriba = false;
     }
     BorrarDatosGuardados();
     if (repiteAbajo) {
-        scrPanelBolas->numeroBolas -= nuBolasBorrar;
+        scrPanelBolas->SumarBolas(-nuBolasBorrar);
         repiteAbajo = false;
     }
     scrPanelBolas->texTotalBolas->text = std::to_string(scrPanelBolas->numeroBolas);
@@ -176,6 +180,7 @@ void BotonesEdit::EliminarLasBolas() {
             if (eng::Object* bola = set ? set->Child(nombre) : nullptr) scene().Destroy(*bola);
             keys::SetInt(store(), keys::SaveNuEditar, static_cast<int>(i), numEditar[i]);
         }
+        partida->Fuera(numEditar);
     }
     eliminarBolasOn = false;
     StartRoutine(RetardoOnEliminarBolas());
@@ -237,7 +242,7 @@ void BotonesEdit::CerrarPaneles() {
             Ocultar(p);
         }
         numEditar.clear();
-        scrPanelBolas->numeroBolas = 0;
+        scrPanelBolas->PonerBolas(0);
         nuBolasBorrar = 0;
         scrPanelBolas->texTotalBolas->text = "0";
     }
@@ -290,6 +295,7 @@ void BotonesEdit::BorradoDeCirculosRepetirDeInicio() {
 
 void BotonesEdit::Register(reg::Registry& r) {
     r.Class<BotonesEdit>("BotonesEdit")
+        .Modelo("partida", &BotonesEdit::partida)
         .Ref("panelBtnEdit", &BotonesEdit::panelBtnEdit)
         .Ref("btnRepiteArriba", &BotonesEdit::btnRepiteArriba)
         .Ref("scrPanelBolas", &BotonesEdit::scrPanelBolas)

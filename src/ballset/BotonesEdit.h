@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -19,6 +20,7 @@ class PanelBolas;
 // The ball editor: single balls taken out of the chosen tubes.
 class BotonesEdit : public eng::Behaviour<BotonesEdit> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type allows editing
     static constexpr int kPaneles = 10;
     static inline BotonesEdit* instancia = nullptr;
 
@@ -67,6 +69,7 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    juego::Suscripcion diario_;
     void Ocultar(int p);      // the panel and its two children hidden
     void Contar(int cambio);  // the panel's count changed by `cambio`, and shown
     void BorrarGuardados();   // the stored list's positions and its length set to 0

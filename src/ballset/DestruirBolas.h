@@ -14,9 +14,14 @@ class Text;
 
 class PanelBolas;
 
+namespace juego {
+class Partida;
+}
+
 // The range keypad and the removal of balls outside the chosen set.
 class DestruirBolas : public eng::Behaviour<DestruirBolas> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type allows a cut
     static inline DestruirBolas* instancia = nullptr;
 
     PanelBolas* scrPanelBolas = nullptr;

@@ -12,6 +12,7 @@
 #include "control/UltimasDiezBolas.h"
 #include "draw/Bombo.h"
 #include "draw/CamaraMove.h"
+#include "game/Partida.h"
 #include "looks/ColorCuston.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -22,6 +23,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -41,20 +44,102 @@ void Tinte(eng::Text* t, const eng::Color& c) {
 
 }  // namespace
 
+PanelBolas::~PanelBolas() {
+    if (partida) partida->Baja(diario_);
+}
+
 void PanelBolas::Start() {
+    // A game taken up again puts the menu away.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Recuperada) RecuperarPartida();
+        },
+        eng::LifeOf(*this));
     toqueTubo = keys::GetInt(store(), keys::GuardaToqueTubo);
     MostrarTotal(-1);
     BotonComenzar(false);
-    numeroBolas = 0;
+    PonerBolas(0);
     cuentaCiclos = 0;
     tecladoOnOk = false;
     cuentaVueltas->SetEnabled(false);
     canvasUI->SetEnabled(false);
 }
 
+void PanelBolas::ActualizarTexNuBolas() {
+    if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
+}
+
+bool PanelBolas::TecladoColoca() const {
+    return DestruirBolas::instancia && DestruirBolas::instancia->btnIntroOk;
+}
+
+void PanelBolas::EnBombo(int n) {
+    if (Tablero::instancia)
+        Tablero::instancia->EnBombo(n);
+    else
+        partida->EnBombo(n);
+}
+
+void PanelBolas::AjusteLetras() {
+    if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
+}
+
+void PanelBolas::EditarOn() {
+    if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+}
+
+bool PanelBolas::TecladoAbierto() const {
+    const DestruirBolas* teclado = DestruirBolas::instancia;
+    return teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado");
+}
+
+void PanelBolas::CerrarTeclado() {
+    if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
+}
+
+void PanelBolas::AbrirTeclado() {
+    if (DestruirBolas* teclado = DestruirBolas::instancia) {
+        teclado->aniTeclado->SetBool("teclado", true);
+        teclado->SacarTeclado();
+    }
+}
+
+void PanelBolas::Seguir() {
+    numeroBolas = partida->bolas();
+    numeroBolasSalen = partida->vertidas();
+}
+
+void PanelBolas::PonerBolas(int n) {
+    partida->PonerBolas(n);
+    Seguir();
+}
+
+void PanelBolas::SumarBolas(int d) {
+    partida->SumarBolas(d);
+    Seguir();
+}
+
+void PanelBolas::Elegir(bool teclado) {
+    juego::Eleccion e;
+    if (teclado) {
+        e.forma = juego::Forma::Teclado;
+        e.desde = keys::GetInt(store(), keys::DesdeMin);
+        e.hasta = keys::GetInt(store(), keys::HastaMax);
+    } else {
+        for (int p = 0; p < kTubos; ++p)
+            if (tapaTuboOn[p] == 1) e.tubos.push_back(p);
+        const bool preset = toqueTubo == 0 && (numeroBolas == 75 || numeroBolas == 90 || numeroBolas == 100);
+        e.forma = Letras() ? juego::Forma::Letras : preset ? juego::Forma::Preset : juego::Forma::Tubos;
+        if (preset && !Letras()) e.preset = numeroBolas;
+        if (Letras())
+            for (int i = 0; i < TodosBtnPanelLetras::kLetras; ++i)
+                if (keys::GetInt(store(), keys::EliminaLetra, i) == 1) e.fuera.push_back(i + 1);
+    }
+    partida->Elegir(std::move(e));
+}
+
 bool PanelBolas::Letras() const {
-    const Tablero* t = Tablero::instancia;
-    return t && (t->tipoBola == 1 || t->tipoBola == 4);
+    return partida->letras();
 }
 
 void PanelBolas::Seleccionar(int p, bool on) {
@@ -103,7 +188,7 @@ void PanelBolas::MezcladorFuera() {
 void PanelBolas::Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera) {
     toqueTubo = 0;
     for (int p = 0; p < kTubos; ++p) Seleccionar(p, p <= tubosHasta);
-    numeroBolas = bolas;
+    PonerBolas(bolas);
     EditorFuera();
     Etiquetas(etiqueta);
     BotonComenzar(true);
@@ -150,7 +235,7 @@ void PanelBolas::Ninguna() {
     }
     MezcladorFuera();
     MostrarTotal(-1);
-    numeroBolas = 0;
+    PonerBolas(0);
     for (int p = 0; p < kTubos; ++p) Seleccionar(p, false);
 }
 
@@ -164,9 +249,9 @@ void PanelBolas::BtnSelecTubo(int valor) {
         if (BotonesEdit* e = BotonesEdit::instancia; e && e->editarOn) e->PanelEditSelect(valor);
         Seleccionar(valor, on);
         if (on)
-            numeroBolas = numeroBolas == 75 ? 90 : numeroBolas + 10;
+            PonerBolas(numeroBolas == 75 ? 90 : numeroBolas + 10);
         else
-            numeroBolas = numeroBolas == 75 ? 70 : numeroBolas - 10;
+            PonerBolas(numeroBolas == 75 ? 70 : numeroBolas - 10);
         BotonComenzar(numeroBolas > 0);
         if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(0);
         MostrarTotal(numeroBolas);
@@ -210,7 +295,8 @@ void PanelBolas::Comenzar() {
 
 void PanelBolas::ComenzarRepetirAndNormal() {
     repetirOn = false;
-    keys::SetInt(store(), keys::GuaradarNumBolas, numeroBolas);
+    Elegir(false);
+    partida->Jugar();
     keys::SetInt(store(), keys::GuardaToqueTubo, toqueTubo);
     if (Letras() && scrBtnPaLe) scrBtnPaLe->DestruirBolasABC();
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
@@ -229,9 +315,10 @@ void PanelBolas::ComenzarRepetirAndNormal() {
 }
 
 void PanelBolas::ComenzarDeTeclado(int nBolas) {
-    numeroBolas = nBolas;
+    PonerBolas(nBolas);
     for (int& on : tapaTuboOn) on = 1;
     tecladoOnOk = true;
+    Elegir(true);
     if (Tablero::instancia) Tablero::instancia->BorraPartida();
     // Playback reads the letters choice from the store, whichever way the game was started.
     if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
@@ -281,13 +368,13 @@ void PanelBolas::OnTriggerExit(eng::Collider& other) {
 }
 
 void PanelBolas::CuentaLasBolasDeTuboOf() {
-    ++numeroBolasSalen;
-    if (numeroBolasSalen != numeroBolas) return;
+    const bool vertida = partida->Vertida();
+    Seguir();
+    if (!vertida) return;
     scrBombo->DesActivarPalas();
     scrCamaraMove->CamaraDefault();
     StartRoutine(RetardoPuerta());
     if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(numeroBolas);
-    keys::SetInt(store(), keys::GuaradarNumBolas, numeroBolasSalen);
 }
 
 eng::Routine PanelBolas::RetardoPuerta() {
@@ -308,8 +395,8 @@ void PanelBolas::Reiniciar() {
     Widgets(true);
     Ninguna();
     if (Tablero::instancia) Tablero::instancia->InstaBolas();
-    numeroBolas = 0;
-    numeroBolasSalen = 0;
+    partida->NuevaRonda();
+    Seguir();
     cuentaCiclos = 0;
     tecladoOnOk = false;
     Etiquetas(0);
@@ -340,7 +427,7 @@ void PanelBolas::EditBolaOff() {
 }
 
 void PanelBolas::CuentaLasBolasDeTuboOn() {
-    if (numeroBolas < 100) ++numeroBolas;
+    if (numeroBolas < 100) SumarBolas(1);
 }
 
 // --- numbered and lettered balls ---------------------------------------------------------------
@@ -380,7 +467,7 @@ void PanelBolas::SeleccionNumeros() {
     // Tubes by hand hold ten balls each; balls the editor had taken out came back with the letters.
     for (int p = 0; p < kTubos; ++p) {
         Seleccionar(p, antes.tubos[p] == 1);
-        numeroBolas += antes.tubos[p] == 1 ? 10 : 0;
+        SumarBolas(antes.tubos[p] == 1 ? 10 : 0);
     }
     if (numeroBolas == 0) return;
     toqueTubo = antes.toque;
@@ -423,19 +510,18 @@ void PanelBolas::RepetirPartidaDeInicio() {
         Ninguna();
         if (tablero) tablero->StartRoutine(tablero->BtnRepetirPartida());
     } else {
-        numeroBolas = 0;
+        PonerBolas(0);
         repetirOn = true;
         if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) {
             toqueTubo = 0;
             keys::SetInt(store(), keys::GuardaToqueTubo, 0);
-            numeroBolas = 75;
+            PonerBolas(75);
         }
         if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(numeroBolas);
         Ninguna();
         if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
         if (tablero) {
-            tablero->tipoBola = keys::GetInt(store(), keys::TipoBolas);
-            tablero->texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+            partida->LeerTipo();
             tablero->InstaBolas();
             tablero->CambiarMaterialColor();
         }
@@ -452,9 +538,9 @@ void PanelBolas::RepetirPartidaCarga() {
         // Closed but not drawn until it opens.
         if (auto* c = tapaTubo[j]->Get<eng::Collider>()) c->SetTrigger(false);
         if (auto* r = tapaTubo[j]->Get<eng::MeshRenderer>()) r->SetEnabled(false);
-        numeroBolas = Letras() ? keys::GetInt(store(), keys::GuaradNumBolasABC) : numeroBolas + 10;
+        PonerBolas(Letras() ? keys::GetInt(store(), keys::GuaradNumBolasABC) : numeroBolas + 10);
     }
-    if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) numeroBolas = 75;
+    if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) PonerBolas(75);
     if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(toqueTubo != 0 ? 0 : numeroBolas);
     MostrarTotal(numeroBolas);
     StartRoutine(RetardoRepetir());
@@ -467,6 +553,7 @@ eng::Routine PanelBolas::RetardoRepetir() {
 
 void PanelBolas::Register(reg::Registry& r) {
     r.Class<PanelBolas>("PanelBolas")
+        .Modelo("partida", &PanelBolas::partida)
         .Ref("scrBombo", &PanelBolas::scrBombo)
         .Ref("scrCamaraMove", &PanelBolas::scrCamaraMove)
         .OptionalRef("scrBtnPaLe", &PanelBolas::scrBtnPaLe)
@@ -510,8 +597,8 @@ void PanelBolas::Register(reg::Registry& r) {
         .Op("RepetirPartidaDeInicio", &PanelBolas::RepetirPartidaDeInicio)
         .Op("RepetirPartidaCarga", &PanelBolas::RepetirPartidaCarga)
         .Op("RetardoRepetir", &PanelBolas::RetardoRepetir)
-        .Field("numeroBolas", &PanelBolas::numeroBolas)
-        .Field("numeroBolasSalen", &PanelBolas::numeroBolasSalen)
+        .Field("numeroBolas", [](const PanelBolas& c) -> reg::Value { return c.partida->bolas(); })
+        .Field("numeroBolasSalen", [](const PanelBolas& c) -> reg::Value { return c.partida->vertidas(); })
         .Field("cuentaCiclos", &PanelBolas::cuentaCiclos)
         .Field("tecladoOnOk", &PanelBolas::tecladoOnOk)
         .Field("repetirOn", &PanelBolas::repetirOn)

@@ -1,6 +1,11 @@
 #pragma once
 #include <array>
 
+#include "control/Tablero.h"
+#include "draw/CamaraMove.h"
+#include "draw/RecuperaBola.h"
+#include "draw/TapasTubos.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -24,10 +29,17 @@ class TodosBtnPanelLetras;
 
 // The ball set panel: presets, tubes, the start through the advert gate and the filling of the
 // drum. It sits on the trigger volume round the tubes: a ball leaving it has fallen into the drum.
-class PanelBolas : public eng::Behaviour<PanelBolas> {
+// It is the menu the camera, the tube lids, the stray-ball recovery, the board and the HUD below
+// it tell.
+class PanelBolas : public eng::Behaviour<PanelBolas>,
+                   public CamaraMove::Panel,
+                   public TapasTubos::Panel,
+                   public RecuperaBola::Panel,
+                   public Tablero::Menu {
 public:
     static constexpr int kTubos = 10;
 
+    juego::Partida* partida = nullptr;  // the game whose set the panel chooses and pours
     Bombo* scrBombo = nullptr;
     CamaraMove* scrCamaraMove = nullptr;
     TodosBtnPanelLetras* scrBtnPaLe = nullptr;
@@ -42,6 +54,7 @@ public:
     eng::Object* canvasBolas = nullptr;
     eng::Object* canvasBolasUI = nullptr;
     eng::Canvas* canvasUI = nullptr;
+    // Views of the game's set: its balls, and those poured into the drum so far.
     int numeroBolas = 0;
     int numeroBolasSalen = 0;
     eng::Text* texBtn75 = nullptr;
@@ -57,33 +70,49 @@ public:
     int toqueTubo = 0;
     int cuentaCiclos = 0;
 
+    ~PanelBolas() override;
     void Start() override;
     void OnTriggerExit(eng::Collider& other) override;
 
     void Todas();
     void Bolas75();
     void Bolas90();
-    void BolasABC();
-    void Ninguna();
+    void BolasABC() override;
+    void Ninguna() override;
     void BtnSelecTubo(int valor);
     void Comenzar();
     void ComenzarRepetirAndNormal();
     void ComenzarDeTeclado(int nBolas);
-    eng::Routine SacarBolas();
+    eng::Routine SacarBolas() override;
     void CompruebaTapas();
     void ComienzaElJuego();
-    void CuentaLasBolasDeTuboOf();
+    void CuentaLasBolasDeTuboOf() override;
     eng::Routine RetardoPuerta();
-    void Reiniciar();
+    void Reiniciar() override;
     void RecuperarPartida();
     void EditBolaOff();
     void CuentaLasBolasDeTuboOn();
 
+    // The set's count changed by the editor or the letter panel; its views follow.
+    void PonerBolas(int n);
+    void SumarBolas(int d);
+
     // A change between numbered and lettered balls. The letters take their own set, their count
     // and their tubes; `recordar` keeps the numbered choice they replace, which the numbered balls
     // get back (or no choice, when none was kept).
-    void SeleccionLetras(bool recordar);
-    void SeleccionNumeros();
+    void SeleccionLetras(bool recordar) override;
+    void SeleccionNumeros() override;
+
+    // What the others below ask of the menu, passed to the part of it that answers: the editor,
+    // the letter panel, the keypad, the board.
+    void ActualizarTexNuBolas() override;
+    bool TecladoColoca() const override;
+    void EnBombo(int n) override;
+    void AjusteLetras() override;
+    void EditarOn() override;
+    bool TecladoAbierto() const override;
+    void CerrarTeclado() override;
+    void AbrirTeclado() override;
 
     // Repeating a game with the same set.
     void RepetirPartida();
@@ -94,6 +123,10 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The views of the set, from the game.
+    void Seguir();
+    // How the set of the game now starting was chosen, from the panel's choice.
+    void Elegir(bool teclado);
     // A lettered ball type is chosen (1 or 4).
     bool Letras() const;
     void Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuera);
@@ -116,4 +149,5 @@ private:
         int toque = 0;
     };
     Numerada numerada_;
+    juego::Suscripcion diario_;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ballset/PanelBolas.h"
-#include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
@@ -24,8 +24,7 @@ void TodosBtnPanelLetras::Start() {
     instancia = this;
     nuBtnActivo = 0;
     traMi = &object().transform();
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    if (tipo == 1 || tipo == 4) StartRoutine(RetardoReinicioTablero());
+    if (keys::EsLetras(keys::GetTipo(store()))) StartRoutine(RetardoReinicioTablero());
 }
 
 eng::Routine TodosBtnPanelLetras::RetardoReinicioTablero() {
@@ -60,11 +59,11 @@ int TodosBtnPanelLetras::ContarEncendidas() {
 void TodosBtnPanelLetras::InicioTableroABC() {
     // Counted from none, so a count that ran twice (a choice of letters during the delayed one at
     // start-up) still holds each letter once.
-    scrPanelBolas->numeroBolas = 0;
+    scrPanelBolas->PonerBolas(0);
     for (int i = 0; i < kLetras; ++i) {
         if (!Apagada(i)) {
             if (eng::Object* off = ImgOff(i)) off->SetActive(false);
-            ++scrPanelBolas->numeroBolas;
+            scrPanelBolas->SumarBolas(1);
             MostrarCuenta();
         }
         keys::SetInt(store(), keys::GuaradNumBolasABC, scrPanelBolas->numeroBolas);
@@ -73,15 +72,16 @@ void TodosBtnPanelLetras::InicioTableroABC() {
 }
 
 void TodosBtnPanelLetras::BtnAjusteAbc() {
-    const int tipo = Tablero::instancia ? Tablero::instancia->tipoBola : 0;
+    using juego::TipoBolas;
+    const TipoBolas tipo = partida->tipo();
     const bool abierto = btnAbc->GetBool("panelAbc");
     // Opened on the plain lettered set only; closed on either lettered set, so the custom colour
     // chosen while it is open leaves a way out.
-    if (tipo != 1 && !(tipo == 4 && abierto)) return;
+    if (tipo != TipoBolas::Letras && !(tipo == TipoBolas::LetrasPropio && abierto)) return;
     if (!abierto) {
-        scrPanelBolas->numeroBolas = 0;
+        scrPanelBolas->PonerBolas(0);
         btnAbc->SetBool("panelAbc", true);
-        scrPanelBolas->numeroBolas += ContarEncendidas();
+        scrPanelBolas->SumarBolas(ContarEncendidas());
         MostrarCuenta();
         return;
     }
@@ -109,7 +109,7 @@ void TodosBtnPanelLetras::CerrarPanel() {
 }
 
 void TodosBtnPanelLetras::Todas(bool on) {
-    scrPanelBolas->numeroBolas = on ? kLetras : 0;
+    scrPanelBolas->PonerBolas(on ? kLetras : 0);
     MostrarCuenta();
     for (int i = 0; i < kLetras; ++i) {
         if (eng::Object* off = ImgOff(i)) off->SetActive(!on);
@@ -136,6 +136,7 @@ void TodosBtnPanelLetras::DestruirBolasABC() {
 
 void TodosBtnPanelLetras::Register(reg::Registry& r) {
     r.Class<TodosBtnPanelLetras>("TodosBtnPanelLetras")
+        .Modelo("partida", &TodosBtnPanelLetras::partida)
         .Ref("btnAbc", &TodosBtnPanelLetras::btnAbc)
         .OptionalRef("audError", &TodosBtnPanelLetras::audError)
         .Ref("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)

@@ -14,9 +14,14 @@ class Transform;
 
 class PanelBolas;
 
+namespace juego {
+class Partida;
+}
+
 // The letter panel: which of the 27 letter balls play.
 class TodosBtnPanelLetras : public eng::Behaviour<TodosBtnPanelLetras> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type opens the panel
     static constexpr int kLetras = 27;
     static inline TodosBtnPanelLetras* instancia = nullptr;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
-#include "ballset/PanelBolas.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
+#include "caller/NumberWords.h"
 #include "draw/EffectSound.h"
 #include "extras/Rotulo.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -15,12 +15,15 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/system/Announce.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "state/Textos.h"
+#include "state/Velocidades.h"
 
 namespace idiomas {
 
@@ -35,15 +38,10 @@ std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra) {
     return std::string(carpetaLetras).append("/").append(letra);
 }
 
-bool TipoConLetras(int tipoBolas) {
-    return tipoBolas == 1 || tipoBolas == 4;
-}
-
 }  // namespace idiomas
 
 namespace {
 
-constexpr int kTipoCartas = 2;
 constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits per number
 // The silence between two clips of the voice: the parts of a call, and one call and the next.
 constexpr double kEntrePartes = 0.2;
@@ -77,10 +75,28 @@ bool FilaValida(int fila) {
     return fila >= 0 && fila < idiomas::kIdiomas;
 }
 
+// The language rows as the page names them to a screen reader.
+constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"};
+
+// A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
+std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
+    const keys::Tipo tipo = keys::GetTipo(s);
+    int numero = 0;
+    std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+    const std::string etiqueta = BoardLabel(static_cast<int>(tipo), numero);
+    const bool letra = tipo == keys::Tipo::Numeros && keys::GetInt(s, keys::IdiomaLetras) == 1 &&
+                       !ColumnLetter(numero).empty();
+    const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
+    const bool numerada = tipo == keys::Tipo::Numeros || tipo == keys::Tipo::NumerosPropio;
+    const std::string palabras = numerada ? NumberWords(numero, idioma) : "";
+    return palabras.empty() ? dicho : dicho + ", " + palabras;
+}
+
 }  // namespace
 
 AudioBolas::~AudioBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void AudioBolas::Start() {
@@ -96,6 +112,12 @@ void AudioBolas::Start() {
         keys::SetInt(s, keys::PrimeraCargaIdioma, 1);
     }
     instancia = this;
+    // Each ball is called as it is drawn; a recovery's draws were called when they were made.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido) CargarAudio(std::to_string(e.bola.numero));
+        },
+        eng::LifeOf(*this));
     idiomaSelec = keys::GetInt(s, keys::IdiomaSelec);
     idioma = idiomaGuar = keys::GetText(s, keys::IdiomaCarpeta);
     audIdioma = keys::GetText(s, keys::IdiomaAudio);
@@ -232,10 +254,11 @@ void AudioBolas::ColorLetras() {
 // --- Calling a number ---
 
 void AudioBolas::CargarAudio(std::string valor) {
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    if (Sonido() && tipo != kTipoCartas) {
+    const keys::Tipo tipo = keys::GetTipo(store());
+    const bool cartas = tipo == keys::Tipo::Cartas;
+    if (Sonido() && !cartas) {
         idioma = idiomaGuar;
-        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, idiomas::TipoConLetras(tipo)));
+        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, keys::EsLetras(tipo)));
         if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
             int numero = 0;
             std::from_chars(valor.data(), valor.data() + valor.size(), numero);
@@ -245,7 +268,11 @@ void AudioBolas::CargarAudio(std::string valor) {
         NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
     }
-    if (tipo == kTipoCartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
+    // Said to a screen reader as well, with the sound on or off.
+    if (cartas && scrTextoCartas)
+        eng::Announce(scrTextoCartas->SacarTextoCarta(valor));
+    else
+        eng::Announce(Anuncio(store(), valor, idiomaSelec));
 }
 
 eng::Routine AudioBolas::CargaAudioLetras() {
@@ -260,8 +287,7 @@ eng::Routine AudioBolas::RepiteAudio() {
     if (!Sonido()) co_return;
     co_await eng::Wait(0);
     // A picture card is never spoken: the voice still holds the last number called.
-    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
-        keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
+    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 || keys::GetTipo(store()) == keys::Tipo::Cartas)
         co_return;
     NuevaLlamada(true);
     if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
@@ -272,7 +298,7 @@ eng::Routine AudioBolas::RepiteAudio() {
 }
 
 float AudioBolas::RepetirAudio(std::string valor) {
-    if (!Sonido() || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return kSinSonido;
+    if (!Sonido() || keys::GetTipo(store()) == keys::Tipo::Cartas) return kSinSonido;
     // The volume goes with the call itself: a part still sounding keeps its own.
     aud = Cargar(idiomas::RutaNumero(idiomaGuar, audIdioma, valor, false));
     return aud ? static_cast<float>(aud->length()) : 0.0f;
@@ -302,7 +328,13 @@ eng::Routine AudioBolas::RepetirAudioXdos() {
     NuevaLlamada(true);
     Encolar(ultimaParte_, keys::GetFloat(store(), keys::saveAudio));
     while (Hablando()) co_await eng::Wait(0);
-    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+    // The game's speed again, which the call set aside.
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        engine().SetTimeScale(v->escala);
+}
+
+void AudioBolas::EnSoporte(const juego::Bola&) {
+    StartRoutine(RepiteAudio());
 }
 
 // --- Language ---
@@ -322,7 +354,8 @@ void AudioBolas::SelecIdioma(int nombre) {
 
 void AudioBolas::btnIdiomaOn() {
     if (!aniBtnBandera) return;
-    if (CanvasUI::instancia) aniBtnBandera->speed = CanvasUI::instancia->speed;
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        aniBtnBandera->speed = v->factor;
     if (aniBtnBandera->GetBool("BtnIdiomaSelec")) {
         aniBtnBandera->SetBool("BtnIdiomaSelec", false);
     } else {
@@ -339,8 +372,8 @@ void AudioBolas::btnIdiomaOff() {
 // --- Letters ---
 
 void AudioBolas::BtnLetras() {
-    if (scrPanelBolas && scrPanelBolas->numeroBolas > 75) return;
-    if (const Tablero* t = Tablero::instancia; t && (t->texturaBolas != 0 || t->tipoBola != 0)) return;
+    if (partida->bolas() > 75) return;
+    if (partida->textura() != juego::Textura::Color || partida->tipo() != juego::TipoBolas::Numeros) return;
     IdiomaLetras = IdiomaLetras == 1 ? 0 : 1;
     ColorLetras();
 }
@@ -372,6 +405,7 @@ void AudioBolas::CargarTexto() {
     if (FilaValida(idiomaSelec)) {
         using textos::Clave;
         const int f = idiomaSelec;
+        eng::SetDocumentLanguage(kEtiquetas[f]);
         Escribir(repetirNew, Clave::Repetir, f);
         Escribir(repetir, Clave::Repetir, f);
         Escribir(recuperar, Clave::Recuperar, f);
@@ -407,8 +441,8 @@ void AudioBolas::VozDe(int fila) {
 
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
+        .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
-        .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
         .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)
         // The menu's language and letters buttons and the labels the language rewrites: a scene
         // may lack the menu or a labelled button.
@@ -470,11 +504,11 @@ void AudioBolas::Register(reg::Registry& r) {
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
                    a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
-                   const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
+
                    return !ultimo.empty() &&
                           ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
                                                         keys::GetText(a.store(), keys::UltimaPosi),
-                                                        idiomas::TipoConLetras(tipo));
+                                                        keys::EsLetras(keys::GetTipo(a.store())));
                })
         .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
         // How many plays of the voice began before the one before them had ended: from the

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "draw/Cuenco.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -21,7 +23,6 @@ class Text;
 struct Sprite;
 }  // namespace eng
 
-class PanelBolas;
 class TextoCartas;
 
 namespace idiomas {
@@ -42,16 +43,15 @@ std::string RutaNumero(std::string_view carpeta, std::string_view prefijo, std::
                        bool letras);
 // The letter clip "es/b"; empty when the number has no column letter.
 std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra);
-// The ball types whose number clips live under "abc/".
-bool TipoConLetras(int tipoBolas);
 
 }  // namespace idiomas
 
 // The number caller: language, clips, column letters and screen labels. The parts of a call
 // (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
 // time, as the clips sound.
-class AudioBolas : public eng::Behaviour<AudioBolas> {
+class AudioBolas : public eng::Behaviour<AudioBolas>, public Cuenco::Oyente {
 public:
+    juego::Partida* partida = nullptr;  // the game whose set and look allow the letters
     static inline AudioBolas* instancia = nullptr;
 
     int idiomaSelec = 0;
@@ -74,7 +74,6 @@ public:
     // The drop-down list of flags; its object carries the list's click.
     eng::Animator* aniBtnBandera = nullptr;
 
-    PanelBolas* scrPanelBolas = nullptr;
     TextoCartas* scrTextoCartas = nullptr;
 
     // The labels the language rewrites.
@@ -112,6 +111,8 @@ public:
     void CargarAudio(std::string valor);
     eng::Routine CargaAudioLetras();
     eng::Routine RepiteAudio();
+    // On the stand, a ball is called a second time when the caller says each twice.
+    void EnSoporte(const juego::Bola&) override;
     // The length in seconds of the plain number clip; 1.2 when nothing is spoken.
     float RepetirAudio(std::string valor);
     static std::string SacarLetra(int valor);
@@ -159,6 +160,7 @@ private:
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
 
     std::deque<Parte> cola_;
+    juego::Suscripcion diario_;
     std::shared_ptr<eng::AudioClip> ultimaParte_;  // the clip queued last
     double finVoz_ = -1e9;                         // real time the last play ends
     int llamada_ = 0;                              // the call being queued

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caller/AudioBolas.h"
+#include "draw/Cuenco.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -22,7 +23,7 @@ struct Sprite;
 class TextoCartas;
 
 // The caller panel: calls every drawn number again, in ascending order, in a flag's language.
-class CantaNumeros : public eng::Behaviour<CantaNumeros> {
+class CantaNumeros : public eng::Behaviour<CantaNumeros>, public Cuenco::Oyente {
 public:
     TextoCartas* scrTextoCartas = nullptr;
 
@@ -48,6 +49,8 @@ public:
     eng::Routine CargaElAudio();
     void BtnStop();
     void RecuperaTexto();
+    // A card flying to the board: its caption is kept for the caller panel's run.
+    void EnVuelo(const juego::Bola& bola) override;
     void RecuperraPartida(int idioma);
 
     static void Register(reg::Registry& r);

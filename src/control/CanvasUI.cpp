@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
 #include "control/PalabrasHud.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
@@ -16,6 +14,7 @@
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
 #include "draw/EffectSound.h"
+#include "game/Partida.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -40,7 +39,7 @@ constexpr eng::Color kRojo = eng::Color::Red();
 constexpr eng::Color kVerde = eng::Color::Green();
 constexpr eng::Color kBlanco = eng::Color::White();
 constexpr float kGiroCuenta = 20;  // degrees per second of game time, times speed
-constexpr int kSinLimite = 100;    // "SaveLimiteBolas" when no limit value is in force
+constexpr int kSinLimite = juego::Partida::kSinLimite;
 
 void Mostrar(eng::Object* o, bool on) {
     if (o) o->SetActive(on);
@@ -52,16 +51,25 @@ void Colorear(eng::Text* t, eng::Color c) {
 
 CanvasUI::~CanvasUI() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
+}
+
+// The count follows the game: each drawn ball is counted on screen as it is drawn.
+void CanvasUI::Oir(const juego::Evento& e) {
+    if (e.que == juego::Suceso::Sacada && !e.repetido)
+        SumaBolas();
+    else
+        Seguir();
 }
 
 void CanvasUI::Awake() {
     instancia = this;
-    // The limit never outlives a launch.
-    keys::SetInt(store(), keys::BtnLimite, 0);
-    keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
 }
 
 void CanvasUI::Start() {
+    // The limit never outlives a launch.
+    partida->QuitarLimite();
+    diario_ = partida->Suscribir([this](const juego::Evento& e) { Oir(e); }, eng::LifeOf(*this));
     if (keys::GetInt(store(), keys::GuardarPartida) == 1) Colorear(btnRecupera, kVerde);
     if (keys::GetInt(store(), keys::GuardarRepetir) == 1) Colorear(btnRepetir, kVerde);
 
@@ -78,11 +86,9 @@ void CanvasUI::Start() {
     luzUltima->object().SetActive(false);
     Mostrar(texFinJuego, false);
 
-    cuentaBolas = 0;
+    Seguir();
     btnAjusteOn = true;
     repeTeclado = false;
-    cuentaBolasFin = 1;
-    cuentaBolaLimite = 0;
 
     TextoCuenta("0");
     texBolasNombre->text.clear();
@@ -127,6 +133,12 @@ void CanvasUI::Avisos() {
 }
 
 // --- helpers -----------------------------------------------------------------------------------
+
+void CanvasUI::Seguir() {
+    cuentaBolas = partida->sacadas();
+    cuentaBolasFin = partida->quedan();
+    cuentaBolaLimite = partida->restantes();
+}
 
 void CanvasUI::TextoCuenta(const std::string& texto) {
     texBolas->text = texto;
@@ -200,48 +212,52 @@ void CanvasUI::DesActivarCanvas() {
 // --- counting ----------------------------------------------------------------------------------
 
 void CanvasUI::BolasFinJuego(int valor) {
-    cuentaBolasFin = valor;
-    if (keys::GetInt(store(), keys::SaveLimiteBolas) == kSinLimite)
+    if (partida->limite() == kSinLimite)
         TextoCuenta("0");
     else
         TextoCuenta("0/" + std::to_string(cuentaBolaLimite));
-    keys::SetInt(store(), keys::BolasParaterminar, valor);
     keys::SetInt(store(), keys::Publicidad, 3);
-    cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
-    historia::Comienza(store(), valor, engine().random().seed());
-    // The poured set and its game are folded into the file: a log lost later loses no game.
-    store().Fold();
+    partida->Llena(valor, engine().random().seed());
+    Seguir();
 }
 
 void CanvasUI::SumaBolas() {
-    ++cuentaBolas;
-    --cuentaBolasFin;
-    if (keys::GetInt(store(), keys::BtnLimite) == 1) --cuentaBolaLimite;
-    keys::SetInt(store(), keys::BolasAnSalido, cuentaBolas);
-    keys::SetInt(store(), keys::BolasParaterminar, cuentaBolasFin);
-    if (cuentaBolasFin == 0) {
-        historia::Termina(store());
-        store().Fold();
-    }
-    MostrarCuenta(keys::GetInt(store(), keys::SaveLimiteBolas) != kSinLimite);
-    // The ball just stored as the last to reach the bowl takes its place in the last ten now, not
-    // when it lands: a game closed while it is on show or in flight keeps it there.
-    const int ultima =
-        static_cast<int>(std::strtol(keys::GetText(store(), keys::UltimaPosi).c_str(), nullptr, 10));
-    if (ultima > 0 && UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->Anotar(ultima);
+    Seguir();
+    MostrarCuenta(partida->limite() != kSinLimite);
 }
 
 void CanvasUI::TexNuBolasReinicio() {
-    if (keys::GetInt(store(), keys::BtnLimite) == 1)
-        TextoCuenta("0/" + std::to_string(keys::GetInt(store(), keys::SaveLimiteBolas)));
+    if (partida->limiteActivo())
+        TextoCuenta("0/" + std::to_string(partida->limite()));
     else
         TextoCuenta("0");
 }
 
 // --- end of a game -----------------------------------------------------------------------------
 
+void CanvasUI::BolaEnSoporte() {
+    if (partida->terminada()) StartRoutine(RetardoFinJuego());
+    if (partida->EnLimite()) {
+        if (btnAutoOn) BtnAutoOnOff();
+        StartRoutine(RetardoFinJuego());
+    }
+    if (btnAutoOn) BtnComienza();
+}
+
+void CanvasUI::EnSoporte(const juego::Bola&) {
+    BolaEnSoporte();
+}
+
+void CanvasUI::EnVuelo(const juego::Bola&) {
+    texBolasNombre->text.clear();
+}
+
+void CanvasUI::EnTablero(const juego::Bola&) {
+    PosiAroLuz();
+}
+
 void CanvasUI::CompruebaFinJuego() {
-    if (cuentaBolasFin == 0) StartRoutine(RetardoFinJuego());
+    if (partida->terminada()) StartRoutine(RetardoFinJuego());
 }
 
 void CanvasUI::FinJuego() {
@@ -254,11 +270,10 @@ eng::Routine CanvasUI::RetardoFinJuego() {
     if (fx::ListenerOn(*this))
         if (auto* s = texFinJuego->Get<eng::AudioSource>())
             s->SetVolume(keys::GetFloat(store(), keys::saveAudioFx));
-    const int limite = keys::GetInt(store(), keys::SaveLimiteBolas);
-    if (keys::GetInt(store(), keys::BtnLimite) != 0 && limite != kSinLimite && cuentaBolasFin != 0) {
+    if (partida->NuevoTramo()) {
         // Only a pause at the limit: a new stretch of the same length begins.
         btnAjusteOn = true;
-        cuentaBolaLimite = limite;
+        Seguir();
         MostrarCuenta(true);
         pausaLimite = true;
     } else {
@@ -297,7 +312,7 @@ eng::Routine CanvasUI::RetardoAutoComienza() {
 // --- settings panel ----------------------------------------------------------------------------
 
 void CanvasUI::BtnAjustes() {
-    if (keys::GetInt(store(), keys::BtnLimite) == 1 || cuentaBolasFin == 0) btnAjusteOn = true;
+    if (partida->limiteActivo() || partida->terminada()) btnAjusteOn = true;
     if (btnAjusteOn) {
         if (Parametro(panelAjuste, "ajuste")) {
             Velocidad();
@@ -350,7 +365,7 @@ void CanvasUI::CerrarReinicioJuego() {
 }
 
 void CanvasUI::ReinicioJuego1() {
-    historia::Reinicia(store());
+    partida->Reiniciar();
     pausaLimite = false;
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarTextos();
     ReinicioJuego();
@@ -366,10 +381,8 @@ void CanvasUI::ReinicioJuego1() {
     scrCamaraMove->CamaraMenu();
     canvaUI->SetEnabled(false);
 
-    cuentaBolas = 0;
-    cuentaBolasFin = 1;
-    if (keys::GetInt(store(), keys::BtnLimite) != 0) {
-        cuentaBolaLimite = keys::GetInt(store(), keys::SaveLimiteBolas);
+    Seguir();
+    if (partida->limiteActivo()) {
         TextoCuenta("0/" + std::to_string(cuentaBolaLimite));
     } else {
         TextoCuenta("0");
@@ -394,10 +407,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
         if (bola) scene().Destroy(*bola);
     if (Tablero::instancia) Tablero::instancia->ActivarLuces();
     if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
-        if (DestruirBolas* teclado = DestruirBolas::instancia) {
-            teclado->aniTeclado->SetBool("teclado", true);
-            teclado->SacarTeclado();
-        }
+        if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
         repeTeclado = false;
     } else if (repeTeclado) {
         keys::SetInt(store(), keys::Publicidad, 2);
@@ -407,10 +417,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
 
 eng::Routine CanvasUI::RetardoRepitoTeclado() {
     co_await eng::Wait(1);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
 }
 
 void CanvasUI::DeSactivarRepetir() {
@@ -429,45 +436,24 @@ void CanvasUI::Velocidad() {
 }
 
 void CanvasUI::PosiAroLuz() {
-    AroEn(keys::GetText(store(), keys::UltimaPosi));
+    AroEn(partida->ultima().numero);
 }
 
-void CanvasUI::AroEn(const std::string& bola) {
+void CanvasUI::AroEn(int bola) {
     luzUltima->object().SetActive(true);
-    if (eng::Object* ranura = scene().Find("T" + bola))
+    if (eng::Object* ranura = Tablero::instancia ? Tablero::instancia->Ranura(bola) : nullptr)
         luzUltima->transform().SetPosition(ranura->transform().position());
 }
 
 void CanvasUI::RecuperarPartida() {
-    // Each draw stores the ball's state before the counters: a game closed in between has one
-    // ball more drawn than counted. The states are what the recovery rebuilds, so the counters
-    // follow them.
-    int sacadas = 0, enBombo = 0;
-    for (int n = 0; n <= keys::NumerosBombo.last; ++n) {
-        const int estado = keys::GetInt(store(), keys::NumerosBombo, n);
-        sacadas += estado == 2;
-        enBombo += estado == 1;
-    }
-    if (keys::GetInt(store(), keys::BolasAnSalido) != sacadas)
-        keys::SetInt(store(), keys::BolasAnSalido, sacadas);
-    if (keys::GetInt(store(), keys::BolasParaterminar) != enBombo)
-        keys::SetInt(store(), keys::BolasParaterminar, enBombo);
-    historia::Recupera(store());
-    cuentaBolas = keys::GetInt(store(), keys::BolasAnSalido);
+    partida->Recuperar();
+    Seguir();
     TextoCuenta(std::to_string(cuentaBolas));
-    cuentaBolasFin = keys::GetInt(store(), keys::BolasParaterminar);
-    // The ring marks a drawn ball: "UltimaPosi" can name one that is not (the last game's before
-    // the first draw, or a ball the game was closed on before it was stored as drawn); the newest
-    // of the last ten, which the board has just made whole, is the last one drawn.
-    const std::string ultima = keys::GetText(store(), keys::UltimaPosi);
-    const int diez = keys::GetInt(store(), keys::diezCount);
-    if (keys::GetInt(store(), keys::NumerosBombo, ultima) == 2)
+    // The ring marks the last drawn ball.
+    if (const int ultima = partida->ultima().numero; ultima > 0)
         AroEn(ultima);
-    else if (diez > 0)
-        AroEn(std::to_string(keys::GetInt(store(), keys::GuardaNumeDiez, std::min(diez, 10) - 1)));
     else if (luzUltima)
         luzUltima->object().SetActive(false);
-    if (scrPanelBolas) scrPanelBolas->RecuperarPartida();
     CompruebaFinJuego();
 }
 
@@ -478,9 +464,8 @@ void CanvasUI::BtnNewApp() {
 // --- the ball limit ----------------------------------------------------------------------------
 
 void CanvasUI::BtnLImiteDeBolas() {
-    const int estado = keys::GetInt(store(), keys::BtnLimite);
-    if (estado == 0) {
-        keys::SetInt(store(), keys::BtnLimite, 1);
+    if (!partida->limiteActivo()) {
+        partida->ActivarLimite();
         for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
             if (i) i->color = kVerde;
         dece = 0;
@@ -491,10 +476,9 @@ void CanvasUI::BtnLImiteDeBolas() {
                 t->text = valor;
                 t->color = kBlanco;
             }
-        cuentaBolaLimite = kSinLimite;
-        keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
-    } else if (estado == 1) {
-        keys::SetInt(store(), keys::BtnLimite, 0);
+        Seguir();
+    } else {
+        partida->DesactivarLimite();
         for (eng::Image* i : {imgBtnLimite, imgBtnLimiteSalir})
             if (i) i->color = kRojo;
         for (eng::Text* t : {texNuLimite, texNuLimiteSalir})
@@ -502,20 +486,19 @@ void CanvasUI::BtnLImiteDeBolas() {
                 t->text = "OFF";
                 t->color = kRojo;
             }
-        keys::SetInt(store(), keys::SaveLimiteBolas, kSinLimite);
         MostrarCuenta(false);
         pausaLimite = false;
     }
 }
 
 void CanvasUI::BtnLimiteDece(int d) {
-    if (keys::GetInt(store(), keys::BtnLimite) != 1) return;
+    if (!partida->limiteActivo()) return;
     dece = dece + d < 10 ? dece + d : 0;
     LImiteDeBolas(dece, uni);
 }
 
 void CanvasUI::BtnLimiteUni(int u) {
-    if (keys::GetInt(store(), keys::BtnLimite) != 1) return;
+    if (!partida->limiteActivo()) return;
     uni = uni + u < 10 ? uni + u : 0;
     LImiteDeBolas(dece, uni);
 }
@@ -524,15 +507,15 @@ void CanvasUI::LImiteDeBolas(int d, int u) {
     const std::string texto = std::to_string(d) + std::to_string(u);
     texNuLimite->text = texto;
     texNuLimiteSalir->text = texto;
-    const int valor = static_cast<int>(std::strtol(texto.c_str(), nullptr, 10));
-    keys::SetInt(store(), keys::SaveLimiteBolas, valor);
-    cuentaBolaLimite = valor;
+    partida->PonerLimite(static_cast<int>(std::strtol(texto.c_str(), nullptr, 10)));
+    Seguir();
     MostrarCuenta(true);
 }
 
 void CanvasUI::Register(reg::Registry& r) {
     auto texto = [](eng::Text* t) -> reg::Value { return t ? t->text : std::string(); };
     r.Class<CanvasUI>("CanvasUI")
+        .Modelo("partida", &CanvasUI::partida)
         .Ref("scrCamaraMove", &CanvasUI::scrCamaraMove)
         .OptionalRef("scrPanelBolas", &CanvasUI::scrPanelBolas)
         .Ref("scrBombo", &CanvasUI::scrBombo)
@@ -584,6 +567,7 @@ void CanvasUI::Register(reg::Registry& r) {
         .Op("ReinicioJuego1", &CanvasUI::ReinicioJuego1)
         .Op("RetardoFinJuego", &CanvasUI::RetardoFinJuego)
         .Op("SumaBolas", &CanvasUI::SumaBolas)
+        .Op("BolaEnSoporte", &CanvasUI::BolaEnSoporte)
         .Op("TexNuBolasReinicio", &CanvasUI::TexNuBolasReinicio)
         .Op("Velocidad", &CanvasUI::Velocidad)
         .Op("DesActivarBtnGoo", &CanvasUI::DesActivarBtnGoo)

@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
 
+#include "control/Tablero.h"
+#include "draw/CamaraMove.h"
+#include "draw/Cuenco.h"
+#include "draw/Speed.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -14,20 +19,21 @@ class Text;
 class Text3D;
 }  // namespace eng
 
-class CamaraMove;
-class PanelBolas;
 class Bombo;
-class Cuenco;
 class CuentaVueltas;
 
 // The main HUD: start button, automatic mode, ball count, end and restart of a game, and the
-// ball limit.
-class CanvasUI : public eng::Behaviour<CanvasUI> {
+// ball limit. It hears from the bowl, the camera and the speed control below it.
+class CanvasUI : public eng::Behaviour<CanvasUI>,
+                 public Cuenco::Oyente,
+                 public CamaraMove::Hud,
+                 public Speed::Hud {
 public:
     static inline CanvasUI* instancia = nullptr;
 
+    juego::Partida* partida = nullptr;  // the game whose count this shows
     CamaraMove* scrCamaraMove = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Tablero::Menu* scrPanelBolas = nullptr;
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
     eng::Object* btnGoo = nullptr;
@@ -46,6 +52,7 @@ public:
     eng::Animator* BtnReset = nullptr;
     eng::Animator* luzUltima = nullptr;
     eng::Animator* cantaNume = nullptr;
+    // Views of the game's count: drawn, left in the drum (1 before it is filled), left to the pause.
     int cuentaBolas = 0;
     int cuentaBolasFin = 0;
     int cuentaBolaLimite = 0;
@@ -76,15 +83,22 @@ public:
 
     // Draw control.
     void BtnComienza();
-    void ActivarBtnGoo();
+    void ActivarBtnGoo() override;
     void DesActivarBtnGoo();
     void ActivarCanvas();
-    void DesActivarCanvas();
+    void DesActivarCanvas() override;
+    // The drawn ball on show, flying to the board, landed.
+    void EnSoporte(const juego::Bola&) override;
+    void EnVuelo(const juego::Bola&) override;
+    void EnTablero(const juego::Bola&) override;
 
     // Counting.
     void BolasFinJuego(int valor);
     void SumaBolas();
     void TexNuBolasReinicio();
+
+    // The drawn ball has reached the stand: the end, the pause at the limit or the next draw.
+    void BolaEnSoporte();
 
     // End of a game.
     void CompruebaFinJuego();
@@ -109,7 +123,7 @@ public:
     eng::Routine RetardoRepitoTeclado();
     void DeSactivarRepetir();
 
-    void Velocidad();
+    void Velocidad() override;
     void PosiAroLuz();
     void RecuperarPartida();
     void BtnNewApp();
@@ -123,13 +137,18 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    // The views of the count, from the game.
+    void Seguir();
     // The count display: the plain count, or the count and the balls left before the limit.
     void MostrarCuenta(bool conLimite);
     void TextoCuenta(const std::string& texto);
     void MostrarCuentaObjetos(bool on);
     void Avisos();
     void TintarAuto(eng::Color c);
-    void AroEn(const std::string& bola);  // the light ring over the board slot of that ball
+    void AroEn(int bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;
+    void Oir(const juego::Evento& e);
+
+    juego::Suscripcion diario_;
     void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

@@ -2,7 +2,14 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "state/Keys.h"
 
+namespace juego {
+class Partida;
+}
+namespace reg {
+class Registry;
+}
 namespace eng {
 class Image;
 class Object;
@@ -19,17 +26,20 @@ public:
         eng::Image* foto = nullptr;    // enabled once its ball is drawn
         eng::Image* banda = nullptr;   // the print's band under the label
         eng::Text* texto = nullptr;
-        int estado = -1;  // as last shown: 0 out of play, 1 in the drum, 2 drawn
+        int estado = -1;  // the keys::Estado as last shown; -1 before the first
     };
-    std::vector<Rotulo> rotulos;  // entry n is slot n, entry 0 unused
-    int tipo = -1;                // the ball type the labels were written for
+    juego::Partida* partida = nullptr;  // the game whose type says what each slot reads
+    std::vector<Rotulo> rotulos;        // entry n is slot n, entry 0 unused
+    int tipo = -1;                      // the ball type the labels were written for
 
     static constexpr eng::Color kFuera{1, 1, 1, 0.16f};
     static constexpr eng::Color kEspera{0.82f, 0.86f, 0.95f, 0.42f};
 
     void Update() override;
     // The slot's state from what its pieces show.
-    static int Estado(const Rotulo& r);
+    static keys::Estado Estado(const Rotulo& r);
+
+    static void Register(reg::Registry& r);
 
 private:
     void Rotular(int tipoBola);

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 
-#include "ballset/BotonesEdit.h"
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
-#include "ballset/TodosBtnPanelLetras.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
 #include "control/CanvasUI.h"
 #include "control/UltimasDiezBolas.h"
+#include "draw/NumeroBola.h"
+#include "game/Partida.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,6 +25,9 @@
 #include "state/Textos.h"
 
 namespace {
+
+using juego::Textura;
+using juego::TipoBolas;
 
 std::shared_ptr<eng::Sprite> Foto(const Tablero::Fotos& fotos, int n) {
     return n >= 0 && n < static_cast<int>(fotos.size()) ? fotos[static_cast<std::size_t>(n)] : nullptr;
@@ -53,18 +54,40 @@ void Tablero::Awake() {
 }
 
 void Tablero::Start() {
-    tipoBola = keys::GetInt(store(), keys::TipoBolas);
-    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
-    if (tipoBola == 1) PanelIzquierdo(false);
+    partida->LeerTipo();
+    if (tipoBola() == TipoBolas::Letras) PanelIzquierdo(false);
     InstaBolas();
 }
 
-eng::Object* Tablero::Ranura(const std::string& numero) const {
-    return object().Child("T" + numero);
+TipoBolas Tablero::tipoBola() const {
+    return partida->tipo();
 }
 
+Textura Tablero::texturaBolas() const {
+    return partida->textura();
+}
+
+void Tablero::PonerTipo(TipoBolas t) {
+    partida->PonerTipo(t);
+}
+
+void Tablero::PonerTextura(Textura t) {
+    partida->PonerTextura(t);
+}
+
+eng::Object* Tablero::Ranura(int n) const {
+    return n >= 1 && n <= Ranuras() ? ranuras[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+namespace {
+// The operations take the ball's number as text, as a control or a script gives it.
+int Numero(const std::string& numero) {
+    return static_cast<int>(std::strtol(numero.c_str(), nullptr, 10));
+}
+}  // namespace
+
 bool Tablero::Letras() const {
-    return tipoBola == 1 || tipoBola == 4;
+    return partida->letras();
 }
 
 void Tablero::PanelIzquierdo(bool on) {
@@ -81,48 +104,44 @@ eng::Color Tablero::ColorPropio() const {
 void Tablero::InstaBolas() {
     tableroABC->SetActive(false);
     const eng::Object* plantilla = nullptr;
-    switch (tipoBola) {
-        case 0:
+    switch (tipoBola()) {
+        case TipoBolas::Numeros:
             plantilla = instBolaColor;
             break;
-        case 1:
+        case TipoBolas::Letras:
             plantilla = instBolaABC;
             break;
-        case 2:
+        case TipoBolas::Cartas:
             plantilla = instBolaCarta;
             break;
-        case 3:
+        case TipoBolas::NumerosPropio:
             plantilla = instBolaCus;
             break;
-        case 4:
+        case TipoBolas::LetrasPropio:
             plantilla = instBolaABCcus;
-            break;
-        default:
             break;
     }
     // Where the template stands in the scene.
     eng::Object* set = plantilla ? &scene().Instantiate(*plantilla) : nullptr;
-    switch (tipoBola) {
-        case 0:
-        case 3:
+    switch (tipoBola()) {
+        case TipoBolas::Numeros:
+        case TipoBolas::NumerosPropio:
             TexturaBolas();
             break;
-        case 1:
+        case TipoBolas::Letras:
             tableroABC->SetActive(true);
             TexturaBolas();
             break;
-        case 2:
+        case TipoBolas::Cartas:
             if (CambioCartas* cartas = CambioCartas::instancia)
                 if (keys::GetInt(store(), keys::SaveCambiCartas) == 1 || cartas->btnOroToque)
                     StartRoutine(cartas->RetardoRecuperaMaterialOro());
             break;
-        case 4:
+        case TipoBolas::LetrasPropio:
             PanelIzquierdo(false);
-            texturaBolas = 2;
+            PonerTextura(Textura::Propio);
             TexturaBolas();
-            if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
-            break;
-        default:
+            if (scrPanelBolas) scrPanelBolas->AjusteLetras();
             break;
     }
     if (!set) return;
@@ -131,10 +150,10 @@ void Tablero::InstaBolas() {
 }
 
 void Tablero::TexturaBolas() {
-    if (texturaBolas == 0 || texturaBolas == 1) {
-        const bool madera = texturaBolas == 1;
-        if (tipoBola == 0) Vestir(matBolasColor, madera ? textuColorMadera : textuColor);
-        if (tipoBola == 1) Vestir(matBolasABC, madera ? textuMaderaABC : textuColorABC);
+    if (texturaBolas() != Textura::Propio) {
+        const bool madera = texturaBolas() == Textura::Madera;
+        if (tipoBola() == TipoBolas::Numeros) Vestir(matBolasColor, madera ? textuColorMadera : textuColor);
+        if (tipoBola() == TipoBolas::Letras) Vestir(matBolasABC, madera ? textuMaderaABC : textuColorABC);
     }
     StartRoutine(RetardoCambiarMaterialColor());
 }
@@ -144,10 +163,11 @@ eng::Routine Tablero::RetardoCambiarMaterialColor() {
     eng::Object* set = scene().FindWithTag("bolaPadre");
     if (!set) co_return;
     std::shared_ptr<eng::Material> material;
-    if (tipoBola == 1)
-        material = texturaBolas == 2 ? matBolasABCemi : matBolasABC;
-    else if (tipoBola == 0)
-        material = texturaBolas == 2 ? matBolasColorEmi : matBolasColor;
+    const bool propio = texturaBolas() == Textura::Propio;
+    if (tipoBola() == TipoBolas::Letras)
+        material = propio ? matBolasABCemi : matBolasABC;
+    else if (tipoBola() == TipoBolas::Numeros)
+        material = propio ? matBolasColorEmi : matBolasColor;
     else
         co_return;
     for (eng::Object* bola : set->children())
@@ -161,7 +181,7 @@ void Tablero::CambiarMaterialColor() {
 // --- slots -------------------------------------------------------------------------------------
 
 void Tablero::ActivarLuces() {
-    for (eng::Object* ranura : object().children()) {
+    for (eng::Object* ranura : ranuras) {
         if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(true);
         if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
         if (eng::Image* foto = ImagenDe(ranura->Find("imgF/foto"))) foto->SetEnabled(false);
@@ -169,44 +189,59 @@ void Tablero::ActivarLuces() {
 }
 
 void Tablero::DesactivarLuces(std::string numero) {
-    if (eng::Object* ranura = Ranura(numero))
-        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
-    keys::SetInt(store(), keys::NumerosBombo, numero, 1);
+    EnBombo(Numero(numero));
 }
 
 void Tablero::DesactivarLucesR(std::string numero) {
-    eng::Object* ranura = Ranura(numero);
-    if (!ranura) return;
-    if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
-    if (keys::GetInt(store(), keys::TexturaBolas) == 2)
-        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+    EnJuego(Numero(numero));
 }
 
 void Tablero::BuscarLaImagen(std::string numero) {
-    const int n = static_cast<int>(std::strtol(numero.c_str(), nullptr, 10));
-    eng::Object* ranura = Ranura(numero);
+    Imagen(Numero(numero));
+}
+
+void Tablero::EnBombo(int n) {
+    if (eng::Object* ranura = Ranura(n))
+        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    partida->EnBombo(n);
+}
+
+void Tablero::EnJuego(int n) {
+    eng::Object* ranura = Ranura(n);
+    if (!ranura) return;
+    if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    if (keys::GetTextura(store()) == Textura::Propio)
+        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+}
+
+void Tablero::Imagen(int n) {
+    eng::Object* ranura = Ranura(n);
     eng::Image* foto = ranura ? ImagenDe(ranura->Find("imgF/foto")) : nullptr;
     if (!foto) return;
-    if (keys::GetInt(store(), keys::TexturaBolas) == 2)
+    if (keys::GetTextura(store()) == Textura::Propio)
         if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(true);
     foto->SetEnabled(true);
 
-    const bool numeradas = tipoBola == 0;
-    if (tipoBola == 2) {
+    const bool numeradas = tipoBola() == TipoBolas::Numeros;
+    if (tipoBola() == TipoBolas::Cartas) {
         const bool oro = CambioCartas::instancia && CambioCartas::instancia->btnOroOn;
         foto->sprite = Foto(oro ? imgCartasOro : imgCartas, n);
     } else {
         foto->color = eng::Color::White();
-        if (texturaBolas == 2) {
-            foto->sprite = Foto(tipoBola == 0 || tipoBola == 3 ? imgCuston : imgCustonABC, n);
-            foto->color = ColorPropio();
-        } else if (texturaBolas == 1) {
-            foto->sprite = Foto(numeradas ? imgBolasMadera : imgBolasMaderaABC, n);
-        } else if (texturaBolas == 0) {
-            foto->sprite = Foto(numeradas ? imgBolasColor : imgBolasColorABC, n);
+        switch (texturaBolas()) {
+            case Textura::Propio:
+                foto->sprite = Foto(Letras() ? imgCustonABC : imgCuston, n);
+                foto->color = ColorPropio();
+                break;
+            case Textura::Madera:
+                foto->sprite = Foto(numeradas ? imgBolasMadera : imgBolasMaderaABC, n);
+                break;
+            case Textura::Color:
+                foto->sprite = Foto(numeradas ? imgBolasColor : imgBolasColorABC, n);
+                break;
         }
     }
-    const eng::Color tinte = texturaBolas == 2 ? ColorPropio() : eng::Color::White();
+    const eng::Color tinte = texturaBolas() == Textura::Propio ? ColorPropio() : eng::Color::White();
     if (UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia) {
         if (ultimas->recuperarOn)
             ultimas->SacarBola(foto->sprite, n, tinte);
@@ -217,40 +252,40 @@ void Tablero::BuscarLaImagen(std::string numero) {
 
 // --- the type and look buttons -----------------------------------------------------------------
 
-void Tablero::Reconstruir(int tipo) {
-    tipoBola = tipo;
+void Tablero::Reconstruir(TipoBolas tipo) {
+    PonerTipo(tipo);
     if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
     InstaBolas();
 }
 
 void Tablero::CompruebaTipoBolas(int valor) {
-    const int t = tipoBola;
+    const TipoBolas t = tipoBola();
     bool panel = true;
     switch (valor) {
-        case 0:
-            if (t != 0) Reconstruir(0);
+        case static_cast<int>(TipoBolas::Numeros):
+            if (t != TipoBolas::Numeros) Reconstruir(TipoBolas::Numeros);
             break;
-        case 1:
-            if (t != 1) Reconstruir(1);
+        case static_cast<int>(TipoBolas::Letras):
+            if (t != TipoBolas::Letras) Reconstruir(TipoBolas::Letras);
             panel = false;
             break;
-        case 2:
-            if (t == 0 || t == 1 || t == 3) Reconstruir(2);
+        case static_cast<int>(TipoBolas::Cartas):
+            if (t != TipoBolas::Cartas && t != TipoBolas::LetrasPropio) Reconstruir(TipoBolas::Cartas);
             break;
-        case 3:
-            if (t == 1) {
+        case static_cast<int>(TipoBolas::NumerosPropio):
+            if (t == TipoBolas::Letras) {
                 if (scrPanelBolas) scrPanelBolas->Ninguna();
-                Reconstruir(3);
-            } else if (t == 0 || t == 2) {
-                Reconstruir(3);
+                Reconstruir(TipoBolas::NumerosPropio);
+            } else if (t == TipoBolas::Numeros || t == TipoBolas::Cartas) {
+                Reconstruir(TipoBolas::NumerosPropio);
             }
             break;
-        case 4:
-            if (t == 4) {
+        case static_cast<int>(TipoBolas::LetrasPropio):
+            if (t == TipoBolas::LetrasPropio) {
                 if (scrPanelBolas) scrPanelBolas->BolasABC();
-                Reconstruir(1);
-            } else if (t == 1) {
-                Reconstruir(4);
+                Reconstruir(TipoBolas::Letras);
+            } else if (t == TipoBolas::Letras) {
+                Reconstruir(TipoBolas::LetrasPropio);
             }
             panel = false;
             break;
@@ -262,11 +297,11 @@ void Tablero::CompruebaTipoBolas(int valor) {
 
 void Tablero::BolasColores() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
-    CompruebaTipoBolas(0);
-    tipoBola = 0;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
+    CompruebaTipoBolas(static_cast<int>(TipoBolas::Numeros));
+    PonerTipo(TipoBolas::Numeros);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
-    texturaBolas = 0;
+    PonerTextura(Textura::Color);
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
     TexturaBolas();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
@@ -274,12 +309,12 @@ void Tablero::BolasColores() {
 
 void Tablero::BolasABC() {
     const bool deNumeros = !Letras();
-    CompruebaTipoBolas(1);
-    tipoBola = 1;
+    CompruebaTipoBolas(static_cast<int>(TipoBolas::Letras));
+    PonerTipo(TipoBolas::Letras);
     // The lettered set is the letters' own: a numbered choice left in the panel would start a
     // game that waits for balls the set has not got.
     if (scrPanelBolas) scrPanelBolas->SeleccionLetras(deNumeros);
-    texturaBolas = 0;
+    PonerTextura(Textura::Color);
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
     if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
     TexturaBolas();
@@ -287,9 +322,9 @@ void Tablero::BolasABC() {
 
 void Tablero::BolasCartas() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
-    CompruebaTipoBolas(2);
-    tipoBola = 2;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
+    CompruebaTipoBolas(static_cast<int>(TipoBolas::Cartas));
+    PonerTipo(TipoBolas::Cartas);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
     // The cards take no colour: a mixer left open would stand over the drum with nothing to mix.
     if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
@@ -299,91 +334,75 @@ void Tablero::BolasCartas() {
 }
 
 void Tablero::BolasMadera() {
-    switch (tipoBola) {
-        case 0:
-        case 1:
-            texturaBolas = 1;
+    switch (tipoBola()) {
+        case TipoBolas::Numeros:
+        case TipoBolas::Letras:
             break;
-        case 3:
-            CompruebaTipoBolas(0);
-            tipoBola = 0;
-            texturaBolas = 1;
+        case TipoBolas::NumerosPropio:
+            CompruebaTipoBolas(static_cast<int>(TipoBolas::Numeros));
+            PonerTipo(TipoBolas::Numeros);
             break;
-        case 4:
-            CompruebaTipoBolas(1);
-            tipoBola = 1;
-            texturaBolas = 1;
+        case TipoBolas::LetrasPropio:
+            CompruebaTipoBolas(static_cast<int>(TipoBolas::Letras));
+            PonerTipo(TipoBolas::Letras);
             break;
-        default:
+        case TipoBolas::Cartas:
             // Picture cards have no wood look.
             if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
             return;
     }
+    PonerTextura(Textura::Madera);
     if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
     if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
     TexturaBolas();
 }
 
 void Tablero::BolasCuston() {
-    switch (tipoBola) {
-        case 0:
-        case 3:
+    switch (tipoBola()) {
+        case TipoBolas::Numeros:
+        case TipoBolas::NumerosPropio:
             if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
-            CompruebaTipoBolas(3);
-            tipoBola = 3;
-            texturaBolas = 2;
+            CompruebaTipoBolas(static_cast<int>(TipoBolas::NumerosPropio));
+            PonerTipo(TipoBolas::NumerosPropio);
+            PonerTextura(Textura::Propio);
             break;
-        case 1:
-            CompruebaTipoBolas(4);
-            tipoBola = 4;
+        case TipoBolas::Letras:
+            CompruebaTipoBolas(static_cast<int>(TipoBolas::LetrasPropio));
+            PonerTipo(TipoBolas::LetrasPropio);
             break;
-        case 4:
-            CompruebaTipoBolas(1);
-            tipoBola = 1;
-            texturaBolas = 2;
+        case TipoBolas::LetrasPropio:
+            CompruebaTipoBolas(static_cast<int>(TipoBolas::Letras));
+            PonerTipo(TipoBolas::Letras);
+            PonerTextura(Textura::Propio);
             break;
-        default:
+        case TipoBolas::Cartas:
             break;
     }
     TexturaBolas();
-    if (tipoBola == 1 || tipoBola == 3 || tipoBola == 4)
+    if (tipoBola() != TipoBolas::Numeros && tipoBola() != TipoBolas::Cartas)
         if (ColorCuston::instancia) ColorCuston::instancia->AnimaOnOff();
 }
 
 // --- the saved game and its recovery; the repeat of a game -------------------------------------
 
-int Tablero::Ranuras() const {
-    int n = 0;
-    while (n < keys::NumerosBombo.last && Ranura(std::to_string(n + 1))) ++n;
-    return n;
-}
-
 void Tablero::BorraPartida() {
-    historia::Cierra(store());
-    keys::SetInt(store(), keys::GuardarPartida, 0);
-    for (int i = 0, ranuras = Ranuras(); i <= ranuras; ++i) keys::SetInt(store(), keys::NumerosBombo, i, 0);
-    keys::SetInt(store(), keys::BolasAnSalido, 0);
-    keys::SetInt(store(), keys::BolasParaterminar, 1);
-    keys::SetInt(store(), keys::TipoBolas, tipoBola);
-    keys::SetInt(store(), keys::TexturaBolas, texturaBolas);
+    partida->Nueva(Ranuras());
 }
 
 void Tablero::GuardarPartida() {
     CambioCartas* cartas = CambioCartas::instancia;
-    if (tipoBola != 2) {
+    if (tipoBola() != TipoBolas::Cartas) {
         keys::SetInt(store(), keys::SaveCambiCartas, 0);
         if (cartas) cartas->btnOroOn = false;
     }
     keys::SetInt(store(), keys::SaveCambiCartas, cartas && cartas->btnOroOn ? 1 : 0);
-    keys::SetInt(store(), keys::TipoBolas, tipoBola);
-    keys::SetInt(store(), keys::TexturaBolas, texturaBolas);
+    partida->GuardarTipo();
 }
 
 void Tablero::BtnRecuperarPartida() {
-    if (texturaBolas != 2 && matBolasColor) matBolasColor->color = eng::Color::White();
-    DestruirBolas* teclado = DestruirBolas::instancia;
-    if (teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado")) {
-        teclado->OcultarTecladoNoIntro();
+    if (texturaBolas() != Textura::Propio && matBolasColor) matBolasColor->color = eng::Color::White();
+    if (scrPanelBolas && scrPanelBolas->TecladoAbierto()) {
+        scrPanelBolas->CerrarTeclado();
         return;
     }
     if (keys::GetInt(store(), keys::GuardarPartida) != 1) return;
@@ -419,20 +438,27 @@ eng::Routine Tablero::RecuperarPartida() {
     if (CanvasUI::instancia) CanvasUI::instancia->RecuperarPartida();
 
     eng::Object* set = scene().FindWithTag("bolaPadre");
-    for (int i = 1, ranuras = Ranuras(); i <= ranuras; ++i) {
-        const std::string nombre = std::to_string(i);
-        eng::Object* bola = set ? set->Child(nombre) : nullptr;
-        const int estado = keys::GetInt(store(), keys::NumerosBombo, i);
-        if (estado == 0) {
-            if (bola) scene().Destroy(*bola);
-        } else if (estado == 2) {
-            if (bola) scene().Destroy(*bola);
-            DesactivarLucesR(nombre);
-            BuscarLaImagen(nombre);
-        } else {
-            DesactivarLucesR(nombre);
-            // A free ball: the set's root goes next, the ball stays in the drum.
-            if (bola) bola->Detach();
+    std::vector<eng::Object*> bolas(static_cast<std::size_t>(Ranuras()) + 1, nullptr);
+    if (set)
+        for (eng::Object* bola : set->children())
+            if (const int n = NumeroBola::De(*bola); n >= 1 && n <= Ranuras())
+                bolas[static_cast<std::size_t>(n)] = bola;
+    for (int i = 1; i <= Ranuras(); ++i) {
+        eng::Object* bola = bolas[static_cast<std::size_t>(i)];
+        switch (keys::GetEstado(store(), i)) {
+            case keys::Estado::Fuera:
+                if (bola) scene().Destroy(*bola);
+                break;
+            case keys::Estado::Sacada:
+                if (bola) scene().Destroy(*bola);
+                EnJuego(i);
+                Imagen(i);
+                break;
+            case keys::Estado::EnBombo:
+                EnJuego(i);
+                // A free ball: the set's root goes next, the ball stays in the drum.
+                if (bola) bola->Detach();
+                break;
         }
     }
     if (set) scene().Destroy(*set);
@@ -442,84 +468,83 @@ eng::Routine Tablero::RecuperarPartida() {
 }
 
 void Tablero::InstaBolasRecupera() {
-    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
-    tipoBola = keys::GetInt(store(), keys::TipoBolas);
+    partida->LeerTipo();
     if (tableroABC) tableroABC->SetActive(false);
     const eng::Object* plantilla = nullptr;
-    switch (tipoBola) {
-        case 0:
+    switch (tipoBola()) {
+        case TipoBolas::Numeros:
             plantilla = instBolaColorR;
             break;
-        case 1:
+        case TipoBolas::Letras:
             plantilla = instBolaABCR;
             if (tableroABC) tableroABC->SetActive(true);
             break;
-        case 2:
+        case TipoBolas::Cartas:
             plantilla = instBolaCartaR;
             break;
-        case 3:
+        case TipoBolas::NumerosPropio:
             plantilla = instBolaCusR;
             break;
-        case 4:
+        case TipoBolas::LetrasPropio:
             // The custom-colour letters have no recovery set of their own: the lettered one, in
             // the custom colour.
             plantilla = instBolaABCR;
-            break;
-        default:
             break;
     }
     eng::Object* set = plantilla ? &scene().Instantiate(*plantilla) : nullptr;
     if (set)
         for (eng::Object* bola : set->children()) {
             if (auto* cuerpo = bola->Get<eng::Rigidbody>()) cuerpo->SetMass(random().Range(1.0f, 3.0f));
-            if (tipoBola == 4)
+            if (tipoBola() == TipoBolas::LetrasPropio)
                 if (auto* r = bola->Get<eng::MeshRenderer>()) r->material = matBolasABCemi;
         }
     TexturaBolasRecupera();
 }
 
 void Tablero::TexturaBolasRecupera() {
-    const bool letras = tipoBola == 1 || tipoBola == 4;
-    switch (keys::GetInt(store(), keys::TexturaBolas)) {
-        case 0:
+    const bool letras = Letras();
+    const bool numeros = tipoBola() == TipoBolas::Numeros;
+    switch (keys::GetTextura(store())) {
+        case Textura::Color:
             if (letras) Vestir(matBolasABC, textuColorABC);
-            if (tipoBola == 0) Vestir(matBolasColor, textuColor);
+            if (numeros) Vestir(matBolasColor, textuColor);
             break;
-        case 1:
+        case Textura::Madera:
             if (letras) Vestir(matBolasABC, textuMaderaABC);
-            if (tipoBola == 0) Vestir(matBolasColor, textuColorMadera);
+            if (numeros) Vestir(matBolasColor, textuColorMadera);
             break;
-        case 2:
+        case Textura::Propio:
             if (letras && matBolasABCemi) matBolasABCemi->mainTexture = textuCusABC;
-            if (tipoBola == 0 && matBolasColorEmi) matBolasColorEmi->mainTexture = textuColorCus;
-            if ((letras || tipoBola == 0) && ColorCuston::instancia) ColorCuston::instancia->Mezcla();
-            break;
-        default:
+            if (numeros && matBolasColorEmi) matBolasColorEmi->mainTexture = textuColorCus;
+            if ((letras || numeros) && ColorCuston::instancia) ColorCuston::instancia->Mezcla();
             break;
     }
-    if (tipoBola == 2 && keys::GetInt(store(), keys::SaveCambiCartas) == 1 && CambioCartas::instancia)
+    if (tipoBola() == TipoBolas::Cartas && keys::GetInt(store(), keys::SaveCambiCartas) == 1 &&
+        CambioCartas::instancia)
         StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
 }
 
 eng::Routine Tablero::BtnRepetirPartida() {
-    tipoBola = keys::GetInt(store(), keys::TipoBolas);
-    texturaBolas = keys::GetInt(store(), keys::TexturaBolas);
+    partida->LeerTipo();
     if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
     InstaBolas();
     co_await eng::Wait(0.05);
     if (keys::GetInt(store(), keys::TecladoActivo) != 1) co_return;
     co_await eng::Wait(0.05);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
+}
+
+void Tablero::EnTablero(const juego::Bola& bola) {
+    Imagen(bola.numero);
 }
 
 void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")
+        .Modelo("partida", &Tablero::partida)
         .OptionalRef("scrCantaNumeros", &Tablero::scrCantaNumeros)
         .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas)
         .OptionalRef("texOtraVez", &Tablero::texOtraVez)
+        .OptionalRef("ranuras", &Tablero::ranuras)
         .Ref("tableroABC", &Tablero::tableroABC)
         .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
         .Ref("instBolaCarta", &Tablero::instBolaCarta)
@@ -553,6 +578,7 @@ void Tablero::Register(reg::Registry& r) {
         .Op("RecuperarPartida", &Tablero::RecuperarPartida)
         .Op("InstaBolasRecupera", &Tablero::InstaBolasRecupera)
         .Op("TexturaBolasRecupera", &Tablero::TexturaBolasRecupera)
-        .Field("tipoBola", &Tablero::tipoBola)
-        .Field("texturaBolas", &Tablero::texturaBolas);
+        .Field("tipoBola", [](const Tablero& t) -> reg::Value { return static_cast<int>(t.tipoBola()); })
+        .Field("texturaBolas",
+               [](const Tablero& t) -> reg::Value { return static_cast<int>(t.texturaBolas()); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/Cuenco.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -16,20 +17,46 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+namespace keys {
+enum class Tipo;
+enum class Textura;
+}  // namespace keys
+
 class CantaNumeros;
-class PanelBolas;
 
 // The board of drawn balls; ball types and looks; the saved game.
-class Tablero : public eng::Behaviour<Tablero> {
+class Tablero : public eng::Behaviour<Tablero>, public Cuenco::Oyente {
 public:
+    // What the board and the HUD ask of the ball-set menu above them: the set chosen follows a
+    // change of type (and the letter panel and the editor with it), and the range keypad opens
+    // or closes.
+    struct Menu {
+        virtual void Ninguna() = 0;
+        virtual void BolasABC() = 0;
+        virtual void SeleccionNumeros() = 0;
+        virtual void SeleccionLetras(bool recordar) = 0;
+        virtual void AjusteLetras() = 0;
+        virtual void EditarOn() = 0;
+        virtual bool TecladoAbierto() const = 0;
+        virtual void CerrarTeclado() = 0;
+        virtual void AbrirTeclado() = 0;
+
+    protected:
+        ~Menu() = default;
+    };
+
     using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
 
     static inline Tablero* instancia = nullptr;
     // Says, after the first of the two presses, what the next one does; empty otherwise.
     eng::Text* texOtraVez = nullptr;
 
+    juego::Partida* partida = nullptr;  // the game whose type and look the board dresses
     CantaNumeros* scrCantaNumeros = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Menu* scrPanelBolas = nullptr;
     Fotos imgCartas;
     Fotos imgCartasOro;
     Fotos imgBolasColor;
@@ -40,6 +67,9 @@ public:
     Fotos imgCustonABC;
     eng::Object* tableroABC = nullptr;
     eng::Object* panIzqNumBolas = nullptr;
+    // The board's slots: entry n - 1 is ball n's, with its lights "luces", its frame "imgF" and
+    // the picture "imgF/foto".
+    std::vector<eng::Object*> ranuras;
     const eng::Object* instBolaCarta = nullptr;
     const eng::Object* instBolaCartaR = nullptr;
     const eng::Object* instBolaColor = nullptr;
@@ -59,8 +89,10 @@ public:
     std::shared_ptr<eng::Texture> textuColorABC;
     std::shared_ptr<eng::Texture> textuMaderaABC;
     std::shared_ptr<eng::Texture> textuCusABC;
-    int tipoBola = 0;
-    int texturaBolas = 0;
+
+    // Views of the game's type and look.
+    keys::Tipo tipoBola() const;
+    keys::Textura texturaBolas() const;
 
     ~Tablero() override;
     void Awake() override;
@@ -77,6 +109,14 @@ public:
     void DesactivarLuces(std::string numero);
     void DesactivarLucesR(std::string numero);
     void BuscarLaImagen(std::string numero);
+    // The drawn ball has landed in its slot.
+    void EnTablero(const juego::Bola& bola) override;
+    // The same by the ball's number: in the drum (stored so), in play again after a recovery, drawn.
+    void EnBombo(int n);
+    void EnJuego(int n);
+    void Imagen(int n);
+    // Slot n's object, ball n's; nullptr outside the board.
+    eng::Object* Ranura(int n) const;
 
     // The type and look buttons.
     void CompruebaTipoBolas(int valor);
@@ -98,10 +138,11 @@ public:
     static void Register(reg::Registry& r);
 
 private:
-    eng::Object* Ranura(const std::string& numero) const;
-    int Ranuras() const;  // the board's slots, "T1" up
-    void Reconstruir(int tipo);
+    int Ranuras() const { return static_cast<int>(ranuras.size()); }
+    void Reconstruir(keys::Tipo tipo);
     void PanelIzquierdo(bool on);
-    bool Letras() const;  // a lettered type, 1 or 4
+    bool Letras() const;  // a lettered type
+    void PonerTipo(keys::Tipo t);
+    void PonerTextura(keys::Textura t);
     eng::Color ColorPropio() const;
 };

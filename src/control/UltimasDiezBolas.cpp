@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ballset/BotonesEdit.h"
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +21,6 @@
 namespace {
 constexpr eng::Color kLeyendasOn{0, 1, 0, 0.7f};
 constexpr eng::Color kLeyendasOff{1, 0, 0, 0.7f};
-constexpr int kDibujada = 2;  // "NumerosBombo": drawn
 
 void MoverX(eng::Image* img, float x) {
     if (auto* r = img ? img->object().Get<eng::RectTransform>() : nullptr) r->anchoredPosition.x = x;
@@ -29,10 +29,18 @@ void MoverX(eng::Image* img, float x) {
 
 UltimasDiezBolas::~UltimasDiezBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void UltimasDiezBolas::Start() {
     instancia = this;
+    // The ball just drawn takes its place in the stored row now, not when it lands: a game closed
+    // while it is on show or in flight keeps it there.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido && e.bola.numero > 0) Anotar(e.bola.numero);
+        },
+        eng::LifeOf(*this));
     pararFor = 0;
     recuperarOn = true;
     texUltimas = keys::GetInt(store(), keys::SaveTexUltimas);
@@ -42,7 +50,7 @@ void UltimasDiezBolas::Start() {
 }
 
 bool UltimasDiezBolas::Cartas() const {
-    return Tablero::instancia && Tablero::instancia->tipoBola == 2;
+    return partida->tipo() == juego::TipoBolas::Cartas;
 }
 
 void UltimasDiezBolas::Llenar(int i, const std::shared_ptr<eng::Sprite>& foto, eng::Color col) {
@@ -85,7 +93,7 @@ void UltimasDiezBolas::Anotar(int n) {
 
 void UltimasDiezBolas::RepararLista() {
     eng::Store& s = store();
-    auto dibujada = [&](int n) { return keys::GetInt(s, keys::NumerosBombo, n) == kDibujada; };
+    auto dibujada = [&](int n) { return keys::GetEstado(s, n) == keys::Estado::Sacada; };
     const int cuenta = std::clamp(keys::GetInt(s, keys::diezCount), 0, kFilas);
     std::vector<int> fila;
     for (int i = 0; i < cuenta; ++i) {
@@ -124,8 +132,7 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     }
     Llenar(k, foto, col);
     const auto i = static_cast<std::size_t>(k);
-    if (Cartas() && texUltima[i] && scrTextoCartas)
-        texUltima[i]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+    if (Cartas() && texUltima[i] && scrTextoCartas) texUltima[i]->text = scrTextoCartas->TextoDeCarta(n);
     if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     mostradas = k + 1;
 }
@@ -142,7 +149,7 @@ void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Colo
     if (eng::Image* ultima = diezUltimaImg[kFilas - 1]) ultima->sprite = std::move(foto);
     // The card that lands names itself; the caller's snapshot is of the card on show, if any.
     if (Cartas() && texUltima[kFilas - 1] && scrTextoCartas)
-        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(n);
 }
 
 void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::Color col) {
@@ -152,12 +159,10 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             ++pararFor;
             Llenar(i, foto, col);
             const auto k = static_cast<std::size_t>(i);
-            if (texUltima[k] && scrTextoCartas)
-                texUltima[k]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+            if (texUltima[k] && scrTextoCartas) texUltima[k]->text = scrTextoCartas->TextoDeCarta(n);
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }
-    if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
 }
 
 void UltimasDiezBolas::BorrarNumeros() {
@@ -230,6 +235,7 @@ void UltimasDiezBolas::AnimaPanel() {
 
 void UltimasDiezBolas::Register(reg::Registry& r) {
     r.Class<UltimasDiezBolas>("UltimasDiezBolas")
+        .Modelo("partida", &UltimasDiezBolas::partida)
         .OptionalRef("scrTextoCartas", &UltimasDiezBolas::scrTextoCartas)
         .Ref("scrCantaNumeros", &UltimasDiezBolas::scrCantaNumeros)
         // The strip down the left edge: a scene may keep the last ten without showing them.

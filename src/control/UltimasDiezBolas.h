@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -20,6 +21,7 @@ class CantaNumeros;
 // The list of the last ten balls drawn: a row of pictures, the oldest first, on a sliding panel.
 class UltimasDiezBolas : public eng::Behaviour<UltimasDiezBolas> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type says how a ball shows
     static constexpr int kFilas = 10;
     static constexpr float kVacia = -144;  // x of an empty slot's picture, out of sight
 
@@ -65,6 +67,7 @@ public:
 
 private:
     bool Anotada(int n) const;
+    juego::Suscripcion diario_;
     void Llenar(int i, const std::shared_ptr<eng::Sprite>& foto, eng::Color col);
     void Vaciar(int i);
     bool Cartas() const;  // a picture-card game

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ballset/BotonesEdit.h"
-#include "ballset/PanelBolas.h"
-#include "control/CanvasUI.h"
 #include "draw/Bombo.h"
 #include "draw/Cuenco.h"
 #include "draw/Speed.h"
@@ -111,12 +108,12 @@ void CamaraMove::Llegada() {
             break;
         case 2:
             MostrarBanner(false);
-            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
-            if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
+            if (scrCanvasUI) scrCanvasUI->ActivarBtnGoo();
+            if (scrPanelBolas) scrPanelBolas->ActualizarTexNuBolas();
             if (scrSpeed) scrSpeed->IniSpeed();
             break;
         case 4:
-            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
+            if (scrCanvasUI) scrCanvasUI->ActivarBtnGoo();
             break;
         case 5:
             camara->SetRotation(eng::Quat::Euler(0, 0, 0));
@@ -152,7 +149,7 @@ eng::Routine CamaraMove::RetardoCamaraCuenco() {
     // A restart in the meantime sent the camera to the menu: that draw's bowl view is over.
     if (vueltasAlMenu_ != restarts) co_return;
     mueveCamara = 3;
-    if (CanvasUI::instancia) CanvasUI::instancia->DesActivarCanvas();
+    if (scrCanvasUI) scrCanvasUI->DesActivarCanvas();
 }
 
 void CamaraMove::CamaraDefaultRegresa() {
@@ -169,7 +166,9 @@ void CamaraMove::Register(reg::Registry& r) {
     r.Class<CamaraMove>("CamaraMove")
         .Ref("scrBombo", &CamaraMove::scrBombo)
         .Ref("scrCuenco", &CamaraMove::scrCuenco)
+        // The panel and the HUD above the drum: a draw scene may run without them.
         .OptionalRef("scrPanelBolas", &CamaraMove::scrPanelBolas)
+        .OptionalRef("scrCanvasUI", &CamaraMove::scrCanvasUI)
         .OptionalRef("scrSpeed", &CamaraMove::scrSpeed)
         .Ref("canvasBanner", &CamaraMove::canvasBanner)
         .Ref("targetDefault", &CamaraMove::targetDefault)

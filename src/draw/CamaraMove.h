@@ -11,16 +11,35 @@ class Canvas;
 
 class Bombo;
 class Cuenco;
-class PanelBolas;
 class Speed;
 
 // The camera: flies between its five viewpoints, one move at a time, and starts the next step
 // of the game on arrival.
 class CamaraMove : public eng::Behaviour<CamaraMove> {
 public:
+    // What an arrival starts in the ball-set panel above the drum: at the tubes the lids open (a
+    // routine the camera runs), at the default view the set's count shows, at the menu a new round.
+    struct Panel {
+        virtual eng::Routine SacarBolas() = 0;
+        virtual void ActualizarTexNuBolas() = 0;
+        virtual void Reiniciar() = 0;
+
+    protected:
+        ~Panel() = default;
+    };
+    // And in the HUD: the start button back at the default view, the bowl's view before the bowl.
+    struct Hud {
+        virtual void ActivarBtnGoo() = 0;
+        virtual void DesActivarCanvas() = 0;
+
+    protected:
+        ~Hud() = default;
+    };
+
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Panel* scrPanelBolas = nullptr;
+    Hud* scrCanvasUI = nullptr;
     Speed* scrSpeed = nullptr;
     eng::Canvas* canvasBanner = nullptr;
     eng::Transform* camara = nullptr;

@@ -4,13 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "caller/AudioBolas.h"
-#include "caller/CantaNumeros.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
+#include "draw/NumeroBola.h"
+#include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -135,26 +133,24 @@ void Cuenco::Subida() {
     moveBola->SetPosition(p);
     if (!eng::Reached(p, destino)) return;
 
-    if (AudioBolas::instancia) AudioBolas::instancia->StartRoutine(AudioBolas::instancia->RepiteAudio());
     moverOn = false;
     rotaTarget2 = true;
     moveBola->object().SetParent(&targetBola2->object());
-    const bool cartas = Tablero::instancia && Tablero::instancia->tipoBola == 2;
+    const bool cartas = partida->tipo() == juego::TipoBolas::Cartas;
     sumaScala = cartas ? kEscalaCartas : kEscalaBola;
     moveBola->SetLocalScale(sumaScala);
     moveBola->SetLocalRotation(kGiroBola);
-    eng::Object* ranura = scene().Find("T" + moveBola->object().name());
-    targetTablero = ranura ? &ranura->transform() : nullptr;
+    const std::size_t n = static_cast<std::size_t>(atrapada_.numero);
+    targetTablero = n >= 1 && n <= ranuras.size() ? ranuras[n - 1] : nullptr;
     moveBola2 = moveBola;
+    enSoporte_ = atrapada_;
+    Contar(&Oyente::EnSoporte, enSoporte_);
+}
 
-    CanvasUI* hud = CanvasUI::instancia;
-    if (!hud) return;
-    if (hud->cuentaBolasFin == 0) hud->StartRoutine(hud->RetardoFinJuego());
-    if (hud->cuentaBolaLimite == 0 && keys::GetInt(store(), keys::BtnLimite) == 1) {
-        if (hud->btnAutoOn) hud->BtnAutoOnOff();
-        hud->StartRoutine(hud->RetardoFinJuego());
-    }
-    if (hud->btnAutoOn) hud->BtnComienza();
+void Cuenco::Contar(void (Oyente::*que)(const juego::Bola&), const juego::Bola& bola) {
+    if (scrCantaNumeros) (scrCantaNumeros->*que)(bola);
+    for (Oyente* o : oyentes)
+        if (o) (o->*que)(bola);
 }
 
 void Cuenco::Vuelo() {
@@ -166,26 +162,20 @@ void Cuenco::Vuelo() {
     const eng::Vec3 destino = targetTablero->position();
     const eng::Vec3 p = eng::MoveTowards(moveBola2->position(), destino, kVelocidadVuelo * time().deltaTime);
     moveBola2->SetPosition(p);
-    float paso = kPasoEscala;
-    if (Tablero::instancia && Tablero::instancia->tipoBola == 2) {
-        if (scrCantaNumeros) scrCantaNumeros->RecuperaTexto();
-        paso = kPasoEscalaCartas;
-    }
+    const float paso = enSoporte_.carta ? kPasoEscalaCartas : kPasoEscala;
     // The step is per frame; a slow frame rate or a long way would otherwise turn the ball inside out.
     sumaScala = std::max(0.0f, sumaScala - paso);
     moveBola2->SetLocalScale(sumaScala);
-    if (CanvasUI::instancia) CanvasUI::instancia->texBolasNombre->text.clear();
+    Contar(&Oyente::EnVuelo, enSoporte_);
     if (!eng::Reached(p, destino)) return;
 
     moverOn2 = false;
-    const std::string nombre = moveBola2->object().name();
-    if (Tablero::instancia) Tablero::instancia->BuscarLaImagen(nombre);
+    Contar(&Oyente::EnTablero, enSoporte_);
     scene().Destroy(moveBola2->object());
     moveBola2 = nullptr;
     if (!toqueAtablero && scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
     toqueAtablero = true;
     AudioTablero();
-    if (CanvasUI::instancia) CanvasUI::instancia->PosiAroLuz();
 }
 
 void Cuenco::RotaTarget2() {
@@ -202,22 +192,14 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetAngularDrag(1);
         cuerpo->SetDrag(1);
     }
-    // Named and placed in the order before it is stored as drawn: a close in between leaves it
-    // undrawn, never drawn unnamed or out of the order.
-    keys::SetText(store(), keys::UltimaPosi, ball.name());
-    if (const int numero = std::atoi(ball.name().c_str()); numero > 0)
-        keys::SetInt(store(), keys::OrdenBolas, keys::GetInt(store(), keys::BolasAnSalido) + 1, numero);
-    keys::SetInt(store(), keys::NumerosBombo, ball.name(), 2);
-    // Called, counted and shown only once stored: a write that failed stops the game before the
-    // players hear of a ball a recovery would not bring back.
-    if (store().failed()) return;
-    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
+    // Called, counted and shown only once stored as drawn.
+    if (!partida->Sacar(NumeroBola::De(ball))) return;
+    atrapada_ = partida->ultima();
     moveBola = &ball.transform();
     contactoOn = false;
     enCuenco_ = true;
     captura_ = time().time;
     cara_ = ball.transform().rotation();
-    if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
     StartRoutine(RetardoMueveCamara());
 }
 
@@ -287,12 +269,16 @@ void Cuenco::AudioTablero() {
 
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
+        .Modelo("partida", &Cuenco::partida)
+        // The parts above the bowl: a draw scene may run without them.
         .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
+        .OptionalRef("oyentes", &Cuenco::oyentes)
         .Ref("audMi", &Cuenco::audMi)
         .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)
         .Ref("targetBola1", &Cuenco::targetBola1)
         .Ref("targetBola2", &Cuenco::targetBola2)
         .OptionalRef("targetTablero", &Cuenco::targetTablero)
+        .OptionalRef("ranuras", &Cuenco::ranuras)
         .OptionalRef("moveBola", &Cuenco::moveBola)
         .OptionalRef("moveBola2", &Cuenco::moveBola2)
         .Op("BolaATablero", &Cuenco::BolaATablero)

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "game/Bola.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -13,14 +15,30 @@ class MeshRenderer;
 struct PhysicMaterial;
 }  // namespace eng
 
-class CantaNumeros;
+namespace juego {
+class Partida;
+}
+
 class CamaraMove;
 
 // The bowl: records the drawn ball, lifts it onto the turning display stand and later sends it
 // on its flight into its board slot. Also applies the game speed.
 class Cuenco : public eng::Behaviour<Cuenco> {
 public:
-    CantaNumeros* scrCantaNumeros = nullptr;
+    // What the bowl tells the parts above it as a drawn ball goes on: it stands on show, it flies
+    // to the board (each frame of the flight), it has landed in its slot.
+    struct Oyente {
+        virtual void EnSoporte(const juego::Bola&) {}
+        virtual void EnVuelo(const juego::Bola&) {}
+        virtual void EnTablero(const juego::Bola&) {}
+
+    protected:
+        ~Oyente() = default;
+    };
+
+    juego::Partida* partida = nullptr;  // the game the caught ball is drawn in
+    Oyente* scrCantaNumeros = nullptr;  // the caller panel: a card's caption as it flies
+    std::vector<Oyente*> oyentes;       // the others, told in this order
     std::shared_ptr<eng::AudioClip> audLanzar;
     std::shared_ptr<eng::AudioClip> audBola;
     std::shared_ptr<eng::AudioClip> audTablero;
@@ -30,6 +48,8 @@ public:
     eng::Transform* targetBola1 = nullptr;
     eng::Transform* targetBola2 = nullptr;
     eng::Transform* targetTablero = nullptr;
+    // The board's slots a drawn ball flies to: ball n's at n - 1.
+    std::vector<eng::Transform*> ranuras;
     bool contactoOn = true;
     eng::Weak<eng::Transform> moveBola;
     eng::Weak<eng::Transform> moveBola2;
@@ -72,6 +92,7 @@ private:
     void Subida();
     void Vuelo();
     void Sonar(const std::shared_ptr<eng::AudioClip>& clip);
+    void Contar(void (Oyente::*que)(const juego::Bola&), const juego::Bola& bola);
     bool BolaEnSoporte();
     // The number faces the camera: the ball in the bowl through a double of its look (its body is
     // left to the physics), then the ball itself on its way up and on the stand.
@@ -85,4 +106,6 @@ private:
     eng::Object* vista_ = nullptr;
     eng::MeshRenderer* vistaRender_ = nullptr;
     eng::Weak<eng::MeshRenderer> oculto_;  // the bowl ball's own look, hidden behind its double
+    juego::Bola atrapada_;                 // the ball caught last, as a value
+    juego::Bola enSoporte_;                // the ball on the stand or flying to the board
 };

@@ -4,9 +4,9 @@
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/EffectSound.h"
+#include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
-#include "state/Keys.h"
 #include "state/Registry.h"
 
 void ToberaBola::OnTriggerEnter(eng::Collider& other) {
@@ -18,11 +18,12 @@ void ToberaBola::OnTriggerEnter(eng::Collider& other) {
     cuenco->SetEnabled(true);
     if (scrCuenco) scrCuenco->BolaATablero();
     scrBombo->CierraToberaTapa();
-    if (keys::GetInt(store(), keys::GuardarPartida) == 0) keys::SetInt(store(), keys::GuardarPartida, 1);
+    partida->Empezada();
 }
 
 void ToberaBola::Register(reg::Registry& r) {
     r.Class<ToberaBola>("ToberaBola")
+        .Modelo("partida", &ToberaBola::partida)
         .Ref("scrBombo", &ToberaBola::scrBombo)
         .OptionalRef("scrCuenco", &ToberaBola::scrCuenco)
         .Ref("cuenco", &ToberaBola::cuenco)

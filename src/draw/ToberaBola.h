@@ -10,6 +10,10 @@ class BoxCollider;
 class AudioSource;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+
 class Bombo;
 class Cuenco;
 class CamaraMove;
@@ -18,6 +22,7 @@ class CamaraMove;
 // over to the bowl.
 class ToberaBola : public eng::Behaviour<ToberaBola> {
 public:
+    juego::Partida* partida = nullptr;  // the game that starts with its first ball
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
     eng::MeshCollider* cuenco = nullptr;

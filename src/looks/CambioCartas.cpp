@@ -1,7 +1,6 @@
 #include "looks/CambioCartas.h"
 
-#include "ballset/PanelBolas.h"
-#include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Object.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr int kTipoCartas = 2;
 constexpr double kPausa = 0.02;
 constexpr eng::Color kApagado{1, 1, 1, 0.35f};
 
@@ -41,7 +39,7 @@ void CambioCartas::Update() {
 }
 
 bool CambioCartas::Cartas() const {
-    return Tablero::instancia && Tablero::instancia->tipoBola == kTipoCartas;
+    return partida->tipo() == juego::TipoBolas::Cartas;
 }
 
 void CambioCartas::ActivaCartasNormal() {
@@ -76,11 +74,11 @@ eng::Routine CambioCartas::RetardoRecuperaMaterialOro() {
 
 void CambioCartas::Register(reg::Registry& r) {
     r.Class<CambioCartas>("CambioCartas")
+        .Modelo("partida", &CambioCartas::partida)
         // The normal and gold buttons: a scene may give the cards without them.
         .OptionalRef("btnsCartas", &CambioCartas::btnsCartas)
         .OptionalRef("imgBtnNormal", &CambioCartas::imgBtnNormal)
         .OptionalRef("imgBtnOro", &CambioCartas::imgBtnOro)
-        .OptionalRef("scrPanelBolas", &CambioCartas::scrPanelBolas)
         .Ref("scrTexCartas", &CambioCartas::scrTexCartas)
         .Op("ActivaCartasNormal", &CambioCartas::ActivaCartasNormal)
         .Op("ActivaCartasOro", &CambioCartas::ActivaCartasOro)

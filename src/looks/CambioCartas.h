@@ -12,18 +12,21 @@ class Texture;
 struct Material;
 }  // namespace eng
 
-class PanelBolas;
 class TextoCartas;
+
+namespace juego {
+class Partida;
+}
 
 // The switch between the normal and the gold picture-card set.
 class CambioCartas : public eng::Behaviour<CambioCartas> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose type says whether cards are chosen
     static inline CambioCartas* instancia = nullptr;
 
     bool btnOroOn = false;
     bool btnOroToque = false;
     bool teclaActi = false;
-    PanelBolas* scrPanelBolas = nullptr;
     TextoCartas* scrTexCartas = nullptr;
     std::shared_ptr<eng::Material> matTextu63;  // cards 1 to 63
     std::shared_ptr<eng::Material> matTextu75;  // the rest

@@ -11,6 +11,7 @@
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/PantallaTablero.h"
+#include "control/RotulosTablero.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -21,6 +22,7 @@
 #include "draw/CuencoIni.h"
 #include "draw/CuentaVueltas.h"
 #include "draw/Inicio.h"
+#include "draw/NumeroBola.h"
 #include "draw/RecuperaBola.h"
 #include "draw/SacaBola.h"
 #include "draw/Speed.h"
@@ -61,11 +63,13 @@ void RegisterComponents() {
     AudBolasInicio::Register(r);
     TipoBombo::Register(r);
     Speed::Register(r);
+    NumeroBola::Register(r);
 
     CanvasUI::Register(r);
     Tablero::Register(r);
     UltimasDiezBolas::Register(r);
     HistorialPartidas::Register(r);
+    RotulosTablero::Register(r);
     CompruebaCarton::Register(r);
 
     PanelBolas::Register(r);

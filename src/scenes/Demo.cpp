@@ -90,164 +90,224 @@ int RunDemo(eng::Engine& engine, int n, std::ostream& out) {
     return RunDemo(engine, setup, out);
 }
 
-int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
-    const int n = setup.balls;
-    if (n < 1 || n > 100) {
-        out << "demo: the number of balls must be 1 to 100, not " << n << "\n";
-        return 2;
-    }
-    const std::ios::fmtflags flags = out.flags();
-    const std::streamsize precision = out.precision();
+namespace {
+
+// One demo, from the scene's load to its summary: the parts of the scene it watches and what it
+// has seen of them.
+class DemoRun {
+public:
+    DemoRun(eng::Engine& engine, const DemoSetup& setup, std::ostream& out)
+        : engine_(engine), setup_(setup), out_(out), n_(setup.balls) {}
+
+    // Loads the game scene and fills the drum from the tubes; false, once said why, when it fails.
+    bool Fill();
+    // Lets the balls come to rest, then hands the scene to the setup's hook.
+    void Settle();
+    // Automatic mode draws ball after ball, each as soon as the last is on its stand, until the end
+    // sign shows; false, once said why, when it does not.
+    bool DrawToTheEnd();
+    // Prints what was drawn and returns the demo's status.
+    int Summary(bool failed);
+
+private:
+    // One frame of the game; false once the window closed.
+    bool Step();
+    // A frame, then the drum and the bowl watched; false when the game cannot go on.
+    bool Frame();
+    void WatchDrum();
+    void WatchBowl();
+
+    eng::Engine& engine_;
+    const DemoSetup& setup_;
+    std::ostream& out_;
+    const int n_;
+    bool closed_ = false;
+    SacaBola* saca_ = nullptr;
+    Cuenco* cuenco_ = nullptr;
+    CanvasUI* ui_ = nullptr;
+    // Balls still in the drum, watched after every frame for any that leaves it other than through
+    // the nozzle.
+    std::map<std::string, eng::Object*> inDrum_;
+    int escaped_ = 0;
+    std::vector<std::string> drawn_;
+    std::vector<double> took_;  // game seconds from each draw to the one before
+    bool caught_ = false;
+    double last_ = 0;
+};
+
+bool DemoRun::Step() {
+    if (closed_) return false;
+    if (setup_.frame)
+        closed_ = !setup_.frame();
+    else
+        engine_.Frame(kFrame);
+    return !closed_;
+}
+
+bool DemoRun::Fill() {
     RegisterComponents();
-    if (!engine.HasScene("juego")) RegisterScenes(engine);
-    bool closed = false;
-    auto step = [&] {
-        if (closed) return false;
-        if (setup.frame)
-            closed = !setup.frame();
-        else
-            engine.Frame(kFrame);
-        return !closed;
-    };
-    engine.LoadScene("juego");
-    step();  // the components start
-    eng::Scene& scene = *engine.scene();
-    auto* saca = scene.FindComponent<SacaBola>();
-    auto* cuenco = scene.FindComponent<Cuenco>();
-    CanvasUI* ui = CanvasUI::instancia;
-    if (!saca || !cuenco || !ui || !ui->texFinJuego) {
-        out << "demo: the game scene lacks its drum or its HUD\n";
-        return 1;
+    if (!engine_.HasScene("juego")) RegisterScenes(engine_);
+    engine_.LoadScene("juego");
+    Step();  // the components start
+    eng::Scene& scene = *engine_.scene();
+    saca_ = scene.FindComponent<SacaBola>();
+    cuenco_ = scene.FindComponent<Cuenco>();
+    ui_ = CanvasUI::instancia;
+    if (!saca_ || !cuenco_ || !ui_ || !ui_->texFinJuego) {
+        out_ << "demo: the game scene lacks its drum or its HUD\n";
+        return false;
     }
-    const double pour = engine.time().time;
-    if (!StartFilling(engine, n, step)) {
-        out << "demo: the game scene lacks its ball-set panel\n";
-        return 1;
+    const double pour = engine_.time().time;
+    if (!StartFilling(engine_, n_, [this] { return Step(); })) {
+        out_ << "demo: the game scene lacks its ball-set panel\n";
+        return false;
     }
     // The filling ends when the drum's lid has closed and the tubes have gone.
     auto* panel = scene.FindComponent<PanelBolas>();
     auto filled = [&] { return panel->tubos && !panel->tubos->activeSelf(); };
     // A game that asked to quit (its store could not keep a write) ends the demo at once.
-    while (!filled() && engine.time().time - pour < kFillLimit && !engine.quitRequested() && step()) {
+    while (!filled() && engine_.time().time - pour < kFillLimit && !engine_.quitRequested() && Step()) {
     }
-    if (engine.quitRequested()) return 1;
-    if (closed) {
-        out << "demo: the window was closed\n";
-        return 1;
+    if (engine_.quitRequested()) return false;
+    if (closed_) {
+        out_ << "demo: the window was closed\n";
+        return false;
     }
     if (!filled()) {
-        out << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen
-            << " of " << n << " balls fell\n";
-        return 1;
+        out_ << "demo: the drum was not filled in " << kFillLimit << " s: " << panel->numeroBolasSalen
+             << " of " << n_ << " balls fell\n";
+        return false;
     }
-    out << "filled with " << n << " balls in " << std::fixed << std::setprecision(2)
-        << engine.time().time - pour << " s\n";
-    // Balls still in the drum, watched after every frame for any that leaves it other than
-    // through the nozzle.
-    std::map<std::string, eng::Object*> inDrum;
-    for (eng::Object* b : scene.FindAllWithTag("bola")) inDrum[b->name()] = b;
-    int escaped = 0;
-    std::vector<std::string> drawn;
-    std::vector<double> took;
-    bool caught = !cuenco->contactoOn;
-    double last = 0;
-    auto frame = [&] {
-        if (!step()) return false;
-        // A draw is printed only once its writes landed: a write that failed ends the game first.
-        if (engine.store().failed()) return false;
-        for (auto it = inDrum.begin(); it != inDrum.end();) {
-            eng::Object* ball = it->second;
-            // Compared, never followed: the last ball caught may be gone by now.
-            if (saca->bola && ball->Get<eng::Rigidbody>() == saca->bola) {
-                it = inDrum.erase(it);  // caught: on its way to the nozzle
-                continue;
-            }
-            const eng::Vec3 p = ball->transform().position();
-            if (!drum::InsideCage(p)) {
-                out << "escaped: ball " << it->first << " at " << engine.time().time << " s after draw "
-                    << drawn.size() << " at (" << p.x << ", " << p.y << ", " << p.z << ")\n";
-                ++escaped;
-                it = inDrum.erase(it);
-                continue;
-            }
-            ++it;
-        }
-        // The bowl takes a ball once: it stops accepting until the ball leaves for the stand.
-        const bool now = !cuenco->contactoOn;
-        if (now && !caught && cuenco->moveBola) {
-            const std::string name = cuenco->moveBola->object().name();
-            const double t = engine.time().time;
-            drawn.push_back(name);
-            took.push_back(t - last);
-            out << "draw " << std::setw(3) << drawn.size() << ": ball " << std::setw(3) << name << " at "
-                << std::fixed << std::setprecision(2) << t << " s (" << (t - last) << " s)\n";
-            last = t;
-        }
-        caught = now;
-        return true;
-    };
-    const double settleEnd = engine.time().time + kSettle;
-    while (engine.time().time < settleEnd && frame()) {
-    }
-    if (const auto& settled = setup.afterSettle ? setup.afterSettle : DemoSetup::settled) settled(scene);
+    out_ << "filled with " << n_ << " balls in " << std::fixed << std::setprecision(2)
+         << engine_.time().time - pour << " s\n";
+    for (eng::Object* b : scene.FindAllWithTag("bola")) inDrum_[b->name()] = b;
+    caught_ = !cuenco_->contactoOn;
+    return true;
+}
 
-    // Automatic mode draws ball after ball, each as soon as the last is on its stand, until the
-    // end sign shows.
-    ui->BtnAutoOnOff();
-    last = engine.time().time;
-    bool failed = false;
-    while (!ui->texFinJuego->activeSelf()) {
-        if (engine.quitRequested()) {
-            failed = true;
-            break;
+void DemoRun::WatchDrum() {
+    for (auto it = inDrum_.begin(); it != inDrum_.end();) {
+        eng::Object* ball = it->second;
+        // Compared, never followed: the last ball caught may be gone by now.
+        if (saca_->bola && ball->Get<eng::Rigidbody>() == saca_->bola) {
+            it = inDrum_.erase(it);  // caught: on its way to the nozzle
+            continue;
         }
-        if (closed) {
-            out << "demo: the window was closed\n";
-            failed = true;
-            break;
+        const eng::Vec3 p = ball->transform().position();
+        if (!drum::InsideCage(p)) {
+            out_ << "escaped: ball " << it->first << " at " << engine_.time().time << " s after draw "
+                 << drawn_.size() << " at (" << p.x << ", " << p.y << ", " << p.z << ")\n";
+            ++escaped_;
+            it = inDrum_.erase(it);
+            continue;
         }
-        if (engine.time().time - last > kDrawLimit) {
-            if (static_cast<int>(drawn.size()) < n)
-                out << "draw " << drawn.size() + 1 << ": no ball reached the bowl in " << kDrawLimit
-                    << " s\n";
+        ++it;
+    }
+}
+
+void DemoRun::WatchBowl() {
+    // The bowl takes a ball once: it stops accepting until the ball leaves for the stand.
+    const bool now = !cuenco_->contactoOn;
+    if (now && !caught_ && cuenco_->moveBola) {
+        const std::string name = cuenco_->moveBola->object().name();
+        const double t = engine_.time().time;
+        drawn_.push_back(name);
+        took_.push_back(t - last_);
+        out_ << "draw " << std::setw(3) << drawn_.size() << ": ball " << std::setw(3) << name << " at "
+             << std::fixed << std::setprecision(2) << t << " s (" << (t - last_) << " s)\n";
+        last_ = t;
+    }
+    caught_ = now;
+}
+
+bool DemoRun::Frame() {
+    if (!Step()) return false;
+    // A draw is printed only once its writes landed: a write that failed ends the game first.
+    if (engine_.store().failed()) return false;
+    WatchDrum();
+    WatchBowl();
+    return true;
+}
+
+void DemoRun::Settle() {
+    const double settleEnd = engine_.time().time + kSettle;
+    while (engine_.time().time < settleEnd && Frame()) {
+    }
+    if (const auto& settled = setup_.afterSettle ? setup_.afterSettle : DemoSetup::settled)
+        settled(*engine_.scene());
+}
+
+bool DemoRun::DrawToTheEnd() {
+    ui_->BtnAutoOnOff();
+    last_ = engine_.time().time;
+    while (!ui_->texFinJuego->activeSelf()) {
+        if (engine_.quitRequested()) return false;
+        if (closed_) {
+            out_ << "demo: the window was closed\n";
+            return false;
+        }
+        if (engine_.time().time - last_ > kDrawLimit) {
+            if (static_cast<int>(drawn_.size()) < n_)
+                out_ << "draw " << drawn_.size() + 1 << ": no ball reached the bowl in " << kDrawLimit
+                     << " s\n";
             else
-                out << "no end sign " << kDrawLimit << " s after the last draw\n";
-            failed = true;
-            break;
+                out_ << "no end sign " << kDrawLimit << " s after the last draw\n";
+            return false;
         }
-        frame();
+        Frame();
     }
-    if (!failed) {
-        out << "end sign at " << std::fixed << std::setprecision(2) << engine.time().time << " s\n";
-        const double until = engine.time().time + kLanding;
-        while ((cuenco->moverOn2 || cuenco->moveBola2) && engine.time().time < until && frame()) {
-        }
+    out_ << "end sign at " << std::fixed << std::setprecision(2) << engine_.time().time << " s\n";
+    // The last ball leaves the stand for the board.
+    const double until = engine_.time().time + kLanding;
+    while ((cuenco_->moverOn2 || cuenco_->moveBola2) && engine_.time().time < until && Frame()) {
     }
+    return true;
+}
 
+int DemoRun::Summary(bool failed) {
     int missing = 0;
-    for (int b = 1; b <= n; ++b)
-        if (keys::GetInt(engine.store(), keys::NumerosBombo, std::to_string(b)) != 2) ++missing;
-    const std::set<std::string> distinct(drawn.begin(), drawn.end());
-    const bool twice = distinct.size() != drawn.size();
-    std::vector<double> times = took;
+    for (int b = 1; b <= n_; ++b)
+        if (keys::GetInt(engine_.store(), keys::NumerosBombo, std::to_string(b)) != 2) ++missing;
+    const std::set<std::string> distinct(drawn_.begin(), drawn_.end());
+    const bool twice = distinct.size() != drawn_.size();
+    std::vector<double> times = took_;
     std::sort(times.begin(), times.end());
     // The stored order is what a card check and the history read: it must be the order seen.
     std::vector<std::string> stored;
-    for (int b : keys::DrawOrder(engine.store())) stored.push_back(std::to_string(b));
-    const bool misordered = stored != drawn;
-    out << "drawn " << drawn.size() << " of " << n << ", escaped " << escaped << ", not drawn " << missing;
-    if (twice) out << ", some drawn twice";
-    if (misordered) out << ", stored order differs";
+    for (int b : keys::DrawOrder(engine_.store())) stored.push_back(std::to_string(b));
+    const bool misordered = stored != drawn_;
+    out_ << "drawn " << drawn_.size() << " of " << n_ << ", escaped " << escaped_ << ", not drawn "
+         << missing;
+    if (twice) out_ << ", some drawn twice";
+    if (misordered) out_ << ", stored order differs";
     if (!times.empty())
-        out << ", per draw median " << std::fixed << std::setprecision(2) << times[times.size() / 2]
-            << " s, max " << times.back() << " s";
-    out << "\n";
+        out_ << ", per draw median " << std::fixed << std::setprecision(2) << times[times.size() / 2]
+             << " s, max " << times.back() << " s";
+    out_ << "\n";
+    if (setup_.drawn) *setup_.drawn = drawn_;
+    const bool ok = !failed && !twice && !misordered && missing == 0 && escaped_ == 0 &&
+                    static_cast<int>(drawn_.size()) == n_;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunDemo(eng::Engine& engine, const DemoSetup& setup, std::ostream& out) {
+    if (setup.balls < 1 || setup.balls > 100) {
+        out << "demo: the number of balls must be 1 to 100, not " << setup.balls << "\n";
+        return 2;
+    }
+    const std::ios::fmtflags flags = out.flags();
+    const std::streamsize precision = out.precision();
+    DemoRun run(engine, setup, out);
+    int status = 1;
+    if (run.Fill()) {
+        run.Settle();
+        status = run.Summary(!run.DrawToTheEnd());
+    }
     out.flags(flags);
     out.precision(precision);
-    if (setup.drawn) *setup.drawn = drawn;
-    const bool ok = !failed && !twice && !misordered && missing == 0 && escaped == 0 &&
-                    static_cast<int>(drawn.size()) == n;
-    return ok ? 0 : 1;
+    return status;
 }
 
 }  // namespace scenes

@@ -48,7 +48,7 @@ void Antes(std::function<void()>& action, std::function<void()> first) {
 
 void Antes(eng::Object* control, std::function<void()> first) {
     if (!control) return;
-    if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, std::move(first));
+    if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, first);
     if (auto* t = control->Get<eng::Tappable>()) Antes(t->onTap, std::move(first));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/Hud.h"
 
+#include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "draw/CamaraMove.h"
 #include "draw/Speed.h"
@@ -55,7 +56,11 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.speed = settings.speed;
     l.tipoBombo = settings.tipoBombo;
     settings.speed->scrCuenco = l.cuenco;
-    if (l.camara) l.camara->scrSpeed = settings.speed;
+    settings.speed->scrCanvasUI = &ui;
+    if (l.camara) {
+        l.camara->scrSpeed = settings.speed;
+        l.camara->scrCanvasUI = &ui;
+    }
     if (l.drum) settings.tipoBombo->looks = l.drum->looks;
 
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);

@@ -52,6 +52,7 @@
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/HudParts.h"
+#include "scenes/Keyboard.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -192,12 +193,16 @@ void BuildJuego(eng::Scene& scene) {
 
     // References between the parts.
     draw.cuenco->scrCantaNumeros = &cantaNumeros;
+    // As a drawn ball goes on, the caller says it again, the board shows it, then the HUD follows.
+    draw.cuenco->oyentes = {&audioBolas, &tablero, links.canvasUI};
     camara.scrPanelBolas = &panelBolas;
     tapasTubos.scrPanelBolas = &panelBolas;
     recuperaBola.scrPanelBolas = &panelBolas;
     recuperaBola.target = &targetRecupera.transform();
 
     tablero.scrCantaNumeros = &cantaNumeros;
+    tablero.ranuras = board.ranuras;
+    for (eng::Object* ranura : board.ranuras) draw.cuenco->ranuras.push_back(&ranura->transform());
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
     tablero.panIzqNumBolas = menu.panIzqNumBolas;
@@ -212,14 +217,12 @@ void BuildJuego(eng::Scene& scene) {
     BuildEditorPanels(
         scene, botonesEdit,
         {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
-    audioBolas.scrPanelBolas = &panelBolas;
     audioBolas.scrTextoCartas = &textoCartas;
     canto.scrAudioBolas = &audioBolas;
     canto.scrTextoCartas = &textoCartas;
     cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;
-    cambioCartas.scrPanelBolas = &panelBolas;
     cambioCartas.scrTexCartas = &textoCartas;
     BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
                             .sets = &sets,
@@ -264,6 +267,9 @@ void BuildJuego(eng::Scene& scene) {
         paneles.push_back(
             menu.canvasBolasUI->Find("zonaEditor/panelBtnEdit" + std::to_string(i) + "/btnEditar"));
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
+    // The game's model, one per scene, for every component that declares it.
+    reg::Registry::Instance().Wire(scene);
+    BindKeys(scene);
 }
 
 }  // namespace scenes

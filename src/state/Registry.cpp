@@ -66,14 +66,27 @@ const ClassInfo* Registry::ExactClassOf(const eng::Component& c) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> Registry::UnsetRefs(const eng::Component& c) const {
+namespace {
+std::vector<std::string> Unset(const ClassInfo* cls, const eng::Component& c, bool wired) {
     std::vector<std::string> names;
-    const ClassInfo* cls = ExactClassOf(c);
     if (!cls) return names;
     for (const Ref& r : cls->refs)
-        if (r.required) r.unset(c, names);
+        if (r.required && (wired || !r.wire)) r.unset(c, names);
     for (std::string& n : names) n = cls->name + "." + n;
     return names;
+}
+}  // namespace
+
+std::vector<std::string> Registry::UnsetRefs(const eng::Component& c) const {
+    return Unset(ExactClassOf(c), c, false);
+}
+
+void Registry::Wire(eng::Scene& scene) const {
+    for (const auto& o : scene.objects())
+        for (eng::Component* c : o->GetAll<eng::Component>())
+            if (const ClassInfo* cls = ExactClassOf(*c))
+                for (const Ref& r : cls->refs)
+                    if (r.wire) r.wire(*c, scene);
 }
 
 void Registry::RemapRefs(eng::Component& c, const eng::RefMap& m) const {
@@ -82,7 +95,7 @@ void Registry::RemapRefs(eng::Component& c, const eng::RefMap& m) const {
 }
 
 void Registry::CheckRefs(const eng::Component& c) const {
-    const std::vector<std::string> unset = UnsetRefs(c);
+    const std::vector<std::string> unset = Unset(ExactClassOf(c), c, true);
     for (const std::string& n : unset)
         std::fprintf(stderr, "bombo: %s is not set (object %s)\n", n.c_str(), c.object().name().c_str());
     assert(unset.empty() && "a component starts without a reference it needs");

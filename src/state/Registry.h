@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneSystem.h"
 
 namespace eng {
 class Scene;
@@ -48,7 +51,22 @@ struct Ref {
     std::function<void(eng::Component&, const eng::RefMap&)> remap;
     // Appends the unset slots: the name, or name[i] for a slot of an array or vector.
     std::function<void(const eng::Component&, std::vector<std::string>&)> unset;
+    // Set for a reference the registry fills itself from the scene (see Registry::Wire).
+    std::function<void(eng::Component&, eng::Scene&)> wire;
 };
+
+// The scene's model of type M, made from the engine's store the first time the scene asks for it
+// and living as long as the scene: what a game scene's builder hands its components.
+template <class M>
+class DeEscena : public eng::SceneSystem {
+public:
+    explicit DeEscena(eng::Scene& s) : modelo(s.engine().store()) {}
+    M modelo;
+};
+template <class M>
+M& ModeloDe(eng::Scene& s) {
+    return s.System<DeEscena<M>>().modelo;
+}
 
 struct ClassInfo {
     std::string name;
@@ -171,6 +189,22 @@ public:
     ClassBuilder& OptionalRef(const std::string& name, M T::*member) {
         return AddRef(name, member, false);
     }
+    // The scene's model (DeEscena): set by Registry::Wire when the scene is built, so no builder
+    // wires it by hand; checked set when the component starts, unless `required` is false (a
+    // component that can be shown in a scene without the model).
+    template <class M>
+    ClassBuilder& Modelo(const std::string& name, M* T::*member, bool required = true) {
+        reg::Ref ref{name, required, {}, {}, {}};
+        ref.remap = [](eng::Component&, const eng::RefMap&) {};  // outside every template
+        ref.unset = [member, name](const eng::Component& c, std::vector<std::string>& out) {
+            if (!(static_cast<const T&>(c).*member)) out.push_back(name);
+        };
+        ref.wire = [member](eng::Component& c, eng::Scene& s) {
+            static_cast<T&>(c).*member = &ModeloDe<M>(s);
+        };
+        info_->refs.push_back(std::move(ref));
+        return *this;
+    }
     ClassBuilder& Field(const std::string& name, std::function<Value(const T&)> get) {
         info_->fields[name] =
             reg::Field{name, [get](const eng::Component& c) { return get(static_cast<const T&>(c)); }};
@@ -228,8 +262,12 @@ public:
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* ClassOf(const eng::Component& c) const;
 
-    // The required references of `c` that are not set, as "Class.field" or "Class.field[i]".
+    // The required references of `c` that its scene must set and has not, as "Class.field" or
+    // "Class.field[i]"; the references the registry wires itself are not among them.
     std::vector<std::string> UnsetRefs(const eng::Component& c) const;
+    // Sets every reference the registry wires itself (the scene's model) in each component of the
+    // scene; a scene builder calls it once it has made its objects.
+    void Wire(eng::Scene& scene) const;
     void RemapRefs(eng::Component& c, const eng::RefMap& m) const override;
     void CheckRefs(const eng::Component& c) const override;
     std::vector<eng::Component*> Instances(const eng::Scene& scene, const ClassInfo& cls) const;

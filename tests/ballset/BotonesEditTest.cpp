@@ -4,15 +4,16 @@
 
 #include <string>
 
-#include "EnJuego.h"
 #include "ballset/BotonesEdit.h"
 #include "ballset/PanelBolas.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(BotonesEditTest, PanelsStayShutForPresetCountsAndLetters) {
         EXPECT_FALSE(e->panelBtnEdit[8]->activeSelf()) << panel->numeroBolas;
     }
     panel->Ninguna();
-    Tablero::instancia->tipoBola = 1;
+    Tablero::instancia->partida->PonerTipo(juego::TipoBolas::Letras);
     e->PanelEditSelect(0);
     EXPECT_FALSE(e->panelBtnEdit[0]->activeSelf());
 }
@@ -135,7 +136,7 @@ TEST_F(BotonesEditTest, TheRepeatButtonAsksTheNextFillingToSubtract) {
     e->BtnEditBola(61);
     e->BtnEditBola(62);
     keys::SetInt(t.store(), keys::SaveNuLista, 2);
-    panel->numeroBolas = 10;  // as the stored tubes come back
+    panel->PonerBolas(10);  // as the stored tubes come back
     panel->toqueTubo = 0;
     e->BtnRepetirPartidaArriba();
     EXPECT_TRUE(e->repiteArriba);

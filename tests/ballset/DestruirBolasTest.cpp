@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EnJuego.h"
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Demo.h"
 #include "state/Keys.h"
+#include "support/EnJuego.h"
 
 namespace {
 

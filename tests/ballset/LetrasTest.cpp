@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "EnJuego.h"
 #include "ballset/BtnAbc.h"
 #include "ballset/PanelBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "support/EnJuego.h"
 
 namespace {
 

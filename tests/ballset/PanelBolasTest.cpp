@@ -11,7 +11,9 @@
 #include "ballset/PanelBolas.h"
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
+#include "draw/NumeroBola.h"
 #include "draw/RecuperaBola.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,10 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Textos.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ const eng::Color kRojo{1, 0, 0, 1};
 const eng::Color kVerde{0, 1, 0, 1};
 const eng::Color kBlanco{1, 1, 1, 1};
 
-class PanelBolasTest : public ::testing::Test {
+class PanelBolasTest : public EnJuego {
 protected:
-    void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(2);  // started, and the board's ball set with them
-        panel = t.scene().FindComponent<PanelBolas>();
-        ASSERT_NE(panel, nullptr);
-    }
     std::vector<int> Selected() const {
         std::vector<int> out;
         for (int p = 0; p < PanelBolas::kTubos; ++p)
@@ -64,8 +57,6 @@ protected:
         panel->Comenzar();
         ASSERT_EQ(keys::GetInt(t.store(), keys::Publicidad), 3);
     }
-    TestEngine t{5};
-    PanelBolas* panel = nullptr;
 };
 
 std::vector<int> Range(int from, int to) {
@@ -165,7 +156,7 @@ TEST_F(PanelBolasTest, PresetsAndTubeSwitchesCountTheSet) {
 TEST_F(PanelBolasTest, ALetteredSetRefusesTubeSwitchesAndThe75Preset) {
     Tablero::instancia->BolasABC();
     t.Frames(2);
-    ASSERT_EQ(Tablero::instancia->tipoBola, 1);
+    ASSERT_EQ(static_cast<int>(Tablero::instancia->tipoBola()), 1);
     panel->BolasABC();
     const int count = panel->numeroBolas;
     EXPECT_EQ(Selected(), Range(0, 2));
@@ -237,7 +228,7 @@ TEST_F(PanelBolasTest, The75PresetPoursBalls1To75AndClosesTheDrum) {
     EXPECT_TRUE(panel->canvasUI->enabled());
     EXPECT_EQ(t.scene().FindWithTag("bolaPadre"), nullptr) << "the set goes with the balls left in it";
     std::vector<int> inDrum;
-    for (eng::Object* b : t.scene().FindAllWithTag("bola")) inDrum.push_back(std::stoi(b->name()));
+    for (eng::Object* b : t.scene().FindAllWithTag("bola")) inDrum.push_back(NumeroBola::De(*b));
     std::sort(inDrum.begin(), inDrum.end());
     EXPECT_EQ(inDrum, Range(1, 75));
     for (int b = 1; b <= 80; ++b) EXPECT_EQ(State(b), b <= 75 ? 1 : 0) << "ball " << b;
@@ -316,8 +307,8 @@ TEST_F(PanelBolasTest, TheLidTriggerMarksBallsUnlessTheKeypadLaysThemOut) {
 
 TEST_F(PanelBolasTest, AStrayBallIsPutBackAndCountedOnlyWhileTheFillingWaits) {
     auto* recupera = t.scene().FindComponent<RecuperaBola>();
-    panel->numeroBolas = 2;
-    panel->numeroBolasSalen = 1;
+    panel->PonerBolas(2);
+    panel->CuentaLasBolasDeTuboOf();  // one of the two has fallen in
     eng::Object* ball = t.scene().FindWithTag("bolaPadre")->Child("7");
     ball->Detach();
     for (int round = 0; round < 2; ++round) {
@@ -357,7 +348,6 @@ TEST_F(PanelBolasTest, ARestartResetsTubesLidsAndTheSet) {
 // Start, recover and the keypad's OK each need a second press after the advert: the first press
 // says so in the player's language, and the second, which acts, clears it.
 TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
-    scenes::RegisterComponents();
     const struct {
         const char* boton;
         textos::Clave dice;
@@ -370,12 +360,10 @@ TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
             TestEngine t;
             keys::SetInt(t.store(), keys::IdiomaSelec, idioma);
             keys::SetInt(t.store(), keys::PrimeraCargaIdioma, 1);
-            scenes::RegisterScenes(t.engine());
-            t.engine().LoadScene("juego");
-            t.Frames(2);
-            auto* panel = t.scene().FindComponent<PanelBolas>();
-            auto* teclado = DestruirBolas::instancia;
-            ASSERT_TRUE(panel && Tablero::instancia && teclado);
+            eng::Scene& scene = testing_support::LoadJuego(t.engine(), 2);
+            auto* panel = &testing_support::Component<PanelBolas>(scene);
+            auto* teclado = &testing_support::Component<DestruirBolas>(scene);
+            auto* tablero = &testing_support::Component<Tablero>(scene);
             eng::Text& dicho = t.scene().Create("otraVez").Add<eng::Text>();
             std::function<void()> pulsar;
             if (c.boton == std::string("start")) {
@@ -384,8 +372,8 @@ TEST(SecondPress, TheFirstPressSaysWhatTheNextDoes) {
                 pulsar = [&] { panel->Comenzar(); };
             } else if (c.boton == std::string("recover")) {
                 keys::SetInt(t.store(), keys::GuardarPartida, 1);
-                Tablero::instancia->texOtraVez = &dicho;
-                pulsar = [&] { Tablero::instancia->BtnRecuperarPartida(); };
+                tablero->texOtraVez = &dicho;
+                pulsar = [&] { tablero->BtnRecuperarPartida(); };
             } else {
                 teclado->SacarTeclado();
                 teclado->texHasta->text = "20";

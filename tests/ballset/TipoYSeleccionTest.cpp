@@ -12,13 +12,14 @@
 #include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "support/GameScene.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -63,27 +64,26 @@ protected:
     // A fresh store and scene, the set chosen, the looks pressed, then started as a player does.
     void Jugar(const Aspecto& a) {
         TestEngine t{5};
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(2);
-        auto* panel = t.scene().FindComponent<PanelBolas>();
-        ASSERT_TRUE(panel && DestruirBolas::instancia && Tablero::instancia && CanvasUI::instancia);
+        eng::Scene& scene = testing_support::LoadJuego(t.engine(), 2);
+        auto* panel = &testing_support::Component<PanelBolas>(scene);
+        DestruirBolas& keypad = testing_support::Component<DestruirBolas>(scene);
+        Tablero& tablero = testing_support::Component<Tablero>(scene);
+        CanvasUI& ui = testing_support::Component<CanvasUI>(scene);
         const Eleccion& e = GetParam();
-        e.act(*panel, *DestruirBolas::instancia);
-        for (auto look : a.looks) (Tablero::instancia->*look)();
+        e.act(*panel, keypad);
+        for (auto look : a.looks) (tablero.*look)();
         t.Frames(2);
 
         // Letters chosen on the way drop a typed range with the keypad: nothing is left to start.
         const int esperadas = a.letters ? kLetras : e.keypad && a.viaLetters ? 0 : e.count;
-        const bool teclado = DestruirBolas::instancia->aniTeclado->GetBool("teclado");
+        const bool teclado = keypad.aniTeclado->GetBool("teclado");
         // A typed range is counted on the keypad's enter.
         EXPECT_EQ(panel->numeroBolas, teclado ? 0 : esperadas);
         EXPECT_EQ(panel->texTotalBolas->text, esperadas > 0 ? std::to_string(esperadas) : "");
         EXPECT_EQ(teclado, e.keypad && !a.viaLetters && !a.letters);
         for (int press = 0; press < 2; ++press) {
             if (teclado)
-                DestruirBolas::instancia->SacarTeclado();
+                keypad.SacarTeclado();
             else
                 panel->Comenzar();
             if (press == 0 && esperadas > 0) {
@@ -100,9 +100,9 @@ protected:
             << panel->numeroBolasSalen << " of " << panel->numeroBolas << " counted";
         EXPECT_TRUE(panel->canvasUI->enabled());
         EXPECT_EQ(panel->numeroBolasSalen, esperadas);
-        EXPECT_EQ(CanvasUI::instancia->cuentaBolasFin, esperadas);
+        EXPECT_EQ(ui.cuentaBolasFin, esperadas);
         EXPECT_EQ(static_cast<int>(t.scene().FindAllWithTag("bola").size()), esperadas);
-        EXPECT_EQ(keys::GetInt(t.store(), keys::TipoBolas), Tablero::instancia->tipoBola);
+        EXPECT_EQ(keys::GetInt(t.store(), keys::TipoBolas), static_cast<int>(tablero.tipoBola()));
     }
 };
 

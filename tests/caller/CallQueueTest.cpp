@@ -14,9 +14,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Velocidades.h"
+#include "support/GameScene.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -44,19 +44,16 @@ constexpr double kLimite = 400;  // game seconds for the whole game: more has fa
 // Plays the two tubes in automatic mode until kSorteos balls have reached the bowl and their calls
 // had time to end; fills `llegadas` with the real time of each ball's arrival.
 void Jugar(testing_support::TestEngine& t, std::vector<std::string>& bolas, std::vector<double>& llegadas) {
-    scenes::RegisterComponents();
-    scenes::RegisterScenes(t.engine());
-    t.engine().LoadScene("juego");
-    t.Frames(1);
-    auto* panel = t.scene().FindComponent<PanelBolas>();
-    ASSERT_TRUE(panel && CanvasUI::instancia);
+    eng::Scene& scene = testing_support::LoadJuego(t.engine());
+    auto* panel = &testing_support::Component<PanelBolas>(scene);
+    auto& ui = testing_support::Component<CanvasUI>(scene);
     for (int tubo : kTubos) panel->BtnSelecTubo(tubo);
     panel->Comenzar();
     ASSERT_TRUE(t.RunUntil([&] { return keys::GetInt(t.store(), keys::Publicidad) == 2; }, 1));
     panel->Comenzar();
     ASSERT_TRUE(t.RunUntil([&] { return panel->tubos && !panel->tubos->activeSelf(); }, 120));
     t.RunFor(1.5);
-    CanvasUI::instancia->BtnAutoOnOff();
+    ui.BtnAutoOnOff();
     std::string ultima;
     const double fin = t.engine().time().time + kLimite;
     double hasta = 0;
@@ -70,7 +67,7 @@ void Jugar(testing_support::TestEngine& t, std::vector<std::string>& bolas, std:
         llegadas.push_back(t.engine().time().realTime);
         // No more draws; room for the last call and its repeat to be said.
         if (llegadas.size() < kSorteos) continue;
-        CanvasUI::instancia->BtnAutoOnOff();
+        ui.BtnAutoOnOff();
         hasta = llegadas.back() + 10;
     }
     ASSERT_EQ(llegadas.size(), static_cast<std::size_t>(kSorteos));

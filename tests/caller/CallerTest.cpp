@@ -13,6 +13,7 @@
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
 #include "extras/UrlPelmar.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -23,27 +24,23 @@
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Textos.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
 using testing_support::TestEngine;
 
-class Caller : public ::testing::Test {
+class Caller : public EnJuego {
 protected:
-    void SetUp() override { scenes::RegisterComponents(); }
+    Caller() : EnJuego({.seed = 5, .cargarAlEmpezar = false, .frames = 1}) {}
     // Opens the game scene and runs its first frame: every component has started.
     void Open() {
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        caller = AudioBolas::instancia;
-        panel = t.scene().FindComponent<CantaNumeros>();
-        sonido = t.scene().FindComponent<Audio>();
-        ASSERT_TRUE(caller && panel && sonido);
+        Cargar();
+        caller = &Get<AudioBolas>();
+        panel = &Get<CantaNumeros>();
+        sonido = &Get<Audio>();
         t.audio().recording()->Clear();
     }
     std::vector<eng::PlayRecord> Voice() {
@@ -63,7 +60,6 @@ protected:
     // Clips sound in real time, and the scene runs the stored game speed.
     void RunReal(double seconds) { t.Frames(static_cast<int>(std::ceil(seconds / TestEngine::kFrame))); }
 
-    TestEngine t{5};
     AudioBolas* caller = nullptr;
     CantaNumeros* panel = nullptr;
     Audio* sonido = nullptr;
@@ -80,7 +76,8 @@ TEST(CallerClips, PathsAndColumnLetters) {
     } cases[] = {{1, "b"},  {15, "b"}, {16, "i"}, {30, "i"}, {31, "n"}, {45, "n"},
                  {46, "g"}, {60, "g"}, {61, "o"}, {75, "o"}, {76, ""},  {100, ""}};
     for (auto c : cases) EXPECT_EQ(AudioBolas::SacarLetra(c.n), c.letra) << c.n;
-    for (int tipo = 0; tipo <= 4; ++tipo) EXPECT_EQ(idiomas::TipoConLetras(tipo), tipo == 1 || tipo == 4);
+    for (int tipo = 0; tipo <= 4; ++tipo)
+        EXPECT_EQ(keys::EsLetras(static_cast<keys::Tipo>(tipo)), tipo == 1 || tipo == 4);
 }
 
 TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
@@ -103,7 +100,6 @@ TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {
 // A first start reads and speaks the device's language, the labels and the invitation alike; with
 // no device language known, Spanish.
 TEST(CallerFirstStart, TakesTheDeviceLanguage) {
-    scenes::RegisterComponents();
     const struct {
         const char* device;
         int fila;
@@ -118,11 +114,7 @@ TEST(CallerFirstStart, TakesTheDeviceLanguage) {
         SCOPED_TRACE(c.device);
         TestEngine te;
         te.engine().Provide<eng::DeviceLanguage>(eng::DeviceLanguage::Fixed(c.device));
-        scenes::RegisterScenes(te.engine());
-        te.engine().LoadScene("juego");
-        te.Frames(1);
-        AudioBolas* caller = AudioBolas::instancia;
-        ASSERT_NE(caller, nullptr);
+        AudioBolas* caller = &testing_support::Component<AudioBolas>(testing_support::LoadJuego(te.engine()));
         EXPECT_EQ(keys::GetInt(te.store(), keys::IdiomaSelec), c.fila);
         EXPECT_EQ(caller->idioma, c.carpeta);
         ASSERT_NE(caller->texMenuRecu, nullptr);
@@ -377,15 +369,16 @@ TEST_F(Caller, TheLettersSwitchRefusesWhereLettersCannotBeSaid) {
     } cases[] = {{75, 0, 0, 1}, {90, 0, 0, 0}, {75, 1, 0, 0}, {75, 0, 1, 0}, {75, 2, 0, 0}};
     for (auto c : cases) {
         caller->DesactibarBtnLetras();
-        balls->numeroBolas = c.numeroBolas;
-        board->tipoBola = c.tipo;
-        board->texturaBolas = c.textura;
+        balls->PonerBolas(c.numeroBolas);
+        board->partida->PonerTipo(static_cast<juego::TipoBolas>(c.tipo));
+        board->partida->PonerTextura(static_cast<juego::Textura>(c.textura));
         caller->BtnLetras();
         EXPECT_EQ(caller->IdiomaLetras, c.after) << c.numeroBolas << " " << c.tipo << " " << c.textura;
         EXPECT_EQ(caller->imgBtnLetras->color, c.after ? eng::Color::Green() : eng::Color::Red());
     }
     // Only the start of a game stores the switch.
-    board->tipoBola = board->texturaBolas = 0;
+    board->partida->PonerTipo(juego::TipoBolas::Numeros);
+    board->partida->PonerTextura(juego::Textura::Color);
     caller->BtnLetras();
     EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaLetras), 0);
     caller->GuardarLetrasBolas();

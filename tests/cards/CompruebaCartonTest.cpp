@@ -16,10 +16,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Textos.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -27,9 +26,9 @@ namespace {
 //  8 30 36 55 67 / 15 29 34 60 68 / 14 27 -- 54 72 / 4 21 37 52 63 / 10 19 35 47 62
 const std::vector<int> kOrden{8, 15, 30, 14, 4, 10, 61, 5};  // column B complete at ball 6, the 10
 
-class Comprobar : public ::testing::Test {
+class Comprobar : public EnJuego {
 protected:
-    void SetUp() override { scenes::RegisterComponents(); }
+    Comprobar() : EnJuego({.seed = 3, .cargarAlEmpezar = false, .frames = 1}) {}
 
     // A game of balls 1 to 75 closed with `orden` drawn, and set 42 in play.
     void Guardar(const std::vector<int>& orden) {
@@ -49,18 +48,16 @@ protected:
     // The panel in a language row chosen by the player: English unless told.
     void Abrir(int idioma = textos::kIngles) {
         keys::SetInt(t.store(), keys::IdiomaSelec, idioma);
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        c = t.scene().FindComponent<CompruebaCarton>();
-        ASSERT_TRUE(c && Tablero::instancia && CanvasUI::instancia);
+        Cargar();
+        c = &Get<CompruebaCarton>();
     }
     void Recuperar() {
-        Tablero::instancia->BtnRecuperarPartida();
+        Tablero& tablero = Get<Tablero>();
+        tablero.BtnRecuperarPartida();
         ASSERT_TRUE(t.RunUntil([&] { return keys::GetInt(t.store(), keys::Publicidad) == 2; }, 1));
-        Tablero::instancia->BtnRecuperarPartida();
+        tablero.BtnRecuperarPartida();
         t.RunFor(0.3);
-        ASSERT_EQ(CanvasUI::instancia->cuentaBolas, static_cast<int>(kOrden.size()));
+        ASSERT_EQ(Get<CanvasUI>().cuentaBolas, static_cast<int>(kOrden.size()));
     }
     void Teclear(const std::string& digits) {
         for (char d : digits) c->Teclado(std::string(1, d));
@@ -72,7 +69,6 @@ protected:
     }
     const eng::Color& Tinte(int celda) const { return c->celdas75[celda]->Get<eng::Image>()->color; }
 
-    testing_support::TestEngine t{3};
     CompruebaCarton* c = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "control/HudRig.h"
 #include "draw/Speed.h"
+#include "game/Partida.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -303,12 +304,11 @@ TEST_F(HudTest, TheLimitSwitchAndDigits) {
     EXPECT_EQ(hud->texNuLimiteSalir->color, eng::Color::Red());
     EXPECT_EQ(hud->imgBtnLimite->color, eng::Color::Red());
     EXPECT_EQ(Cuenta(), "1");
-    hud->cuentaBolaLimite = 1;
     hud->BtnComienza();
     Sacar(2);
     te.RunFor(1.1);
     EXPECT_EQ(Cuenta(), "2");
-    EXPECT_EQ(hud->cuentaBolaLimite, 1);
+    EXPECT_EQ(hud->cuentaBolaLimite, 37);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/EnJuego.h"
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/Tablero.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
+#include "support/EnJuego.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/Cuenco.h"
+#include "game/Partida.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Object.h"
@@ -22,9 +23,8 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ struct Partida {
     std::vector<int> orden;  // drawn, in order
 };
 
-class Recuperar : public ::testing::Test {
+class Recuperar : public EnJuego {
 protected:
-    void SetUp() override { scenes::RegisterComponents(); }
+    Recuperar() : EnJuego({.seed = 5, .cargarAlEmpezar = false, .frames = 1}) {}
 
     // The store as play leaves it with the drum filled and `p.orden` drawn.
     void Guardar(const Partida& p) {
@@ -58,13 +58,10 @@ protected:
         keys::SetInt(s, keys::diezCount, static_cast<int>(fila.size()));
     }
     void Abrir() {
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        tablero = Tablero::instancia;
-        ultimas = UltimasDiezBolas::instancia;
-        ui = CanvasUI::instancia;
-        ASSERT_TRUE(tablero && ultimas && ui);
+        Cargar();
+        tablero = &Get<Tablero>();
+        ultimas = &Get<UltimasDiezBolas>();
+        ui = &Get<CanvasUI>();
     }
     int Gate() { return keys::GetInt(t.store(), keys::Publicidad); }
     // The recover button twice, the second press once the advert was shown; then the routine's
@@ -131,7 +128,6 @@ protected:
         return std::atoi(keys::GetText(t.store(), keys::UltimaPosi).c_str());
     }
 
-    testing_support::TestEngine t{5};
     Tablero* tablero = nullptr;
     UltimasDiezBolas* ultimas = nullptr;
     CanvasUI* ui = nullptr;
@@ -229,7 +225,7 @@ TEST_F(Recuperar, EachTypeComesBackOnItsSetAndLook) {
         const Tablero::Fotos* fotos[] = {&tablero->imgBolasMadera, &tablero->imgBolasColorABC,
                                          &tablero->imgCartas, &tablero->imgCuston, &tablero->imgCustonABC};
         Comprobar(p, *fotos[c.tipo]);
-        EXPECT_EQ(tablero->tipoBola, c.tipo);
+        EXPECT_EQ(static_cast<int>(tablero->tipoBola()), c.tipo);
         EXPECT_EQ(t.scene().Find("tablero/tableroABC")->activeSelf(), c.letras);
         eng::Object* libre = nullptr;
         for (eng::Object* b : t.scene().FindAllWithTag("bola"))

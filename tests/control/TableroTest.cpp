@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Partida.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
 #include "looks/TextoCartas.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
+#include "state/Registry.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -41,6 +43,7 @@ protected:
         t = &board.Add<Tablero>();
         for (int n = 1; n <= 3; ++n) {
             eng::Object& slot = s.Create("T" + std::to_string(n), &board);
+            t->ranuras.push_back(&slot);
             s.Create("luces", &slot);
             eng::Object& frame = s.Create("imgF", &slot);
             frame.Add<eng::Image>().SetEnabled(false);
@@ -98,6 +101,7 @@ protected:
         auto& texto = captions.Add<TextoCartas>();
         texto.texCartas = &captions.Add<eng::Text>();
         cartas->scrTexCartas = &texto;
+        reg::Registry::Instance().Wire(s);
     }
     // Starts a board whose stored game has this type and look.
     void Start(int tipo, int textura) {
@@ -148,7 +152,7 @@ TEST_F(TableroTest, AtStartTheStoredTypeBuildsItsSetWithBallsOfDifferentMasses) 
         EXPECT_EQ(masses.size(), static_cast<std::size_t>(kBolas));
     }
     // The custom-colour lettered set always carries the custom look.
-    EXPECT_EQ(t->texturaBolas, 2);
+    EXPECT_EQ(static_cast<int>(t->texturaBolas()), 2);
 }
 
 TEST_F(TableroTest, CompruebaTipoBolasRebuildsBySetTypeAndCurrentType) {
@@ -171,11 +175,11 @@ TEST_F(TableroTest, CompruebaTipoBolasRebuildsBySetTypeAndCurrentType) {
             const int expected = c.rebuilt[actual];
             if (expected < 0) {
                 EXPECT_EQ(Set(), before);
-                EXPECT_EQ(t->tipoBola, actual);
+                EXPECT_EQ(static_cast<int>(t->tipoBola()), actual);
             } else {
                 EXPECT_TRUE(before->destroyed());
                 EXPECT_EQ(SetName(), kSets[expected]);
-                EXPECT_EQ(t->tipoBola, expected);
+                EXPECT_EQ(static_cast<int>(t->tipoBola()), expected);
             }
             EXPECT_EQ(Shown("panIzqNumBolas"), c.panel);
         }
@@ -270,8 +274,8 @@ TEST_F(TableroTest, TheLookButtons) {
     Start(4, 2);
     t->BolasMadera();
     EXPECT_EQ(SetName(), "instBolaABC");
-    EXPECT_EQ(t->tipoBola, 1);
-    EXPECT_EQ(t->texturaBolas, 1);
+    EXPECT_EQ(static_cast<int>(t->tipoBola()), 1);
+    EXPECT_EQ(static_cast<int>(t->texturaBolas()), 1);
     te.RunFor(0.1);
     EXPECT_EQ(BallMaterial().name, "matBolasABC");
     EXPECT_EQ(BallMaterial().mainTexture->name(), "textuMaderaABC");
@@ -284,8 +288,8 @@ TEST_F(TableroTest, TheLookButtons) {
     eng::Object* set = Set();
     t->BolasMadera();
     EXPECT_EQ(Set(), set);
-    EXPECT_EQ(t->tipoBola, 2);
-    EXPECT_EQ(t->texturaBolas, 0);
+    EXPECT_EQ(static_cast<int>(t->tipoBola()), 2);
+    EXPECT_EQ(static_cast<int>(t->texturaBolas()), 0);
     // The picture-card button on picture cards rebuilds nothing.
     t->BolasCartas();
     EXPECT_EQ(Set(), set);
@@ -295,8 +299,8 @@ TEST_F(TableroTest, TheLookButtons) {
     for (int tipo : {4, 1, 4, 1}) {
         SCOPED_TRACE(tipo);
         t->BolasCuston();
-        EXPECT_EQ(t->tipoBola, tipo);
-        EXPECT_EQ(t->texturaBolas, 2);
+        EXPECT_EQ(static_cast<int>(t->tipoBola()), tipo);
+        EXPECT_EQ(static_cast<int>(t->texturaBolas()), 2);
         EXPECT_EQ(SetName(), tipo == 4 ? "instBolaABCcus" : "instBolaABC");
     }
     te.RunFor(0.1);
@@ -305,8 +309,8 @@ TEST_F(TableroTest, TheLookButtons) {
     Start(0, 0);
     for (int i = 0; i < 2; ++i) {
         t->BolasCuston();
-        EXPECT_EQ(t->tipoBola, 3);
-        EXPECT_EQ(t->texturaBolas, 2);
+        EXPECT_EQ(static_cast<int>(t->tipoBola()), 3);
+        EXPECT_EQ(static_cast<int>(t->texturaBolas()), 2);
         EXPECT_EQ(SetName(), "instBolaCus");
     }
 
@@ -314,12 +318,12 @@ TEST_F(TableroTest, TheLookButtons) {
     Start(1, 1);
     t->BolasColores();
     EXPECT_EQ(SetName(), "instBolaColor");
-    EXPECT_EQ(t->texturaBolas, 0);
+    EXPECT_EQ(static_cast<int>(t->texturaBolas()), 0);
     EXPECT_TRUE(Shown("panIzqNumBolas"));
     EXPECT_FALSE(Shown("tableroABC"));
     t->BolasABC();
     EXPECT_EQ(SetName(), "instBolaABC");
-    EXPECT_EQ(t->texturaBolas, 0);
+    EXPECT_EQ(static_cast<int>(t->texturaBolas()), 0);
     EXPECT_FALSE(Shown("panIzqNumBolas"));
     EXPECT_TRUE(Shown("tableroABC"));
 }

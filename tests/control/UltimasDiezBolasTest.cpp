@@ -11,6 +11,7 @@
 #include "control/CanvasUI.h"
 #include "control/PartidaRig.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -18,9 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -29,22 +29,18 @@ using namespace partida_test;
 constexpr eng::Color kOn{0, 1, 0, 0.7f};
 constexpr eng::Color kOff{1, 0, 0, 0.7f};
 
-class Ultimas : public ::testing::Test {
+class Ultimas : public EnJuego {
 protected:
+    Ultimas() : EnJuego({.seed = 1, .cargarAlEmpezar = false, .frames = 1}) {}
     void Abrir() {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        u = UltimasDiezBolas::instancia;
-        tablero = Tablero::instancia;
-        ASSERT_TRUE(u && tablero);
+        Cargar();
+        u = &Get<UltimasDiezBolas>();
+        tablero = &Get<Tablero>();
     }
     // Ball n drawn as play draws it: it touches the bowl (stored, counted), then lands on the board.
     void Dibujar(int n) {
-        keys::SetText(t.store(), keys::UltimaPosi, std::to_string(n));
-        keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
-        CanvasUI::instancia->SumaBolas();
+        Get<CanvasUI>().partida->Sacar(n);
+        Get<CanvasUI>().SumaBolas();
         tablero->BuscarLaImagen(std::to_string(n));
     }
     std::vector<int> Uno(int desde, int hasta) {
@@ -54,7 +50,6 @@ protected:
     }
     eng::Button& Boton() { return *u->imgBtnColor->object().Get<eng::Button>(); }
 
-    testing_support::TestEngine t;
     UltimasDiezBolas* u = nullptr;
     Tablero* tablero = nullptr;
 };
@@ -85,8 +80,7 @@ TEST_F(Ultimas, TheRowFillsThenTheEleventhBallShiftsItAndANewGameEmptiesIt) {
 TEST_F(Ultimas, ADrawnBallIsStoredBeforeItLands) {
     Abrir();
     Dibujar(5);
-    keys::SetText(t.store(), keys::UltimaPosi, "9");
-    keys::SetInt(t.store(), keys::NumerosBombo, 9, 2);
+    CanvasUI::instancia->partida->Sacar(9);
     CanvasUI::instancia->SumaBolas();
     EXPECT_EQ(FilaGuardada(t.store()), (std::vector<int>{5, 9}));
     EXPECT_EQ(FilaMostrada(*u, *tablero), std::vector<int>{5});
@@ -139,8 +133,8 @@ TEST_F(Ultimas, ACardLandingInTheStripLeavesTheMainCaptionAlone) {
     const std::vector<int> cartas{3, 12, 7, 40, 1, 22, 9, 31, 5, 17, 28, 11};
     auto texto = [&](int n) { return captions->texBolas[static_cast<std::size_t>(n)]; };
     for (std::size_t k = 0; k < cartas.size(); ++k) {
-        captions->SacarTextoCarta(std::to_string(cartas[k]));  // card k reaches the bowl
-        if (k > 0) Dibujar(cartas[k - 1]);                     // and the one before it lands
+        CanvasUI::instancia->partida->Sacar(cartas[k]);  // card k reaches the bowl: its caption shows
+        if (k > 0) tablero->BuscarLaImagen(std::to_string(cartas[k - 1]));  // and the one before it lands
         EXPECT_EQ(captions->texCartas->text, texto(cartas[k])) << k;
     }
     for (std::size_t i = 0; i < UltimasDiezBolas::kFilas; ++i)

@@ -17,6 +17,7 @@
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
+#include "draw/NumeroBola.h"
 #include "draw/SacaBola.h"
 #include "draw/ToberaBola.h"
 #include "platform/audio/Audio.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Hud.h"
 #include "state/Keys.h"
+#include "state/Registry.h"
 #include "support/TestEngine.h"
 
 namespace draw_test {
@@ -220,6 +222,8 @@ struct Rig {
         cuenco->scrCamaraMove = camara;
         cuenco->targetBola1 = &waypoint.transform();
         cuenco->targetBola2 = &stand->transform();
+        cuenco->ranuras.assign(17, nullptr);
+        cuenco->ranuras[16] = &slot->transform();
         camara->scrBombo = bombo;
         camara->scrCuenco = cuenco;
         camara->canvasBanner = banner;
@@ -230,14 +234,14 @@ struct Rig {
         camara->targetBolaCuenco = views[4];
 
         if (withHud) BuildHud(s);
+        // The game's model, as a scene builder hands it out.
+        reg::Registry::Instance().Wire(s);
     }
 
     // The game's HUD over a board whose ball set templates are empty, so the board's start adds no
     // balls to the ones a test makes.
     void BuildHud(eng::Scene& s) {
         hud = &s.Create("CanvasUI").Add<CanvasUI>();
-        hud->cuentaBolasFin = 10;
-        hud->cuentaBolaLimite = 10;
         eng::Object& board = s.Create("Tablero");
         tablero = &board.Add<Tablero>();
         tablero->tableroABC = &s.Create("tableroABC", &board);
@@ -254,6 +258,7 @@ struct Rig {
         links.camara = camara;
         links.tablero = &board;
         scenes::BuildHud(s, links);
+        cuenco->oyentes = {tablero, hud};
         // The HUD brings its own turns and endless-mode controls and the ball's name.
         texNombre = links.texBolasNombre;
         imgInfinito = bombo->btnInfinito;
@@ -261,10 +266,11 @@ struct Rig {
         imgVueltas = vueltas->imgNvueltas;
     }
 
-    // Ball `name` of the ball set, at `at`, with its rigid body, sphere and click source.
-    eng::Object& Ball(eng::Scene& s, const std::string& name, eng::Vec3 at) const {
-        eng::Object& b = s.Create(name, bolas);
+    // Ball `numero` of the ball set, at `at`, with its rigid body, sphere and click source.
+    eng::Object& Ball(eng::Scene& s, int numero, eng::Vec3 at) const {
+        eng::Object& b = s.Create(std::to_string(numero), bolas);
         b.SetTag("bola");
+        b.Add<NumeroBola>().numero = numero;
         b.transform().SetPosition(at);
         b.Add<eng::Rigidbody>().SetMass(2);
         b.Add<eng::SphereCollider>().SetRadius(kBallRadius);

@@ -9,32 +9,28 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/Scenes.h"
+#include "support/GameScene.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 TEST(OutsideWorld, TheGameSceneHasThePanelsAndItsFirstGameStartsTheProbes) {
     testing_support::TestEngine te;
-    scenes::RegisterComponents();
-    scenes::RegisterScenes(te.engine());
-    te.engine().LoadScene("juego");
-    te.Frames(1);
-    eng::Scene& s = te.scene();
+    eng::Scene& s = testing_support::LoadJuego(te.engine());
     for (const char* path :
          {"controlAnuncios", "publicidadOn/panel/TexAviso", "publicidadOn/panel/btnCerrarAviso",
           "canvasBolasUI/urlPelmar/panel/btnUrlPelmar", "canvasBolasUI/urlPelmar/panel/btnCerrar",
           "canvasUI/btnAyuda", "canvasUI/zonaAyuda/ayuda/btnWebAyuda", "canvasDireccion"})
         EXPECT_NE(s.Find(path), nullptr) << path;
-    ASSERT_NE(PublicidadOn::instancia, nullptr);
+    PublicidadOn& p = testing_support::Component<PublicidadOn>(s);
+    EXPECT_EQ(PublicidadOn::instancia, &p);
     EXPECT_EQ(s.FindComponent<UrlPelmar>(), s.Find("canvasBolasUI/urlPelmar")->Get<UrlPelmar>());
     EXPECT_NE(s.FindComponent<Ayuda>(), nullptr);
     EXPECT_EQ(ControlAnuncios::instancia, s.FindComponent<ControlAnuncios>());
-    EXPECT_FALSE(PublicidadOn::instancia->avisoVisible());
-    EXPECT_FALSE(PublicidadOn::instancia->urlWeb.empty());
+    EXPECT_FALSE(p.avisoVisible());
+    EXPECT_FALSE(p.urlWeb.empty());
 
     // The start press that asks for the advert starts nothing; the game coming into play does.
-    PublicidadOn& p = *PublicidadOn::instancia;
     EXPECT_EQ(p.canvasBolasUI, s.Find("canvasBolasUI"));
     EXPECT_EQ(p.texFinJuego, s.Find("canvasUI/texFinJuego"));
     s.Find("canvasBolas/panIzqNumBolas/btn75")->Get<eng::Button>()->onClick();

@@ -8,6 +8,7 @@
 #include "art/CardArt.h"
 #include "art/CardCaptions.h"
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "looks/AniFotoTablero.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
@@ -20,34 +21,26 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
 using eng::Color;
 using pictures::CardArt;
-using testing_support::TestEngine;
 
 constexpr Color kMezcla{0.2f, 0.4f, 0.6f, 1};
 
-class Looks : public ::testing::Test {
+class Looks : public EnJuego {
 protected:
-    void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-    }
+    Looks() : EnJuego({.seed = 4, .cargarAlEmpezar = false, .frames = 1}) {}
     // Starts the game scene on the store as it stands.
     void Open() {
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        mixer = ColorCuston::instancia;
-        board = Tablero::instancia;
-        cards = CambioCartas::instancia;
-        ASSERT_TRUE(mixer && board && cards);
-        captions = t.scene().FindComponent<TextoCartas>();
-        ASSERT_NE(captions, nullptr);
+        Cargar();
+        mixer = &Get<ColorCuston>();
+        board = &Get<Tablero>();
+        cards = &Get<CambioCartas>();
+        captions = &Get<TextoCartas>();
     }
     void StoreMix(Color c) {
         keys::SetInt(t.store(), keys::InicioColor, 1);
@@ -75,7 +68,6 @@ protected:
     }
     std::string Caption() { return captions->texCartas->text; }
 
-    TestEngine t{4};
     ColorCuston* mixer = nullptr;
     Tablero* board = nullptr;
     CambioCartas* cards = nullptr;
@@ -123,7 +115,7 @@ TEST_F(Looks, AStoredCustomLookWearsTheStoredMixAtStart) {
 TEST_F(Looks, TheMixerRecoloursTheBallsAsASliderMovesAndSavingKeepsTheMix) {
     Open();
     Press("canvasBolasUI/btnBolasCuston");
-    ASSERT_EQ(board->tipoBola, 3);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 3);
     EXPECT_TRUE(mixer->abierto());
 
     eng::UiSystem& ui = t.scene().System<eng::UiSystem>();
@@ -150,7 +142,6 @@ TEST_F(Looks, TheMixerRecoloursTheBallsAsASliderMovesAndSavingKeepsTheMix) {
     EXPECT_EQ(keys::GetFloat(t.store(), keys::Azul), 0.0f);
     mixer->sliRogo->SetValue(0.25f);  // moved after saving: lost with the app
     t.Reopen();
-    scenes::RegisterScenes(t.engine());
     Open();
     EXPECT_EQ(mixer->sliRogo->value(), 1.0f);
     EXPECT_EQ(mixer->sliVerde->value(), 0.5f);
@@ -262,7 +253,7 @@ TEST_F(Looks, ACardsCaptionIsInThePlayersLanguage) {
 
 TEST_F(Looks, GoldCardsOnlyWithPictureCards) {
     Open();
-    ASSERT_EQ(board->tipoBola, 0);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 0);
     eng::Object* pair = t.scene().Find("canvasBolasUI/btnsCartas");
     t.Frames(1);
     EXPECT_FALSE(pair->activeSelf());
@@ -274,7 +265,7 @@ TEST_F(Looks, GoldCardsOnlyWithPictureCards) {
     EXPECT_EQ(Caption(), "Santa");
 
     Press("canvasBolasUI/btnBolasCartas");
-    ASSERT_EQ(board->tipoBola, 2);
+    ASSERT_EQ(static_cast<int>(board->tipoBola()), 2);
     EXPECT_TRUE(pair->activeSelf());
     for (bool oro : {true, false}) {
         SCOPED_TRACE(oro);

@@ -35,8 +35,8 @@
 #include "platform/system/Adverts.h"
 #include "platform/system/Opener.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "support/GameScene.h"
 
 extern char** environ;
 
@@ -111,13 +111,139 @@ inline Timing FullRun(TrialDef d) {
     return t;
 }
 
+inline void Fault(Trial& r, const std::string& what) {
+    r.faults.push_back(what);
+}
+
+// What the killed game's store held: the balls still in the drum and those drawn, in order.
+struct AtKill {
+    std::set<int> inDrum;
+    std::vector<int> drawn;
+};
+
+// The store against what the child printed: every ball it printed, in its order, and at most one
+// more that reached the bowl in the frame it was killed.
+inline AtKill ReadKilled(const eng::Store& store, const std::vector<int>& printed, const TrialDef& d,
+                         Trial& r) {
+    AtKill k{{}, printed};
+    for (int n = 1; n <= 100; ++n) {
+        const int state = keys::GetInt(store, keys::NumerosBombo, n);
+        if (state == 1) k.inDrum.insert(n);
+        if (state == 2 && std::find(printed.begin(), printed.end(), n) == printed.end()) k.drawn.push_back(n);
+        if (state != 0 && n > d.balls)
+            Fault(r, "ball " + std::to_string(n) + " of no set has state " + std::to_string(state));
+    }
+    for (int n : printed)
+        if (keys::GetInt(store, keys::NumerosBombo, n) != 2)
+            Fault(r, "printed ball " + std::to_string(n) + " not stored as drawn");
+    if (k.drawn.size() > printed.size() + 1) Fault(r, "more than one drawn ball unprinted");
+    r.drawnAtKill = static_cast<int>(k.drawn.size());
+    r.saved = keys::GetInt(store, keys::GuardarPartida) == 1;
+    if (!r.saved && !k.drawn.empty()) Fault(r, "balls drawn but no game saved");
+    return k;
+}
+
+// The killed game's store opened in the real game scene, and the recover button pressed around
+// its advert.
+class Recovered {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    Recovered(eng::Store& store, const TrialDef& d)
+        : store(store), engine(store, static_cast<std::uint64_t>(d.seed)) {
+        engine.Provide<eng::Audio>(eng::Audio::MakeRecording(d.assets));
+        engine.Provide<eng::Opener>(eng::Opener::MakeRecording());
+        engine.Provide<eng::Adverts>(eng::Adverts::MakeRecording(engine));
+        eng::Scene& s = testing_support::LoadJuego(engine);
+        tablero = &testing_support::Component<Tablero>(s);
+        ultimas = &testing_support::Component<UltimasDiezBolas>(s);
+        ui = &testing_support::Component<CanvasUI>(s);
+        auto gate = [&] { return keys::GetInt(store, keys::Publicidad); };
+        tablero->BtnRecuperarPartida();
+        Until([&] { return gate() == 2; }, 1);
+        tablero->BtnRecuperarPartida();
+        engine.Frame(kFrame);
+        Until([] { return false; }, 0.3);
+    }
+    // Runs frames until cond holds or `seconds` of game time pass; returns whether it held.
+    bool Until(const std::function<bool()>& cond, double seconds) {
+        const double end = engine.time().time + seconds;
+        while (!cond() && engine.time().time < end) engine.Frame(kFrame);
+        return cond();
+    }
+    eng::Scene& scene() { return *engine.scene(); }
+
+    eng::Store& store;
+    eng::Engine engine;
+    Tablero* tablero = nullptr;
+    UltimasDiezBolas* ultimas = nullptr;
+    CanvasUI* ui = nullptr;
+};
+
+// The recovered game against what the store had: the board, the drum, the last ten and the count.
+inline void CheckRecovered(Recovered& g, const AtKill& k, Trial& r) {
+    eng::Scene& scene = g.scene();
+    const std::set<int> shown(k.drawn.begin(), k.drawn.end());
+    for (int n = 1; n <= 100; ++n) {
+        eng::Object* slot = scene.Find("tablero/T" + std::to_string(n));
+        const bool picture = slot->Find("imgF/foto")->Get<eng::Image>()->enabled();
+        if (picture != (shown.count(n) == 1))
+            Fault(r, "slot " + std::to_string(n) + (picture ? " shows a picture" : " shows none"));
+    }
+    if (partida_test::Libres(scene) != k.inDrum) Fault(r, "the free balls are not those in the drum");
+    for (eng::Object* b : scene.FindAllWithTag("bola"))
+        if (!scenes::drum::InsideCage(b->transform().position()))
+            Fault(r, "ball " + b->name() + " outside the drum");
+    const std::vector<int> lastTen = partida_test::Ultimas(k.drawn);
+    if (partida_test::FilaMostrada(*g.ultimas, *g.tablero) != lastTen)
+        Fault(r, "the last ten show another row");
+    if (partida_test::FilaGuardada(g.store) != lastTen) Fault(r, "the last ten stored are another row");
+    if (g.ui->cuentaBolas != static_cast<int>(k.drawn.size()))
+        Fault(r, "count " + std::to_string(g.ui->cuentaBolas));
+    if (g.ui->cuentaBolasFin != static_cast<int>(k.inDrum.size()))
+        Fault(r, "balls left " + std::to_string(g.ui->cuentaBolasFin));
+}
+
+// On to the end in automatic mode: each ball left drawn exactly once, and the store's count and
+// last ten those of the whole game.
+inline void PlayToTheEnd(Recovered& g, const AtKill& k, const TrialDef& d, Trial& r) {
+    CanvasUI& ui = *g.ui;
+    std::vector<int> after;
+    auto* cuenco = g.scene().FindComponent<Cuenco>();
+    if (!k.inDrum.empty()) {
+        g.Until([&] { return ui.btnGoo->activeSelf() && ui.btnAjusteOn; }, 20);
+        ui.BtnAutoOnOff();
+        bool caught = !cuenco->contactoOn;
+        const double limit = g.engine.time().time + 40.0 * static_cast<double>(k.inDrum.size());
+        while (!ui.texFinJuego->activeSelf() && g.engine.time().time < limit) {
+            g.engine.Frame(Recovered::kFrame);
+            const bool now = !cuenco->contactoOn;
+            if (now && !caught && cuenco->moveBola)
+                after.push_back(std::atoi(cuenco->moveBola->object().name().c_str()));
+            caught = now;
+        }
+    }
+    g.Until([&] { return ui.texFinJuego->activeSelf(); }, 5);
+    if (!ui.texFinJuego->activeSelf()) Fault(r, "no end sign");
+    if (std::set<int>(after.begin(), after.end()) != k.inDrum || after.size() != k.inDrum.size())
+        Fault(r, "the balls drawn after the recovery are not each ball left once");
+    for (int n = 1; n <= d.balls; ++n)
+        if (keys::GetInt(g.store, keys::NumerosBombo, n) != 2)
+            Fault(r, "ball " + std::to_string(n) + " never drawn");
+    std::vector<int> whole = k.drawn;
+    whole.insert(whole.end(), after.begin(), after.end());
+    g.Until([&] { return !cuenco->moveBola2; }, 5);
+    if (partida_test::FilaGuardada(g.store) != partida_test::Ultimas(whole))
+        Fault(r, "the last ten at the end");
+    if (keys::GetInt(g.store, keys::BolasAnSalido) != d.balls) Fault(r, "the count at the end");
+}
+
 inline Trial Run(const TrialDef& d) {
     Trial r;
-    auto fault = [&r](const std::string& what) { r.faults.push_back(what); };
     const std::string path = d.dir + "/store-" + std::to_string(d.seed) + ".db";
     const pid_t pid = Spawn(d, path);
     if (pid <= 0) {
-        fault("cannot start " + d.bombo);
+        Fault(r, "cannot start " + d.bombo);
         return r;
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(d.killAfter));
@@ -128,105 +254,17 @@ inline Trial Run(const TrialDef& d) {
     std::string error;
     std::unique_ptr<eng::Store> store = eng::Store::Open(path, &error);
     if (!store) {
-        fault("the killed game's store does not open: " + error);
+        Fault(r, "the killed game's store does not open: " + error);
         return r;
     }
-    // What the store had as drawn: every ball the child printed, in its order, and at most one
-    // more that reached the bowl in the frame it was killed.
-    std::set<int> inDrum;
-    std::vector<int> drawn = printed;
-    for (int n = 1; n <= 100; ++n) {
-        const int state = keys::GetInt(*store, keys::NumerosBombo, n);
-        if (state == 1) inDrum.insert(n);
-        if (state == 2 && std::find(printed.begin(), printed.end(), n) == printed.end()) drawn.push_back(n);
-        if (state != 0 && n > d.balls)
-            fault("ball " + std::to_string(n) + " of no set has state " + std::to_string(state));
-    }
-    for (int n : printed)
-        if (keys::GetInt(*store, keys::NumerosBombo, n) != 2)
-            fault("printed ball " + std::to_string(n) + " not stored as drawn");
-    if (drawn.size() > printed.size() + 1) fault("more than one drawn ball unprinted");
-    r.drawnAtKill = static_cast<int>(drawn.size());
-    r.saved = keys::GetInt(*store, keys::GuardarPartida) == 1;
-    if (!r.saved && !drawn.empty()) fault("balls drawn but no game saved");
-
-    eng::Engine engine(*store, static_cast<std::uint64_t>(d.seed));
-    engine.Provide<eng::Audio>(eng::Audio::MakeRecording(d.assets));
-    engine.Provide<eng::Opener>(eng::Opener::MakeRecording());
-    engine.Provide<eng::Adverts>(eng::Adverts::MakeRecording(engine));
-    scenes::RegisterComponents();
-    scenes::RegisterScenes(engine);
-    engine.LoadScene("juego");
-    constexpr double kFrame = 1.0 / 60;
-    auto until = [&](const std::function<bool()>& cond, double seconds) {
-        const double end = engine.time().time + seconds;
-        while (!cond() && engine.time().time < end) engine.Frame(kFrame);
-        return cond();
-    };
-    engine.Frame(kFrame);
-    Tablero& tablero = *Tablero::instancia;
-    UltimasDiezBolas& ultimas = *UltimasDiezBolas::instancia;
-    CanvasUI& ui = *CanvasUI::instancia;
-    auto gate = [&] { return keys::GetInt(*store, keys::Publicidad); };
-    tablero.BtnRecuperarPartida();
-    until([&] { return gate() == 2; }, 1);
-    tablero.BtnRecuperarPartida();
-    engine.Frame(kFrame);
-    until([] { return false; }, 0.3);
-    eng::Scene& scene = *engine.scene();
+    const AtKill k = ReadKilled(*store, printed, d, r);
+    Recovered game(*store, d);
     if (!r.saved) {
-        if (!scene.Find("tubos")->activeSelf()) fault("nothing to recover, yet the menu went");
+        if (!game.scene().Find("tubos")->activeSelf()) Fault(r, "nothing to recover, yet the menu went");
         return r;
     }
-
-    // The recovered game against what the store had.
-    const std::set<int> shown(drawn.begin(), drawn.end());
-    for (int n = 1; n <= 100; ++n) {
-        eng::Object* slot = scene.Find("tablero/T" + std::to_string(n));
-        const bool picture = slot->Find("imgF/foto")->Get<eng::Image>()->enabled();
-        if (picture != (shown.count(n) == 1))
-            fault("slot " + std::to_string(n) + (picture ? " shows a picture" : " shows none"));
-    }
-    if (partida_test::Libres(scene) != inDrum) fault("the free balls are not those in the drum");
-    for (eng::Object* b : scene.FindAllWithTag("bola"))
-        if (!scenes::drum::InsideCage(b->transform().position()))
-            fault("ball " + b->name() + " outside the drum");
-    const std::vector<int> lastTen = partida_test::Ultimas(drawn);
-    if (partida_test::FilaMostrada(ultimas, tablero) != lastTen) fault("the last ten show another row");
-    if (partida_test::FilaGuardada(*store) != lastTen) fault("the last ten stored are another row");
-    if (ui.cuentaBolas != static_cast<int>(drawn.size())) fault("count " + std::to_string(ui.cuentaBolas));
-    if (ui.cuentaBolasFin != static_cast<int>(inDrum.size()))
-        fault("balls left " + std::to_string(ui.cuentaBolasFin));
-    if (!r.faults.empty()) return r;
-
-    // On to the end in automatic mode: each ball left drawn exactly once.
-    std::vector<int> after;
-    auto* cuenco = scene.FindComponent<Cuenco>();
-    if (!inDrum.empty()) {
-        until([&] { return ui.btnGoo->activeSelf() && ui.btnAjusteOn; }, 20);
-        ui.BtnAutoOnOff();
-        bool caught = !cuenco->contactoOn;
-        const double limit = engine.time().time + 40.0 * static_cast<double>(inDrum.size());
-        while (!ui.texFinJuego->activeSelf() && engine.time().time < limit) {
-            engine.Frame(kFrame);
-            const bool now = !cuenco->contactoOn;
-            if (now && !caught && cuenco->moveBola)
-                after.push_back(std::atoi(cuenco->moveBola->object().name().c_str()));
-            caught = now;
-        }
-    }
-    until([&] { return ui.texFinJuego->activeSelf(); }, 5);
-    if (!ui.texFinJuego->activeSelf()) fault("no end sign");
-    if (std::set<int>(after.begin(), after.end()) != inDrum || after.size() != inDrum.size())
-        fault("the balls drawn after the recovery are not each ball left once");
-    for (int n = 1; n <= d.balls; ++n)
-        if (keys::GetInt(*store, keys::NumerosBombo, n) != 2)
-            fault("ball " + std::to_string(n) + " never drawn");
-    std::vector<int> whole = drawn;
-    whole.insert(whole.end(), after.begin(), after.end());
-    until([&] { return !cuenco->moveBola2; }, 5);
-    if (partida_test::FilaGuardada(*store) != partida_test::Ultimas(whole)) fault("the last ten at the end");
-    if (keys::GetInt(*store, keys::BolasAnSalido) != d.balls) fault("the count at the end");
+    CheckRecovered(game, k, r);
+    if (r.faults.empty()) PlayToTheEnd(game, k, d, r);
     return r;
 }
 

@@ -22,8 +22,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/BallSets.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Scenes.h"
-#include "support/TestEngine.h"
+#include "support/EnJuego.h"
 
 namespace {
 
@@ -32,17 +31,13 @@ using pictures::BallArt;
 using pictures::BallSet;
 using pictures::CardArt;
 using pictures::Look;
-using testing_support::TestEngine;
 
-class BallLooks : public ::testing::Test {
+class BallLooks : public EnJuego {
 protected:
+    BallLooks() : EnJuego({.seed = 4, .cargarAlEmpezar = true, .frames = 1}) {}
     void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-        t.Frames(1);
-        board = Tablero::instancia;
-        ASSERT_NE(board, nullptr);
+        EnJuego::SetUp();
+        board = &Get<Tablero>();
     }
     const eng::Object* Template(const std::string& name) {
         for (auto& o : t.scene().objects())
@@ -58,7 +53,6 @@ protected:
         o->Get<eng::Button>()->onClick();
         t.RunFor(0.1);  // the material routine waits 0.05 s
     }
-    TestEngine t{4};
     Tablero* board = nullptr;
 };
 

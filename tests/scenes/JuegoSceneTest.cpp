@@ -28,24 +28,20 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Demo.h"
 #include "scenes/DrumLayout.h"
-#include "scenes/Fixtures.h"
 #include "scenes/Juego.h"
-#include "scenes/Scenes.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
-#include "support/TestEngine.h"
+#include "support/BallsInDrum.h"
+#include "support/EnJuego.h"
 
 namespace {
 
 using testing_support::TestEngine;
 
-class JuegoScene : public ::testing::Test {
+// The scene as built, before its first frame.
+class JuegoScene : public EnJuego {
 protected:
-    void SetUp() override {
-        scenes::RegisterComponents();
-        scenes::RegisterScenes(t.engine());
-        t.engine().LoadScene("juego");
-    }
+    JuegoScene() : EnJuego({.seed = 3, .cargarAlEmpezar = true, .frames = 0}) {}
     eng::Scene& scene() { return t.scene(); }
     eng::Object& Named(const char* path) {
         eng::Object* o = scene().Find(path);
@@ -58,7 +54,6 @@ protected:
         EXPECT_EQ(all.size(), 1u);
         return *all.at(0);
     }
-    TestEngine t{3};
 };
 
 TEST_F(JuegoScene, NamedPartsAreThereAndOnlyTheGlassModelShows) {

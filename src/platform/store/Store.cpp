@@ -360,6 +360,121 @@ bool ReadOnly(const std::string& path, const struct stat& st) {
 // The side files SQLite may make beside a database.
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
+// Why opening a store stops at one of its steps; an empty `what` lets it go on.
+struct Stop {
+    Store::Refusal refusal = Store::Refusal::None;
+    std::string what;
+    explicit operator bool() const { return !what.empty(); }
+};
+
+// Makes the folder where it is missing; the file and its folder must be writable, and the file
+// neither a folder nor a link to nothing. Sets *exists to whether the file is there.
+Stop CheckPlace(const std::string& path, bool* exists) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec)
+            return {Store::Refusal::Other,
+                    "cannot create folder " + folder.string() + " (" + ec.message() + ")"};
+    }
+    std::string folderName = folder.empty() ? "." : folder.string();
+
+    struct stat st;
+    *exists = Exists(path, &st);
+    if (*exists && S_ISDIR(st.st_mode)) return {Store::Refusal::Other, "cannot open (it is a folder)"};
+    // Refused before SQLite sees it: a read-only database would still get side files beside it.
+    if (*exists && ReadOnly(path, st))
+        return {Store::Refusal::ReadOnly,
+                "the file is read-only, so the game could keep no setting or game in it; "
+                "make it writable or choose another with --store"};
+    struct stat fst;
+    if (Exists(folderName, &fst) && ReadOnly(folderName, fst))
+        return {
+            Store::Refusal::ReadOnly,
+            "its folder " + folderName + " is read-only, so the game could keep no setting or game there"};
+
+    // A link to nothing would have SQLite make its target somewhere else, and a refusal remove the
+    // link: neither is the game's to do.
+    struct stat lst;
+    if (!*exists && ::lstat(path.c_str(), &lst) == 0)
+        return {Store::Refusal::Other, "not opened: it is a link to a file that does not exist"};
+    return {};
+}
+
+// What lies beside the file that opening it would undo or throw away.
+Stop CheckSideFiles(const std::string& path, bool exists) {
+    // A journal beside the file is another program's unfinished transaction (this store keeps a
+    // write-ahead log instead): opening the file for writing would roll it back.
+    struct stat jst;
+    if (Exists(path + "-journal", &jst) && jst.st_size > 0)
+        return {Store::Refusal::Other,
+                std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
+                    Kept};
+
+    // A log that SQLite would reject and silently empty is kept, with the store, for whoever made it.
+    struct stat wst;
+    if (exists && Exists(path + "-wal", &wst) && wst.st_size > 0 && !LogHeaderSound(path + "-wal"))
+        return {Store::Refusal::Damaged,
+                "damaged (its log " + path + "-wal is not a log SQLite can read)" + std::string(Kept)};
+    return {};
+}
+
+// The connection's settings, all before its first read.
+Stop Configure(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!rowsum::Register(db)) return {Store::Refusal::Other, "cannot check its rows (no checksum function)"};
+    // Until it is known to be ours, nothing folds the log into the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The file's lock is taken with the first read and held until the store closes: no other
+    // program writes between the game's writes, so none of them waits or fails on a busy file.
+    // Set before the first read, so the log's index lives in memory and no -shm file is made.
+    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
+        return {Store::Refusal::Other, std::string("cannot lock (") + sqlite3_errmsg(db) + ")"};
+    return {};
+}
+
+// WAL with synchronous=NORMAL keeps every committed write across a crash of the process at a fraction
+// of the cost of a full sync per write. Switched on before a fresh file gets its table, so a crash while
+// creating it leaves an empty database that the next start takes as fresh.
+Stop SwitchToLog(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(stmt, 0);
+        mode = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        Verdict u = Unreadable(db, rc);
+        return {u.refusal, u.what};
+    }
+    if (mode != "wal") return {Store::Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")"};
+    return {};
+}
+
+// A fresh file gets its tables, an older one the columns and tables it lacks.
+Stop MakeTables(sqlite3* db, const Verdict& v) {
+    std::string tables;
+    if (v.state == FileState::Fresh)
+        tables = std::string(kCreateTable) + "; " + records::kCreateTable;
+    else if (v.version == 1)
+        tables = std::string(kAddSums) + "; " + records::kCreateTable;
+    else
+        tables = std::string(kAddSums) + "; " + records::kAddSums;
+    std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                       "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + tables + "; COMMIT";
+    if (!Exec(db, init.c_str())) {
+        std::string what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
+        Exec(db, "ROLLBACK");
+        return {Store::Refusal::Other, what};
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string Store::DefaultPath() {
@@ -384,35 +499,8 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         if (error) *error = "store " + path + ": " + what;
         return nullptr;
     };
-
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec)
-            return fail(Refusal::Other,
-                        "cannot create folder " + folder.string() + " (" + ec.message() + ")");
-    }
-    std::string folderName = folder.empty() ? "." : folder.string();
-
-    struct stat st;
-    bool exists = Exists(path, &st);
-    if (exists && S_ISDIR(st.st_mode)) return fail(Refusal::Other, "cannot open (it is a folder)");
-    // Refused before SQLite sees it: a read-only database would still get side files beside it.
-    if (exists && ReadOnly(path, st))
-        return fail(Refusal::ReadOnly,
-                    "the file is read-only, so the game could keep no setting or game in it; "
-                    "make it writable or choose another with --store");
-    struct stat fst;
-    if (Exists(folderName, &fst) && ReadOnly(folderName, fst))
-        return fail(Refusal::ReadOnly, "its folder " + folderName +
-                                           " is read-only, so the game could keep no setting or game there");
-
-    // A link to nothing would have SQLite make its target somewhere else, and a refusal remove the
-    // link: neither is the game's to do.
-    struct stat lst;
-    if (!exists && ::lstat(path.c_str(), &lst) == 0)
-        return fail(Refusal::Other, "not opened: it is a link to a file that does not exist");
+    bool exists = false;
+    if (Stop s = CheckPlace(path, &exists)) return fail(s.refusal, s.what);
 
     // Another game on the same store is found first, before anything reads the file it is writing.
     std::unique_ptr<StoreLock> lock;
@@ -427,21 +515,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
         case StoreLock::Outcome::Failed:
             return fail(Refusal::Other, why);
     }
-
-    // A journal beside the file is another program's unfinished transaction (this store keeps a
-    // write-ahead log instead): opening the file for writing would roll it back.
-    struct stat jst;
-    if (Exists(path + "-journal", &jst) && jst.st_size > 0)
-        return fail(
-            Refusal::Other,
-            std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
-                Kept);
-
-    // A log that SQLite would reject and silently empty is kept, with the store, for whoever made it.
-    struct stat wst;
-    if (exists && Exists(path + "-wal", &wst) && wst.st_size > 0 && !LogHeaderSound(path + "-wal"))
-        return fail(Refusal::Damaged,
-                    "damaged (its log " + path + "-wal is not a log SQLite can read)" + std::string(Kept));
+    if (Stop s = CheckSideFiles(path, exists)) return fail(s.refusal, s.what);
 
     bool hadSide[std::size(kSideFiles)];
     for (size_t i = 0; i < std::size(kSideFiles); ++i) hadSide[i] = Exists(path + kSideFiles[i]);
@@ -463,55 +537,12 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error, 
     };
     if (rc != SQLITE_OK)
         return refuse(Refusal::Other, "cannot open (" + std::string(sqlite3_errmsg(db)) + ")");
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (!rowsum::Register(db)) return refuse(Refusal::Other, "cannot check its rows (no checksum function)");
-    // Until it is known to be ours, nothing folds the log into the file.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The file's lock is taken with the first read and held until the store closes: no other
-    // program writes between the game's writes, so none of them waits or fails on a busy file.
-    // Set before the first read, so the log's index lives in memory and no -shm file is made.
-    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
-        return refuse(Refusal::Other, std::string("cannot lock (") + sqlite3_errmsg(db) + ")");
-
+    if (Stop s = Configure(db)) return refuse(s.refusal, s.what);
     Verdict v = Inspect(db);
     if (v.state == FileState::Refused) return refuse(v.refusal, v.what);
-
-    // WAL with synchronous=NORMAL keeps every committed write across a crash of the process at a fraction
-    // of the cost of a full sync per write. Switched on before a fresh file gets its table, so a crash while
-    // creating it leaves an empty database that the next start takes as fresh.
-    sqlite3_stmt* stmt = nullptr;
-    std::string mode;
-    rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(stmt, 0);
-        mode = t ? reinterpret_cast<const char*>(t) : "";
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW) {
-        Verdict u = Unreadable(db, rc);
-        return refuse(u.refusal, u.what);
-    }
-    if (mode != "wal") return refuse(Refusal::Other, "cannot switch to write-ahead logging (" + mode + ")");
-
-    if (v.state != FileState::Ours) {
-        std::string tables;
-        if (v.state == FileState::Fresh)
-            tables = std::string(kCreateTable) + "; " + records::kCreateTable;
-        else if (v.version == 1)
-            tables = std::string(kAddSums) + "; " + records::kCreateTable;
-        else
-            tables = std::string(kAddSums) + "; " + records::kAddSums;
-        std::string init = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                           "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + tables +
-                           "; COMMIT";
-        if (!Exec(db, init.c_str())) {
-            std::string what = std::string("cannot create the store (") + sqlite3_errmsg(db) + ")";
-            Exec(db, "ROLLBACK");
-            return refuse(Refusal::Other, what);
-        }
-    }
+    if (Stop s = SwitchToLog(db)) return refuse(s.refusal, s.what);
+    if (v.state != FileState::Ours)
+        if (Stop s = MakeTables(db, v)) return refuse(s.refusal, s.what);
 
     if (!Exec(db, "PRAGMA synchronous=NORMAL"))
         return refuse(Refusal::Other,

@@ -420,25 +420,23 @@ TEST_F(StoreTest, TheLogIsFoldedAndALostLogStopsTheGame) {
     EXPECT_EQ(again->GetInt("NumerosBombo99"), 399) << "every write up to the fold is in the file";
 }
 
-// Damaged, foreign or newer files: each refused with its cause, its bytes unchanged and nothing
-// left beside it.
-TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
+// A file that is not a store the game can open: how it is made, what its refusal says and why.
+struct NotAStore {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* message;
+    eng::Store::Refusal refusal;
+};
+
+// Damaged, foreign and newer files; `good` is a store of this game, some are made from.
+std::vector<NotAStore> NotStores(const fs::path& good) {
     std::mt19937 rng(7);
     std::string noise(8192, '\0');
     for (char& c : noise) c = static_cast<char>(rng());
-    fs::path good = dir_ / "good.db";
-    MakeStore(good.string());
     const std::string store = ReadBytes(good);
-    ASSERT_GT(store.size(), 12000u);
-
     using R = eng::Store::Refusal;
-    const struct {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        const char* message;
-        R refusal;
-    } cases[] = {
-        {"noise.db", [&](const fs::path& p) { WriteBytes(p, noise); },
+    return {
+        {"noise.db", [=](const fs::path& p) { WriteBytes(p, noise); },
          "not a store of this game (not a database file)", R::Damaged},
         {"foreign.db",
          [](const fs::path& p) {
@@ -451,7 +449,7 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
          },
          "not a store of this game (unknown database)", R::Damaged},
         {"wrong-id.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "PRAGMA application_id=7");
          },
@@ -464,29 +462,29 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
          },
          "wrong columns", R::Damaged},
         {"dropped.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "DROP TABLE store");
          },
          "table \"store\" is missing", R::Damaged},
-        {"cut-12000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 12000)); }, "damaged (",
+        {"cut-12000.db", [=](const fs::path& p) { WriteBytes(p, store.substr(0, 12000)); }, "damaged (",
          R::Damaged},
-        {"cut-6000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 6000)); }, "damaged (",
+        {"cut-6000.db", [=](const fs::path& p) { WriteBytes(p, store.substr(0, 6000)); }, "damaged (",
          R::Damaged},
-        {"cut-4096.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 4096)); }, "damaged (",
+        {"cut-4096.db", [=](const fs::path& p) { WriteBytes(p, store.substr(0, 4096)); }, "damaged (",
          R::Damaged},
-        {"cut-2000.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 2000)); }, "damaged (",
+        {"cut-2000.db", [=](const fs::path& p) { WriteBytes(p, store.substr(0, 2000)); }, "damaged (",
          R::Damaged},
-        {"cut-50.db", [&](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (",
+        {"cut-50.db", [=](const fs::path& p) { WriteBytes(p, store.substr(0, 50)); }, "damaged (",
          R::Damaged},
         {"trigger.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "CREATE TRIGGER t AFTER INSERT ON store BEGIN DELETE FROM store; END");
          },
          "not a store of this game (it holds trigger \"t\")", R::Damaged},
         {"view.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "CREATE VIEW v AS SELECT key FROM store");
          },
@@ -502,13 +500,13 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
          },
          "not a store of this game (it holds table \"records\")", R::Damaged},
         {"changed-value.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "UPDATE store SET value = 0 WHERE key = 'GuardarPartida'");
          },
          "damaged (key \"GuardarPartida\" does not match its checksum)", R::Damaged},
         {"changed-record.db",
-         [&](const fs::path& p) {
+         [=](const fs::path& p) {
              fs::copy_file(good, p);
              RawExec(p, "UPDATE records SET value = '9' WHERE field = 'drawn'");
          },
@@ -523,7 +521,16 @@ TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
          },
          "schema version 9", R::Other},
     };
-    for (const auto& c : cases) {
+}
+
+// Damaged, foreign or newer files: each refused with its cause, its bytes unchanged and nothing
+// left beside it.
+TEST_F(StoreTest, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
+    fs::path good = dir_ / "good.db";
+    MakeStore(good.string());
+    ASSERT_GT(fs::file_size(good), 12000u);
+    using R = eng::Store::Refusal;
+    for (const NotAStore& c : NotStores(good)) {
         SCOPED_TRACE(c.name);
         fs::path p = dir_ / c.name;
         c.make(p);

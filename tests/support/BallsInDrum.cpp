@@ -1,4 +1,4 @@
-#include "scenes/Fixtures.h"
+#include "support/BallsInDrum.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-// Test fixture, not a game feature: puts a ball set straight into the drum of a loaded "juego"
-// scene, as if its tubes had just poured it in.
+// For tests and benchmarks: puts a ball set straight into the drum of a loaded "juego" scene, as if
+// its tubes had just poured it in.
 #include <vector>
 
 namespace eng {
