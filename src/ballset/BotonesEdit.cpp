@@ -298,7 +298,7 @@ void BotonesEdit::Register(reg::Registry& r) {
         .Modelo("partida", &BotonesEdit::partida)
         .Ref("panelBtnEdit", &BotonesEdit::panelBtnEdit)
         .Ref("btnRepiteArriba", &BotonesEdit::btnRepiteArriba)
-        .Ref("scrPanelBolas", &BotonesEdit::scrPanelBolas)
+        .Unica("scrPanelBolas", &BotonesEdit::scrPanelBolas)
         .Ref("texNuBolas", &BotonesEdit::texNuBolas)
         .Op("BtnEditBola", &BotonesEdit::BtnEditBola)
         .Op("PanelEditSelect", &BotonesEdit::PanelEditSelect)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <vector>
 
 #include "game/Partida.h"
@@ -23,6 +24,11 @@ public:
     juego::Partida* partida = nullptr;  // the game whose type allows editing
     static constexpr int kPaneles = 10;
     static inline BotonesEdit* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static BotonesEdit& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     std::array<eng::Object*, kPaneles> panelBtnEdit{};  // each with "PanelBtn" (its circles) and "BtnExit"
     int nuBolasBorrar = 0;

@@ -27,6 +27,13 @@ class CamaraMove;
 class CantaNumeros;
 class TodosBtnPanelLetras;
 
+class AudioBolas;
+class BotonesEdit;
+class CanvasUI;
+class ColorCuston;
+class DestruirBolas;
+class UltimasDiezBolas;
+
 // The ball set panel: presets, tubes, the start through the advert gate and the filling of the
 // drum. It sits on the trigger volume round the tubes: a ball leaving it has fallen into the drum.
 // It is the menu the camera, the tube lids, the stray-ball recovery, the board and the HUD below
@@ -39,6 +46,14 @@ class PanelBolas : public eng::Behaviour<PanelBolas>,
 public:
     static constexpr int kTubos = 10;
 
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
+    BotonesEdit* scrBotonesEdit = nullptr;
+    CanvasUI* scrCanvasUI = nullptr;
+    ColorCuston* scrColorCuston = nullptr;
+    DestruirBolas* scrDestruirBolas = nullptr;
+    Tablero* scrTablero = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     juego::Partida* partida = nullptr;  // the game whose set the panel chooses and pours
     Bombo* scrBombo = nullptr;
     CamaraMove* scrCamaraMove = nullptr;

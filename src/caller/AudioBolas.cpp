@@ -443,30 +443,39 @@ void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
         .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
-        .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)
-        // The menu's language and letters buttons and the labels the language rewrites: a scene
-        // may lack the menu or a labelled button.
-        .OptionalRef("banSelec", &AudioBolas::banSelec)
-        .OptionalRef("banFondo", &AudioBolas::banFondo)
-        .OptionalRef("banCantaNum", &AudioBolas::banCantaNum)
-        .OptionalRef("imgBtnLetras", &AudioBolas::imgBtnLetras)
-        .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera)
-        .OptionalRef("repetirNew", &AudioBolas::repetirNew)
-        .OptionalRef("repetir", &AudioBolas::repetir)
-        .OptionalRef("recuperar", &AudioBolas::recuperar)
-        .OptionalRef("cerrar", &AudioBolas::cerrar)
-        .OptionalRef("nuevo", &AudioBolas::nuevo)
-        .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez)
-        .OptionalRef("limiteBolas", &AudioBolas::limiteBolas)
-        .OptionalRef("limiteBolaSalir", &AudioBolas::limiteBolaSalir)
-        .OptionalRef("nuBolas", &AudioBolas::nuBolas)
-        .OptionalRef("texBtnCartas", &AudioBolas::texBtnCartas)
-        .OptionalRef("texMenuRecu", &AudioBolas::texMenuRecu)
-        .OptionalRef("texMenuRepi", &AudioBolas::texMenuRepi)
-        .OptionalRef("texVelocidad", &AudioBolas::texVelocidad)
-        .OptionalRef("texInfinito", &AudioBolas::texInfinito)
-        .OptionalRef("texOtraApp", &AudioBolas::texOtraApp)
-        .OptionalRef("texSonido", &AudioBolas::texSonido)
+        .Unica("scrTextoCartas", &AudioBolas::scrTextoCartas)
+        .OptionalRef("banSelec", &AudioBolas::banSelec, "a scene may lack the menu or a labelled button")
+        .OptionalRef("banFondo", &AudioBolas::banFondo, "a scene may lack the menu or a labelled button")
+        .OptionalRef("banCantaNum", &AudioBolas::banCantaNum,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("imgBtnLetras", &AudioBolas::imgBtnLetras,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("repetirNew", &AudioBolas::repetirNew, "a scene may lack the menu or a labelled button")
+        .OptionalRef("repetir", &AudioBolas::repetir, "a scene may lack the menu or a labelled button")
+        .OptionalRef("recuperar", &AudioBolas::recuperar, "a scene may lack the menu or a labelled button")
+        .OptionalRef("cerrar", &AudioBolas::cerrar, "a scene may lack the menu or a labelled button")
+        .OptionalRef("nuevo", &AudioBolas::nuevo, "a scene may lack the menu or a labelled button")
+        .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("limiteBolas", &AudioBolas::limiteBolas,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("limiteBolaSalir", &AudioBolas::limiteBolaSalir,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("nuBolas", &AudioBolas::nuBolas, "a scene may lack the menu or a labelled button")
+        .OptionalRef("texBtnCartas", &AudioBolas::texBtnCartas,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texMenuRecu", &AudioBolas::texMenuRecu,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texMenuRepi", &AudioBolas::texMenuRepi,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texVelocidad", &AudioBolas::texVelocidad,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texInfinito", &AudioBolas::texInfinito,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texOtraApp", &AudioBolas::texOtraApp, "a scene may lack the menu or a labelled button")
+        .OptionalRef("texSonido", &AudioBolas::texSonido, "a scene may lack the menu or a labelled button")
         .Op("BtnLetras", &AudioBolas::BtnLetras)
         .Op("CargarAudio", &AudioBolas::CargarAudio)
         .Op("CargarAudioDeBtnXdos", &AudioBolas::CargarAudioDeBtnXdos)

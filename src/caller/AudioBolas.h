@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -53,6 +54,11 @@ class AudioBolas : public eng::Behaviour<AudioBolas>, public Cuenco::Oyente {
 public:
     juego::Partida* partida = nullptr;  // the game whose set and look allow the letters
     static inline AudioBolas* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static AudioBolas& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     int idiomaSelec = 0;
     std::string idiomaGuar;

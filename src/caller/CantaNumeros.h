@@ -25,7 +25,11 @@ class TextoCartas;
 // The caller panel: calls every drawn number again, in ascending order, in a flag's language.
 class CantaNumeros : public eng::Behaviour<CantaNumeros>, public Cuenco::Oyente {
 public:
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
     TextoCartas* scrTextoCartas = nullptr;
+    // The frames of the board's pictures, ball n's at n - 1: each lights as its ball is called.
+    std::vector<eng::Object*> imgFTablero;
 
     std::vector<int> numTablero;
     int idiGuarda = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <string>
 
 #include "control/Tablero.h"
@@ -22,6 +23,8 @@ class Text3D;
 class Bombo;
 class CuentaVueltas;
 
+class UltimasDiezBolas;
+
 // The main HUD: start button, automatic mode, ball count, end and restart of a game, and the
 // ball limit. It hears from the bowl, the camera and the speed control below it.
 class CanvasUI : public eng::Behaviour<CanvasUI>,
@@ -30,7 +33,15 @@ class CanvasUI : public eng::Behaviour<CanvasUI>,
                  public Speed::Hud {
 public:
     static inline CanvasUI* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static CanvasUI& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
+    // The scene's one of each, set from the registry's declaration.
+    Tablero* scrTablero = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     juego::Partida* partida = nullptr;  // the game whose count this shows
     CamaraMove* scrCamaraMove = nullptr;
     Tablero::Menu* scrPanelBolas = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,21 @@ enum class Textura;
 
 class CantaNumeros;
 
+class AudioBolas;
+class CambioCartas;
+class CanvasUI;
+class ColorCuston;
+class UltimasDiezBolas;
+
 // The board of drawn balls; ball types and looks; the saved game.
 class Tablero : public eng::Behaviour<Tablero>, public Cuenco::Oyente {
 public:
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
+    CambioCartas* scrCambioCartas = nullptr;
+    CanvasUI* scrCanvasUI = nullptr;
+    ColorCuston* scrColorCuston = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     // What the board and the HUD ask of the ball-set menu above them: the set chosen follows a
     // change of type (and the letter panel and the editor with it), and the range keypad opens
     // or closes.
@@ -51,6 +64,11 @@ public:
     using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
 
     static inline Tablero* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static Tablero& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
     // Says, after the first of the two presses, what the next one does; empty otherwise.
     eng::Text* texOtraVez = nullptr;
 

@@ -270,17 +270,18 @@ void Cuenco::AudioTablero() {
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
         .Modelo("partida", &Cuenco::partida)
-        // The parts above the bowl: a draw scene may run without them.
-        .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
-        .OptionalRef("oyentes", &Cuenco::oyentes)
+        .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros,
+                     "a draw scene may run without the caller panel")
+        .OptionalRef("oyentes", &Cuenco::oyentes, "a draw scene may run without the parts above the bowl")
         .Ref("audMi", &Cuenco::audMi)
-        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)
+        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove, "a draw scene may run without the camera")
         .Ref("targetBola1", &Cuenco::targetBola1)
         .Ref("targetBola2", &Cuenco::targetBola2)
-        .OptionalRef("targetTablero", &Cuenco::targetTablero)
-        .OptionalRef("ranuras", &Cuenco::ranuras)
-        .OptionalRef("moveBola", &Cuenco::moveBola)
-        .OptionalRef("moveBola2", &Cuenco::moveBola2)
+        .OptionalRef("targetTablero", &Cuenco::targetTablero,
+                     "set by play: the slot the ball on show flies to")
+        .OptionalRef("ranuras", &Cuenco::ranuras, "a draw scene may run without a board")
+        .OptionalRef("moveBola", &Cuenco::moveBola, "set by play: the ball caught in the bowl")
+        .OptionalRef("moveBola2", &Cuenco::moveBola2, "set by play: the ball on show")
         .Op("BolaATablero", &Cuenco::BolaATablero)
         .Op("btnToqueBola", &Cuenco::btnToqueBola)
         .Op("Velocidad", &Cuenco::Velocidad)

@@ -64,8 +64,7 @@ void Speed::Register(reg::Registry& r) {
         .Ref("imgAro", &Speed::imgAro)
         .Ref("aguja", &Speed::aguja)
         .Ref("scrCuenco", &Speed::scrCuenco)
-        // The HUD: a speed control may be tried without one.
-        .OptionalRef("scrCanvasUI", &Speed::scrCanvasUI)
+        .OptionalRef("scrCanvasUI", &Speed::scrCanvasUI, "a speed control may be tried without the HUD")
         .Op("IniSpeed", &Speed::IniSpeed)
         .Op("BtnSpeed", &Speed::BtnSpeed)
         .Field("posiToque", &Speed::posiToque);
