@@ -145,6 +145,7 @@ struct Partes {
     CambioCartas* cambioCartas = nullptr;
 };
 
+// The tube lids' trigger, and the catcher below the playfield with where it puts a ball back.
 void BuildCatchers(eng::Scene& scene, Partes& p) {
     p.tapasTubos = &p.tubos.tapasTubos->Add<TapasTubos>();
     p.targetRecupera = &Place(scene, "targetRecupera", {0, 0.8f, 0});
@@ -155,6 +156,7 @@ void BuildCatchers(eng::Scene& scene, Partes& p) {
     p.recuperaBola = &recupera.Add<RecuperaBola>();
 }
 
+// The board, the ball-set panel with its keypad, editor and letters, and the caller.
 void BuildMenu(eng::Scene& scene, Partes& p) {
     p.tablero = &p.board.tablero->Add<Tablero>();
     p.panelBolas = &p.tubos.panel->Add<PanelBolas>();
@@ -223,7 +225,7 @@ void BuildOnSettings(eng::Scene& scene, Partes& p) {
     p.cambioCartas = &scene.Create("cambioCartas", p.links.ajustes).Add<CambioCartas>();
 }
 
-// The references between the parts that are not the scene's one component of their class.
+// The references between the parts that the registry does not wire from their declarations.
 void WireParts(const Partes& p) {
     Cuenco& cuenco = *p.draw.cuenco;
     cuenco.scrCantaNumeros = p.cantaNumeros;
