@@ -231,9 +231,6 @@ void WireParts(const Partes& p) {
     cuenco.scrCantaNumeros = p.cantaNumeros;
     // As a drawn ball goes on, the caller says it again, the board shows it, then the HUD follows.
     cuenco.oyentes = {p.audioBolas, p.tablero, p.links.canvasUI};
-    p.camara->scrPanelBolas = p.panelBolas;
-    p.tapasTubos->scrPanelBolas = p.panelBolas;
-    p.recuperaBola->scrPanelBolas = p.panelBolas;
     p.recuperaBola->target = &p.targetRecupera->transform();
 
     p.tablero->ranuras = p.board.ranuras;
@@ -242,8 +239,6 @@ void WireParts(const Partes& p) {
     p.tablero->scrPanelBolas = p.panelBolas;
     DressBoard(*p.tablero, p.sets, p.board);
     p.tablero->panIzqNumBolas = p.menu.panIzqNumBolas;
-    p.panelBolas->scrBombo = p.draw.bombo;
-    p.panelBolas->scrCamaraMove = p.camara;
 }
 
 // The editor, the looks and the caller's panels on the menu.
