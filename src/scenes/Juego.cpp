@@ -164,7 +164,7 @@ void BuildMenu(eng::Scene& scene, Partes& p) {
     p.keypad = BuildKeypad(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas});
     WireKeypad(scene, p.keypad);
     p.botonesEdit = &p.tubos.panel->Add<BotonesEdit>();
-    BuildLetterPanel(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas, .panel = p.panelBolas});
+    BuildLetterPanel(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas});
     p.audioBolas = &scene.Create("audioBolas").Add<AudioBolas>();
 }
 
