@@ -236,7 +236,6 @@ void WireParts(const Partes& p) {
     p.tablero->ranuras = p.board.ranuras;
     for (eng::Object* ranura : p.board.ranuras) p.cantaNumeros->imgFTablero.push_back(ranura->Child("imgF"));
     for (eng::Object* ranura : p.board.ranuras) cuenco.ranuras.push_back(&ranura->transform());
-    p.tablero->scrPanelBolas = p.panelBolas;
     DressBoard(*p.tablero, p.sets, p.board);
     p.tablero->panIzqNumBolas = p.menu.panIzqNumBolas;
 }
@@ -316,7 +315,7 @@ void BuildJuego(eng::Scene& scene) {
     p.menu = BuildBallSetPanel(scene);
     Viewpoints views = BuildViewpoints(scene);
     p.draw = BuildDrawCycle(scene, p.d);
-    p.camara = &BuildCamera(scene, views, p.draw);
+    p.camara = &BuildCamera(scene, views);
 
     BuildCatchers(scene, p);
     BuildMenu(scene, p);

@@ -10,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
-#include "scenes/DrawCycle.h"
 #include "scenes/DrumLayout.h"
 
 namespace scenes {
@@ -63,7 +62,7 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
     return v;
 }
 
-CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle& /*draw*/) {
+CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v) {
     eng::Object& camObject = Place(scene, "camara", v.targetMenu->transform().localPosition());
     // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
     auto& camera = camObject.Add<eng::Camera>();
