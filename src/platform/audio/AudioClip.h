@@ -17,7 +17,7 @@ public:
     double length() const { return length_; }
     bool empty() const { return !loaded_; }
 
-    // The backend's record of the clip (owned by the backend, freed when the audio service closes).
+    // The backend's decoded data (owned by the backend, freed when the audio service closes).
     void* handle() const { return handle_; }
     void SetHandle(void* h) { handle_ = h; }
 

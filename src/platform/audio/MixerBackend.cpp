@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioClip.h"
 
@@ -36,71 +34,21 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(const char* driver, std::string
 
 MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
-    for (auto& c : clips_) Free(*c);
+    for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerBackend::Prepare(AudioClip& clip, const std::string& file, std::string* error) {
-    auto c = std::make_unique<Clip>();
-    {
-        std::ifstream in(file, std::ios::binary);
-        c->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            if (error) *error = "cannot read the file";
-            return false;
-        }
-    }
-    // Decoded once now, so a clip that cannot be is refused at its load, not when it should sound.
-    if (!Decoded(*c, error)) return false;
-    clip.SetHandle(c.get());
-    clips_.push_back(std::move(c));
-    Trim();
-    return true;
-}
-
-std::size_t MixerBackend::fileBytes() const {
-    std::size_t n = 0;
-    for (const auto& c : clips_) n += c->file.size();
-    return n;
-}
-
-Mix_Chunk* MixerBackend::Decoded(Clip& c, std::string* error) {
-    c.lastUse = ++uses_;
-    if (c.chunk) return c.chunk;
-    SDL_RWops* rw = SDL_RWFromConstMem(c.file.data(), static_cast<int>(c.file.size()));
-    c.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!c.chunk) {
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) {
         if (error) *error = Mix_GetError();
-        return nullptr;
+        return false;
     }
-    decoded_ += c.chunk->alen;
-    return c.chunk;
-}
-
-void MixerBackend::Free(Clip& c) {
-    if (!c.chunk) return;
-    decoded_ -= c.chunk->alen;
-    Mix_FreeChunk(c.chunk);
-    c.chunk = nullptr;
-}
-
-bool MixerBackend::Sounding(const Mix_Chunk* chunk) const {
-    for (std::size_t ch = 0; ch < owner_.size(); ++ch)
-        if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == chunk) return true;
-    return false;
-}
-
-void MixerBackend::Trim() {
-    while (decoded_ > kDecodedLimit) {
-        Clip* oldest = nullptr;
-        for (auto& c : clips_)
-            if (c->chunk && (!oldest || c->lastUse < oldest->lastUse) && !Sounding(c->chunk))
-                oldest = c.get();
-        if (!oldest) return;
-        Free(*oldest);
-    }
+    chunks_.push_back(c);
+    clip.SetHandle(c);
+    return true;
 }
 
 void MixerBackend::Apply(int channel, float volume) const {
@@ -116,15 +64,8 @@ int MixerBackend::FreeChannel() {
 }
 
 void MixerBackend::Start(VoiceId id, const VoiceStart& v) {
-    auto* clip = static_cast<Clip*>(v.clip->handle());
-    if (!clip) return;
-    std::string why;
-    Mix_Chunk* chunk = Decoded(*clip, &why);
-    if (!chunk) {
-        std::fprintf(stderr, "bombo: cannot decode sound clip \"%s\": %s\n", v.clip->path().c_str(),
-                     why.c_str());
-        return;
-    }
+    auto* chunk = static_cast<Mix_Chunk*>(v.clip->handle());
+    if (!chunk) return;
     int ch = FreeChannel();
     if (ch < 0) return;
     owner_[static_cast<std::size_t>(ch)] = id;
@@ -136,7 +77,6 @@ void MixerBackend::Start(VoiceId id, const VoiceStart& v) {
         voices_.erase(id);
         owner_[static_cast<std::size_t>(ch)] = 0;
     }
-    Trim();
 }
 
 void MixerBackend::Stop(VoiceId id) {

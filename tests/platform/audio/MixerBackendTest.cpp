@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "WavFixture.h"
@@ -70,47 +67,6 @@ TEST(MixerBackendTest, PlaysWavAndOggOnTheDummyDevice) {
     sources[5]->Play();
     te.Frames(2);
     EXPECT_TRUE(sources[5]->isPlaying());
-}
-
-// Clips keep their files; only the lately played ones stay decoded, and one playing never goes.
-TEST(MixerBackendTest, KeepsEveryClipsFileAndOnlyTheLatelyPlayedOnesDecoded) {
-    TempDir assets;
-    std::string ogg = assets.File("tono.ogg");
-    ASSERT_EQ(std::system(("sox -n -r 22050 -c 1 '" + ogg + "' synth 1 sine 300 2>/dev/null").c_str()), 0);
-    std::string error;
-    auto mixer = eng::MixerBackend::Open("dummy", &error);
-    ASSERT_TRUE(mixer) << error;
-    constexpr int kClips = 24;  // decoded, about 4 MB
-    std::vector<std::unique_ptr<eng::AudioClip>> clips;
-    std::size_t one = 0;  // a clip's decoded samples
-    for (int i = 0; i < kClips; ++i) {
-        clips.push_back(std::make_unique<eng::AudioClip>("c" + std::to_string(i), 1.0, true));
-        ASSERT_TRUE(mixer->Prepare(*clips.back(), ogg, &error)) << error;
-        if (i == 0) one = mixer->decodedBytes();
-    }
-    ASSERT_GT(one * kClips, eng::MixerBackend::kDecodedLimit);
-    EXPECT_LE(mixer->decodedBytes(), eng::MixerBackend::kDecodedLimit);
-    EXPECT_LT(mixer->fileBytes() * 10, one * kClips) << "a file is a tenth of its samples or less";
-
-    for (int i = 0; i < kClips; ++i) {
-        eng::VoiceStart v;
-        v.clip = clips[static_cast<std::size_t>(i)].get();
-        mixer->Start(static_cast<eng::VoiceId>(i + 1), v);
-        EXPECT_TRUE(mixer->Playing(static_cast<eng::VoiceId>(i + 1), 0)) << "decoded again to play: " << i;
-    }
-    EXPECT_GT(mixer->decodedBytes(), eng::MixerBackend::kDecodedLimit) << "all play at once: none goes";
-    for (int i = 0; i < kClips; ++i) mixer->Stop(static_cast<eng::VoiceId>(i + 1));
-    eng::VoiceStart again;
-    again.clip = clips.front().get();
-    mixer->Start(100, again);
-    EXPECT_TRUE(mixer->Playing(100, 0));
-    EXPECT_LE(mixer->decodedBytes(), eng::MixerBackend::kDecodedLimit) << "stopped, they go again";
-
-    std::string bad = assets.File("roto.ogg");
-    std::ofstream(bad) << "OggS but not a sound";
-    eng::AudioClip broken("roto", 1.0, true);
-    EXPECT_FALSE(mixer->Prepare(broken, bad, &error)) << "refused at its load";
-    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
