@@ -8,6 +8,7 @@
 #include "scenes/CheckPanel.h"
 #include "scenes/Drum.h"
 #include "scenes/HudParts.h"
+#include "scenes/PlayersPanel.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -51,7 +52,8 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
-    BuildCheckPanel(s, {.boton = &comprobar});
+    CompruebaCarton& check = BuildCheckPanel(s, {.boton = &comprobar});
+    BuildPlayersPanel(s, {.hud = main.hud, .btnSala = settings.btnSala, .comprobar = &check});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;

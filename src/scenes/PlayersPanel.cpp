@@ -1,0 +1,87 @@
+#include "scenes/PlayersPanel.h"
+
+#include "control/SalaJugadores.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/Building.h"
+#include "scenes/HudParts.h"
+#include "state/Registry.h"
+
+namespace scenes {
+
+using namespace building;
+using eng::Color;
+
+namespace {
+
+constexpr float kPanel = 860;  // the players panel, square
+constexpr float kQr = 560;
+
+}  // namespace
+
+SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    // On an object that is always shown, so the room follows the game with every panel closed.
+    auto& sala = s.Create("salaJugadores", at.hud).Add<SalaJugadores>();
+    sala.comprobar = at.comprobar;
+    if (at.btnSala) {
+        at.btnSala->Get<eng::Button>()->onClick = registry.Bind(sala, "BtnSala");
+        sala.imgBtnSala = at.btnSala->Get<eng::Image>();
+    }
+    // Beside the check button on a landscape screen; held upright, after it in the top row.
+    eng::Object& boton = MakeButton(
+        s, {.name = "btnJugadores",
+            .parent = at.hud,
+            .at = {.anchor = kBottomLeft,
+                   .pos = {380, 125},
+                   .size = {110, 110},
+                   .upright =
+                       Upright{.anchor = kTopLeft, .pos = {770, -200}, .size = {hud::kBoton, hud::kBoton}}},
+            .icon = "buttonRound",
+            .tint = Color{0, 0.55f, 0.3f, 1},
+            .action = registry.Bind(sala, "BtnJugadores")});
+    MakeLabel(s, {.parent = &boton, .fill = true, .text = "QR", .fontSize = 44});
+    sala.btnJugadores = &boton;
+
+    // The banner of a confirmed claim, under the advert banner's strip.
+    sala.texBingo = &MakeLabel(s, {.name = "texBingo",
+                                   .parent = at.hud,
+                                   .at = {.anchor = kTop, .pos = {0, -170}, .size = {1100, 110}},
+                                   .fontSize = 80,
+                                   .color = hud::kCuenta});
+    sala.texBingo->bold = true;
+
+    // The panel over the HUD, whichever way the screen is held; a tap anywhere on it closes it.
+    eng::Object& canvas = ScreenCanvas(s, "canvasSala", 41);
+    eng::Object& panel = s.Create("panelSala", &canvas);
+    Lay(panel, {.size = {kPanel, kPanel + 120}});
+    Picture(panel, Color{hud::kPanel.r, hud::kPanel.g, hud::kPanel.b, 1}, "panel", false);
+    Press(panel, registry.Bind(sala, "BtnJugadores"));
+    MakeLabel(s, {.name = "titulo",
+                  .parent = &panel,
+                  .at = {.anchor = kTop, .pos = {0, -60}, .size = {kPanel - 80, 80}},
+                  .clave = textos::Clave::Jugadores,
+                  .fontSize = 56,
+                  .color = hud::kCuenta});
+    eng::Object& qr = s.Create("qr", &panel);
+    Lay(qr, {.anchor = kTop, .pos = {0, -120 - kQr * 0.5f}, .size = {kQr, kQr}});
+    sala.imgQr = &Picture(qr, Color::White());
+    sala.texDireccion = &MakeLabel(s, {.name = "direccion",
+                                       .parent = &panel,
+                                       .at = {.anchor = kBottom, .pos = {0, 190}, .size = {kPanel - 60, 120}},
+                                       .fontSize = 34});
+    sala.texTelefonos = &MakeLabel(s, {.name = "telefonos",
+                                       .parent = &panel,
+                                       .at = {.anchor = kBottom, .pos = {0, 80}, .size = {kPanel - 60, 70}},
+                                       .fontSize = 44});
+    s.System<eng::UiSystem>().FitToBox(*sala.texDireccion);
+    sala.panelSala = &panel;
+    panel.SetActive(false);
+    return sala;
+}
+
+}  // namespace scenes

@@ -1,0 +1,232 @@
+// The game itself hosting the room: `bombo --headless --room 127.0.0.1:0` plays a 75-ball game that
+// is closed and recovered midway, phones follow it over Server-Sent Events, and their claims are
+// judged by the game against the balls it had called.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "cards/Card.h"
+#include "cards/Patterns.h"
+#include "platform/net/RoomJson.h"
+#include "room/RoomPhones.h"
+
+namespace {
+
+using eng::RoomJson;
+using room_test::Phone;
+
+// Twelve balls, a claim judged, the game closed and recovered, every ball, then two more claims.
+const char* const kScript = R"(# scene: juego
+press canvasBolas/panIzqNumBolas/btn75
+press canvasBolas/btnComenZar
+until store.Publicidad == 2 within 0.1
+press canvasBolas/btnComenZar
+until PanelBolas.numeroBolasSalen == 75 within 90
+until CanvasUI.cuentaBolasFin == 75 within 1
+wait 6
+press canvasUI/btnAuto
+until CanvasUI.cuentaBolas == 12 within 400
+until SalaJugadores.cantos == 1 within 60
+restart
+wait 1
+press canvasBolasUI/btnRecupera
+until store.Publicidad == 2 within 0.5
+press canvasBolasUI/btnRecupera
+wait 0.5
+expect CanvasUI.cuentaBolas == 12
+until CanvasUI.btnAjusteOn == 1 within 10
+wait 1
+press canvasUI/btnAuto
+until CanvasUI.cuentaBolas == 75 within 1500
+until SalaJugadores.cantos == 2 within 900
+expect SalaJugadores.bingo != ""
+)";
+
+// What a phone made of its stream, as the page makes it: a new game or a restart clears the board.
+struct Board {
+    std::vector<int> balls;         // in draw order
+    std::vector<std::int64_t> ids;  // each ball's id
+    std::string cardSeed;
+    std::map<int, RoomJson> claims;   // by the room's claim number
+    std::vector<std::int64_t> order;  // every id the phone got outside a snapshot
+    int games = 0, restarts = 0, snapshots = 0;
+    bool ended = false;
+    std::string fault;  // the first thing seen out of order
+};
+
+void Apply(const RoomJson& e, Board* b) {
+    const std::string type = e.Find("type") ? e.Find("type")->string() : "";
+    const auto id = static_cast<std::int64_t>(e.Find("i")->number());
+    if (type == "game" || type == "restart") {
+        b->balls.clear();
+        b->ids.clear();
+        b->ended = false;
+        ++(type == "game" ? b->games : b->restarts);
+        if (type == "game") b->cardSeed = e.Find("cards")->Find("seed")->string();
+    } else if (type == "ball") {
+        const int draw = static_cast<int>(e.Find("draw")->number());
+        if (draw != static_cast<int>(b->balls.size()) + 1 && b->fault.empty())
+            b->fault = "ball of draw " + std::to_string(draw) + " after " + std::to_string(b->balls.size());
+        b->balls.push_back(static_cast<int>(e.Find("n")->number()));
+        b->ids.push_back(id);
+    } else if (type == "end") {
+        b->ended = true;
+    } else if (type == "claim") {
+        b->claims[static_cast<int>(e.Find("claim")->number())] = e;
+    }
+}
+
+Board Read(const Phone& p) {
+    Board b;
+    for (const room_test::Sse& e : p.events()) {
+        if (e.type == "ping") continue;
+        std::string why;
+        const std::optional<RoomJson> v = RoomJson::Parse(e.data, &why);
+        if (!v) {
+            b.fault = why;
+            continue;
+        }
+        if (e.type == "snapshot") {
+            ++b.snapshots;
+            for (const RoomJson& item : v->Find("events")->items()) Apply(item, &b);
+            continue;
+        }
+        const auto id = static_cast<std::int64_t>(v->Find("i")->number());
+        if (!b.order.empty() && id <= b.order.back() && b.fault.empty()) b.fault = "id " + std::to_string(id);
+        b.order.push_back(id);
+        Apply(*v, &b);
+    }
+    return b;
+}
+
+std::string Claim(const std::string& name, const std::string& serial, std::int64_t seen) {
+    return RoomJson::Writer().Add("name", name).Add("serial", serial).Add("seen", seen).Text();
+}
+
+// The card of the set with the earliest win later than `after` balls, and that win.
+std::pair<cards::Card, cards::Win> Earliest(std::uint64_t seed, const std::vector<int>& order, int after) {
+    const std::vector<cards::Card> set = cards::MakeSet(seed, *cards::LayoutFor(75), 200);
+    std::pair<cards::Card, cards::Win> best{set[0], {.draw = 1000}};
+    for (const cards::Card& c : set) {
+        const std::vector<cards::Win> wins = cards::Wins(c, order);
+        if (!wins.empty() && wins[0].draw > after && wins[0].draw < best.second.draw) best = {c, wins[0]};
+    }
+    return best;
+}
+
+TEST(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bombo-room-game-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "game.txt") << kScript;
+    const std::string cmd = BOMBO_BINARY_DIR
+                            "/bombo --headless --room 127.0.0.1:0 --seed 5 --scene juego --store " +
+                            (dir / "s.db").string() + " --script " + (dir / "game.txt").string() + " 2>&1";
+    FILE* game = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(game);
+    char line[512] = {};
+    ASSERT_TRUE(std::fgets(line, sizeof line, game));
+    const std::string room = line;
+    ASSERT_EQ(room.rfind("room: http://127.0.0.1:", 0), 0u) << room;
+    const int port = std::stoi(room.substr(23));
+    const std::string token = room.substr(room.find("?t=") + 3, 32);
+
+    std::vector<std::unique_ptr<Phone>> phones;
+    std::vector<Phone*> all;
+    for (int k = 0; k < 5; ++k) {
+        phones.push_back(std::make_unique<Phone>());
+        ASSERT_TRUE(phones.back()->Open(port, token, "127.0.2." + std::to_string(k + 1)));
+        all.push_back(phones.back().get());
+    }
+    const cards::Layout l75 = *cards::LayoutFor(75);
+    // A claim at the first ball, for a card that cannot have won yet; the first phone drops off at
+    // ball 20 of the recovered game and comes back at ball 30 with the last id it had.
+    bool early = false, dropped = false, back = false;
+    Board watch;
+    const bool followed = room_test::Follow(
+        all,
+        [&] {
+            watch = Read(*phones[1]);
+            const std::size_t n = watch.balls.size();
+            if (!early && n >= 1) {
+                early = true;
+                const std::string serial = cards::SerialOf(*cards::ParseSeed(watch.cardSeed), l75, 3);
+                EXPECT_EQ(
+                    room_test::Exchange(port, room_test::PostClaim(token, Claim("Eva", serial, watch.ids[0])),
+                                        "127.0.3.1")
+                        .status,
+                    202);
+            }
+            if (!dropped && n >= 20 && watch.games == 2) {
+                dropped = true;
+                phones[0]->Drop();
+            }
+            if (dropped && !back && n >= 30)
+                back = phones[0]->Open(port, token, "127.0.2.1", phones[0]->lastId());
+            return watch.ended && n == 75;
+        },
+        600);
+    ASSERT_TRUE(followed) << "balls seen: " << watch.balls.size();
+    ASSERT_TRUE(back);
+
+    // A claim in time for the card that won first, at the ball that completed it, and the same
+    // claim a ball later; names are shown as plain text.
+    const std::uint64_t seed = *cards::ParseSeed(watch.cardSeed);
+    const std::vector<int> order = watch.balls;
+    const auto [card, win] = Earliest(seed, order, 0);
+    ASSERT_LT(win.draw, 75);
+    const std::size_t w = static_cast<std::size_t>(win.draw);
+    EXPECT_EQ(room_test::Exchange(
+                  port, room_test::PostClaim(token, Claim("<b>Ana</b>", card.serial, watch.ids[w - 1])),
+                  "127.0.3.2")
+                  .status,
+              202);
+    EXPECT_EQ(room_test::Exchange(port, room_test::PostClaim(token, Claim("Luis", card.serial, watch.ids[w])),
+                                  "127.0.3.3")
+                  .status,
+              202);
+    ASSERT_TRUE(room_test::Follow(
+        all, [&] { return Read(*phones[1]).claims.size() == 3; }, 120));
+
+    for (const auto& p : phones) {
+        const Board b = Read(*p);
+        EXPECT_EQ(b.fault, "");
+        EXPECT_EQ(b.balls, order);
+        EXPECT_EQ(b.restarts, 2);  // the game opened, closed and opened again: its board cleared
+        EXPECT_EQ(b.games, 2);     // the game, then the same game recovered
+    }
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 75u);
+    // The phone that came back got what it missed, not the whole state again.
+    EXPECT_EQ(Read(*phones[0]).snapshots, 1);
+
+    const std::map<int, RoomJson> claims = Read(*phones[1]).claims;
+    const RoomJson& refused = claims.at(1);
+    EXPECT_FALSE(refused.Find("valid")->boolean());
+    EXPECT_FALSE(refused.Find("confirmed")->boolean());
+    EXPECT_NE(refused.Find("verdict")->string().find("no tiene jugada"), std::string::npos);
+    const RoomJson& inTime = claims.at(2);
+    EXPECT_EQ(inTime.Find("name")->string(), "<b>Ana</b>");
+    EXPECT_TRUE(inTime.Find("confirmed")->boolean());
+    EXPECT_EQ(static_cast<int>(inTime.Find("draw")->number()), win.draw);
+    EXPECT_NE(inTime.Find("verdict")->string().find("a tiempo"), std::string::npos);
+    const RoomJson& late = claims.at(3);
+    EXPECT_TRUE(late.Find("valid")->boolean());
+    EXPECT_FALSE(late.Find("inTime")->boolean());
+    EXPECT_NE(late.Find("verdict")->string().find("tarde, tras la bola " + std::to_string(order[w])),
+              std::string::npos)
+        << late.Find("verdict")->string();
+    for (const room_test::Sse& e : phones[1]->events()) EXPECT_EQ(e.data.find("<b>"), std::string::npos);
+
+    std::string rest;
+    for (char buf[512]; std::fgets(buf, sizeof buf, game);) rest += buf;
+    EXPECT_EQ(pclose(game), 0) << rest;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
