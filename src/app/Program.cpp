@@ -168,11 +168,14 @@ std::string RoomPageDir() {
 }
 
 // The players' room the game's components reach, kept across the game's restarts; opened now when
-// the command line asks for it. Nothing, with the reason on `err`, when it cannot open.
+// the command line asks for it. A headless run's room, opened by its button, reaches no network. Nothing,
+// with the reason on `err`, when it cannot open.
 std::unique_ptr<eng::RoomHost> MakeRoom(const Options& o, App::Config& config, std::ostream& out,
                                         std::ostream& err) {
     std::unique_ptr<eng::RoomHost> room =
-        eng::RoomHost::Make({.listen = o.room.value_or(""),
+        eng::RoomHost::Make({.listen = o.room       ? *o.room
+                                       : o.headless ? "127.0.0.1"
+                                                    : "",
                              .broker = o.roomBroker,
                              .pageDir = RoomPageDir(),
                              .tell = [&out](const std::string& line) { out << line << std::endl; }});

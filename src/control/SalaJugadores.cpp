@@ -132,7 +132,12 @@ void SalaJugadores::Mostrar() {
         texBingo->object().SetActive(!bingo.empty());
     }
     const int idioma = Idioma();
-    if (texDireccion) texDireccion->text = abierta ? linea : textos::Texto(Clave::SalaCerrada, idioma);
+    // The line without its "room: ", which the panel's title says.
+    const std::size_t dicho = linea.find(": ");
+    if (texDireccion)
+        texDireccion->text = !abierta                     ? textos::Texto(Clave::SalaCerrada, idioma)
+                             : dicho == std::string::npos ? linea
+                                                          : linea.substr(dicho + 2);
     if (texTelefonos)
         texTelefonos->text =
             telefonos >= 0 ? textos::Con(Clave::SalaTelefonos, idioma, {std::to_string(telefonos)}) : "";

@@ -18,8 +18,10 @@ using eng::Color;
 
 namespace {
 
-constexpr float kPanel = 860;  // the players panel, square
-constexpr float kQr = 560;
+// The players panel, below the advert banner's strip whichever way the screen is held.
+constexpr float kPanel = 820;
+constexpr float kAlto = 900;
+constexpr float kQr = 520;
 
 }  // namespace
 
@@ -58,25 +60,25 @@ SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
     // The panel over the HUD, whichever way the screen is held; a tap anywhere on it closes it.
     eng::Object& canvas = ScreenCanvas(s, "canvasSala", 41);
     eng::Object& panel = s.Create("panelSala", &canvas);
-    Lay(panel, {.size = {kPanel, kPanel + 120}});
-    Picture(panel, Color{hud::kPanel.r, hud::kPanel.g, hud::kPanel.b, 1}, "panel", false);
+    Lay(panel, {.pos = {0, -40}, .size = {kPanel, kAlto}});
+    Picture(panel, Color{hud::kPanel.r, hud::kPanel.g, hud::kPanel.b, 1});
     Press(panel, registry.Bind(sala, "BtnJugadores"));
     MakeLabel(s, {.name = "titulo",
                   .parent = &panel,
-                  .at = {.anchor = kTop, .pos = {0, -60}, .size = {kPanel - 80, 80}},
+                  .at = {.anchor = kTop, .pos = {0, -55}, .size = {kPanel - 80, 80}},
                   .clave = textos::Clave::Jugadores,
                   .fontSize = 56,
                   .color = hud::kCuenta});
     eng::Object& qr = s.Create("qr", &panel);
-    Lay(qr, {.anchor = kTop, .pos = {0, -120 - kQr * 0.5f}, .size = {kQr, kQr}});
+    Lay(qr, {.anchor = kTop, .pos = {0, -105 - kQr * 0.5f}, .size = {kQr, kQr}});
     sala.imgQr = &Picture(qr, Color::White());
     sala.texDireccion = &MakeLabel(s, {.name = "direccion",
                                        .parent = &panel,
-                                       .at = {.anchor = kBottom, .pos = {0, 190}, .size = {kPanel - 60, 120}},
+                                       .at = {.anchor = kBottom, .pos = {0, 160}, .size = {kPanel - 60, 110}},
                                        .fontSize = 34});
     sala.texTelefonos = &MakeLabel(s, {.name = "telefonos",
                                        .parent = &panel,
-                                       .at = {.anchor = kBottom, .pos = {0, 80}, .size = {kPanel - 60, 70}},
+                                       .at = {.anchor = kBottom, .pos = {0, 60}, .size = {kPanel - 60, 70}},
                                        .fontSize = 44});
     s.System<eng::UiSystem>().FitToBox(*sala.texDireccion);
     sala.panelSala = &panel;
