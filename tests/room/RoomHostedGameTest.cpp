@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +47,11 @@ press canvasUI/btnAuto
 until CanvasUI.cuentaBolas == 75 within 1500
 until SalaJugadores.cantos == 2 within 900
 expect SalaJugadores.bingo != ""
+until CanvasUI.btnAutoOn == 0 within 30
+wait 2
+press canvasUI/btnJugadores
+expect SalaJugadores.panel == 1
+screenshot QR.png
 )";
 
 // What a phone made of its stream, as the page makes it: a new game or a restart clears the board.
@@ -124,10 +130,13 @@ TEST(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bombo-room-game-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "game.txt") << kScript;
-    const std::string cmd = BOMBO_BINARY_DIR
-                            "/bombo --headless --room 127.0.0.1:0 --seed 5 --scene juego --store " +
-                            (dir / "s.db").string() + " --script " + (dir / "game.txt").string() + " 2>&1";
+    std::string script = kScript;
+    script.replace(script.find("QR.png"), 6, (dir / "qr.png").string());
+    std::ofstream(dir / "game.txt") << script;
+    const std::string cmd =
+        BOMBO_BINARY_DIR
+        "/bombo --headless --room 127.0.0.1:0 --seed 5 --size 1280x720 --scene juego --store " +
+        (dir / "s.db").string() + " --script " + (dir / "game.txt").string() + " 2>&1";
     FILE* game = popen(cmd.c_str(), "r");
     ASSERT_TRUE(game);
     char line[512] = {};
@@ -226,6 +235,16 @@ TEST(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
     std::string rest;
     for (char buf[512]; std::fgets(buf, sizeof buf, game);) rest += buf;
     EXPECT_EQ(pclose(game), 0) << rest;
+    // A phone's camera reads the room's address off the players panel.
+    if (std::system("command -v zbarimg >/dev/null 2>&1") == 0) {
+        std::string read;
+        if (FILE* z =
+                popen(("zbarimg --quiet --raw " + (dir / "qr.png").string() + " 2>/dev/null").c_str(), "r")) {
+            for (char buf[256]; std::fgets(buf, sizeof buf, z);) read += buf;
+            pclose(z);
+        }
+        EXPECT_EQ(read, room.substr(6, room.find(' ', 6) - 6) + "\n");
+    }
     std::filesystem::remove_all(dir);
 }
 
