@@ -6,14 +6,17 @@
 
 #include "caller/NumberWords.h"
 #include "cards/CompruebaCarton.h"
+#include "control/PantallaTablero.h"
 #include "platform/net/RoomClaims.h"
 #include "platform/net/RoomHost.h"
 #include "platform/net/RoomJson.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Weak.h"
 #include "platform/system/DeviceLanguage.h"
+#include "platform/system/SecondWindow.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -57,6 +60,7 @@ void SalaJugadores::Update() {
         Contar();
     }
     for (const eng::RoomClaim& c : host_->TakeClaims()) Juzgar(c);
+    MostrarEnPantalla();
     const int ahora = host_->open() ? host_->phones() : 0;
     if (ahora != telefonos || abierta != host_->open()) {
         telefonos = ahora;
@@ -145,10 +149,34 @@ void SalaJugadores::Mostrar() {
         qr_ = direccion;
         std::string why;
         std::shared_ptr<eng::Texture> t = direccion.empty() ? nullptr : host_->Qr(kQr, &why);
-        imgQr->sprite =
-            t ? std::make_shared<eng::Sprite>(eng::Sprite{.texture = t, .name = "qrSala"}) : nullptr;
+        dibujoQr_ = t ? std::make_shared<eng::Sprite>(eng::Sprite{.texture = t, .name = "qrSala"}) : nullptr;
+        imgQr->sprite = dibujoQr_;
         imgQr->object().SetActive(t != nullptr);
     }
+}
+
+void SalaJugadores::MostrarEnPantalla() {
+    BoardView* vista = pantalla ? pantalla->vista() : nullptr;
+    const std::shared_ptr<eng::Sprite> qr = abierta ? dibujoQr_ : nullptr;
+    if (!vista || (vista == vistaDada_ && qr == qrDado_ && bingo == bingoDado_)) {
+        if (!vista) vistaDada_ = nullptr;
+        return;
+    }
+    vistaDada_ = vista;
+    qrDado_ = qr;
+    bingoDado_ = bingo;
+    if (eng::Object* o = vista->scene().Find("canvasPantalla/salaQr")) {
+        o->Get<eng::Image>()->sprite = qr;
+        o->SetActive(qr != nullptr);
+    }
+    if (eng::Object* o = vista->scene().Find("canvasPantalla/salaBingo")) {
+        o->Child("texto")->Get<eng::Text>()->text = bingo;
+        o->SetActive(!bingo.empty());
+    }
+    // A window keeps its picture until what it shows changes: drawn again now.
+    eng::Screens* screens = engine().Service<eng::Screens>();
+    if (screens && pantalla->ventana() && !pantalla->ventana()->headless())
+        screens->Draw(*pantalla->ventana(), vista->scene());
 }
 
 int SalaJugadores::Idioma() const {
@@ -248,7 +276,7 @@ std::string SalaJugadores::JsonBola(const juego::Evento& e) const {
 void SalaJugadores::Register(reg::Registry& r) {
     r.Class<SalaJugadores>("SalaJugadores")
         .Modelo("partida", &SalaJugadores::partida)
-        .Ref("comprobar", &SalaJugadores::comprobar)
+        .Unica("comprobar", &SalaJugadores::comprobar)
         .OptionalRef("panelSala", &SalaJugadores::panelSala, "a room without its players panel")
         .OptionalRef("imgQr", &SalaJugadores::imgQr, "a players panel without a QR code")
         .OptionalRef("texDireccion", &SalaJugadores::texDireccion, "a players panel without the address")
@@ -256,6 +284,7 @@ void SalaJugadores::Register(reg::Registry& r) {
         .OptionalRef("imgBtnSala", &SalaJugadores::imgBtnSala, "a room without its settings switch")
         .OptionalRef("btnJugadores", &SalaJugadores::btnJugadores, "a room without its HUD button")
         .OptionalRef("texBingo", &SalaJugadores::texBingo, "a room without its banner")
+        .Unica("pantalla", &SalaJugadores::pantalla, "a room in a scene without the board window")
         .Op("BtnSala", &SalaJugadores::BtnSala)
         .Op("BtnJugadores", &SalaJugadores::BtnJugadores)
         .Field("abierta", &SalaJugadores::abierta)

@@ -3,6 +3,7 @@
 // happens, the whole game told to a room that opens mid-game, the phones' claims judged by the
 // check panel and told back, and the players panel with the room's QR code, address and phones.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ class Object;
 class RoomHost;
 class Text;
 struct RoomClaim;
+struct Sprite;
 }  // namespace eng
 
 class CompruebaCarton;
+class PantallaTablero;
 
 class SalaJugadores : public eng::Behaviour<SalaJugadores> {
 public:
@@ -33,6 +36,9 @@ public:
     eng::Image* imgBtnSala = nullptr;      // the settings switch: green while the room is open
     eng::Object* btnJugadores = nullptr;   // the HUD's players button, there while the room is open
     eng::Text* texBingo = nullptr;         // "Bingo! — NAME" over the HUD until the next ball
+    // The board window, whose view shows the QR code and the banner too (its "salaQr" image and
+    // "salaBingo" plate with its "texto", under "canvasPantalla").
+    PantallaTablero* pantalla = nullptr;
 
     bool abierta = false;   // the room is open
     std::string linea;      // where phones find the room, as printed
@@ -60,6 +66,7 @@ private:
     void Contar();
     void Juzgar(const eng::RoomClaim& c);
     void Mostrar();
+    void MostrarEnPantalla();
     int Idioma() const;
     std::string Json(const juego::Evento& e) const;
     std::string JsonPartida() const;
@@ -70,4 +77,9 @@ private:
     juego::Suscripcion diario_;
     std::vector<std::int64_t> bolas_;  // the room's ids of the game's balls, in draw order
     std::string qr_;                   // the address the QR code shows
+    std::shared_ptr<eng::Sprite> dibujoQr_;
+    // What the board window's view was last given, and which view.
+    const void* vistaDada_ = nullptr;
+    std::shared_ptr<eng::Sprite> qrDado_;
+    std::string bingoDado_;
 };

@@ -67,8 +67,8 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
-    CompruebaCarton& check = BuildCheckPanel(s, {.boton = &comprobar});
-    BuildPlayersPanel(s, {.hud = main.hud, .btnSala = settings.btnSala, .comprobar = &check});
+    BuildCheckPanel(s, {.boton = &comprobar});
+    BuildPlayersPanel(s, {.hud = main.hud, .btnSala = settings.btnSala});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;

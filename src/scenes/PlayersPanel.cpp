@@ -29,7 +29,6 @@ SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
     // On an object that is always shown, so the room follows the game with every panel closed.
     auto& sala = s.Create("salaJugadores", at.hud).Add<SalaJugadores>();
-    sala.comprobar = at.comprobar;
     if (at.btnSala) {
         at.btnSala->Get<eng::Button>()->onClick = registry.Bind(sala, "BtnSala");
         sala.imgBtnSala = at.btnSala->Get<eng::Image>();

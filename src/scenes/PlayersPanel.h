@@ -8,7 +8,6 @@ class Object;
 class Scene;
 }  // namespace eng
 
-class CompruebaCarton;
 class SalaJugadores;
 
 namespace scenes {
@@ -16,7 +15,6 @@ namespace scenes {
 struct PlayersPlaces {
     eng::Object* hud = nullptr;      // the main HUD canvas's object
     eng::Object* btnSala = nullptr;  // the settings panel's switch, bound here
-    CompruebaCarton* comprobar = nullptr;
 };
 
 SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at);
