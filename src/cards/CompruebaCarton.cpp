@@ -257,7 +257,12 @@ juego::Canto CompruebaCarton::Juzgar(juego::Canto c, int llamadas) {
                       (c.aTiempo ? Texto(Clave::CantoATiempo)
                                  : Texto(Clave::CantoTarde, {N(orden[static_cast<std::size_t>(w.draw)])}));
     }
-    if (carton) Comprobar(*carton);
+    if (carton) {
+        // Shown on the panel as it opens next: the game's own set, not one the panel last opened on.
+        if (const std::string partida = keys::GetText(store(), keys::JuegoPartida); partida != partida_)
+            NuevaPartida(partida);
+        Comprobar(*carton);
+    }
     // The newest two, so a claim is still read after the next one comes.
     const std::string linea = c.nombre + " · " + Texto(Clave::CartonSerie, {c.serie}) + " · " + c.veredicto;
     reclamos = linea + (reclamos.empty() ? "" : "\n" + reclamos.substr(0, reclamos.find('\n')));

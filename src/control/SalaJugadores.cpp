@@ -133,7 +133,7 @@ void SalaJugadores::Mostrar() {
     if (panelSala && !abierta) panelSala->SetActive(false);
     if (texBingo) {
         texBingo->text = bingo;
-        texBingo->object().SetActive(!bingo.empty());
+        texBingo->object().parent()->SetActive(!bingo.empty());
     }
     const int idioma = Idioma();
     // The line without its "room: ", which the panel's title says.

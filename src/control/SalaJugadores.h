@@ -35,7 +35,7 @@ public:
     eng::Text* texTelefonos = nullptr;     // the phones in the room
     eng::Image* imgBtnSala = nullptr;      // the settings switch: green while the room is open
     eng::Object* btnJugadores = nullptr;   // the HUD's players button, there while the room is open
-    eng::Text* texBingo = nullptr;         // "Bingo! — NAME" over the HUD until the next ball
+    eng::Text* texBingo = nullptr;         // "Bingo! — NAME" on its plate until the next ball
     // The board window, whose view shows the QR code and the banner too (its "salaQr" image and
     // "salaBingo" plate with its "texto", under "canvasPantalla").
     PantallaTablero* pantalla = nullptr;

@@ -48,13 +48,16 @@ SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
     MakeLabel(s, {.parent = &boton, .fill = true, .text = "QR", .fontSize = 44});
     sala.btnJugadores = &boton;
 
-    // The banner of a confirmed claim, under the advert banner's strip.
-    sala.texBingo = &MakeLabel(s, {.name = "texBingo",
-                                   .parent = at.hud,
-                                   .at = {.anchor = kTop, .pos = {0, -170}, .size = {1100, 110}},
-                                   .fontSize = 80,
-                                   .color = hud::kCuenta});
+    // The banner of a confirmed claim, on a plate across the middle of the screen until the next
+    // ball; taps go through it.
+    eng::Object& plate = s.Create("bingo", at.hud);
+    Lay(plate, {.pos = {0, -60}, .size = {1200, 150}});
+    Picture(plate, Color{0.02f, 0.03f, 0.08f, 0.92f}).raycastTarget = false;
+    sala.texBingo = &MakeLabel(
+        s, {.name = "texBingo", .parent = &plate, .fill = true, .fontSize = 84, .color = hud::kCuenta});
     sala.texBingo->bold = true;
+    sala.texBingo->raycastTarget = false;
+    s.System<eng::UiSystem>().FitToBox(*sala.texBingo);
 
     // The panel over the HUD, whichever way the screen is held; a tap anywhere on it closes it.
     eng::Object& canvas = ScreenCanvas(s, "canvasSala", 41);
