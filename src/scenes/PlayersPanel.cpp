@@ -45,7 +45,7 @@ SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
             .icon = "buttonRound",
             .tint = Color{0, 0.55f, 0.3f, 1},
             .action = registry.Bind(sala, "BtnJugadores")});
-    MakeLabel(s, {.parent = &boton, .fill = true, .text = "QR", .fontSize = 44});
+    MakeLabel(s, {.parent = &boton, .fill = true, .clave = textos::Clave::Qr, .fontSize = 44});
     sala.btnJugadores = &boton;
 
     // The banner of a confirmed claim, on a plate across the middle of the screen until the next

@@ -187,7 +187,7 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
                                   .at = Celda(2, 3),
                                   .icon = "buttonRing",
                                   .tint = Color::Red()});
-    MakeLabel(s, {.parent = out.btnSala, .fill = true, .text = "QR", .fontSize = 64});
+    MakeLabel(s, {.parent = out.btnSala, .fill = true, .clave = textos::Clave::Qr, .fontSize = 64});
     return out;
 }
 

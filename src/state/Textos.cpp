@@ -248,6 +248,7 @@ constexpr Fila kTabla[] = {
     {Clave::SalaCerrada,
      {"La sala de jugadores está cerrada", "The players' room is closed", "La salle des joueurs est fermée",
       "A sala dos jogadores está fechada"}},
+    {Clave::Qr, {"QR", "QR", "QR", "QR"}},
     {Clave::Fila, {"fila #", "row #", "ligne #", "linha #"}},
     {Clave::Columna, {"columna #", "column #", "colonne #", "coluna #"}},
     {Clave::Diagonal, {"diagonal", "diagonal", "diagonale", "diagonal"}},

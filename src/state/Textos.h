@@ -128,6 +128,7 @@ enum class Clave : int {
     Jugadores,
     SalaTelefonos,
     SalaCerrada,
+    Qr,
     Fila,
     Columna,
     Diagonal,
