@@ -33,12 +33,13 @@ SalaJugadores& BuildPlayersPanel(eng::Scene& s, const PlayersPlaces& at) {
         at.btnSala->Get<eng::Button>()->onClick = registry.Bind(sala, "BtnSala");
         sala.imgBtnSala = at.btnSala->Get<eng::Image>();
     }
-    // Beside the check button on a landscape screen; held upright, after it in the top row.
+    // Above the check button on a landscape screen, clear of the stand down to 4:3; held upright,
+    // after it in the top row.
     eng::Object& boton = MakeButton(
         s, {.name = "btnJugadores",
             .parent = at.hud,
             .at = {.anchor = kBottomLeft,
-                   .pos = {380, 125},
+                   .pos = {250, 250},
                    .size = {110, 110},
                    .upright =
                        Upright{.anchor = kTopLeft, .pos = {770, -200}, .size = {hud::kBoton, hud::kBoton}}},
