@@ -13,6 +13,7 @@
 #include "cards/Card.h"
 #include "platform/net/RoomJson.h"
 #include "room/BrokerMosquitto.h"
+#include "room/RoomBombo.h"
 
 namespace {
 
@@ -44,19 +45,10 @@ TEST(RoomHostedBroker, APhoneOnTheBrokerFollowsTheGameAndItsClaimIsJudged) {
     ASSERT_TRUE(phone.connected());
     ASSERT_TRUE(phone.Subscribe("bombo/" + room + "/events"));
 
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bombo-room-broker-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "game.txt") << kScript;
-    const std::string cmd = BOMBO_BINARY_DIR "/bombo --headless --seed 3 --scene juego --room-broker '" +
-                            broker.Url(room) + "' --store " + (dir / "s.db").string() + " --script " +
-                            (dir / "game.txt").string() + " 2>&1";
-    FILE* game = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(game);
-    char line[512] = {};
-    ASSERT_TRUE(std::fgets(line, sizeof line, game));
-    EXPECT_EQ(std::string(line).rfind("room: mqtt://", 0), 0u) << line;
-    EXPECT_EQ(std::string(line).find("@"), std::string::npos) << "the line shows no password: " << line;
+    room_test::RunningGame game("bombo-room-broker",
+                                "--seed 3 --scene juego --room-broker '" + broker.Url(room) + "'", kScript);
+    EXPECT_EQ(game.line().rfind("room: mqtt://", 0), 0u) << game.line();
+    EXPECT_EQ(game.line().find("@"), std::string::npos) << "the line shows no password: " << game.line();
 
     // The phone's view: the balls of the game in play, their ids, the card set, the claims' verdicts.
     struct View {
@@ -102,9 +94,7 @@ TEST(RoomHostedBroker, APhoneOnTheBrokerFollowsTheGameAndItsClaimIsJudged) {
     EXPECT_EQ(v.claims[0].Find("name")->string(), "Eva");
     EXPECT_TRUE(v.claims[0].Find("confirmed")->boolean());
     std::string rest;
-    for (char buf[512]; std::fgets(buf, sizeof buf, game);) rest += buf;
-    EXPECT_EQ(pclose(game), 0) << rest;
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(game.Finish(&rest), 0) << rest;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cards/Card.h"
 #include "cards/Patterns.h"
 #include "platform/net/RoomJson.h"
+#include "room/RoomBombo.h"
 #include "room/RoomPhones.h"
 
 namespace {
@@ -126,84 +127,114 @@ std::pair<cards::Card, cards::Win> Earliest(std::uint64_t seed, const std::vecto
     return best;
 }
 
-TEST(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bombo-room-game-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::string script = kScript;
-    script.replace(script.find("QR.png"), 6, (dir / "qr.png").string());
-    std::ofstream(dir / "game.txt") << script;
-    const std::string cmd =
-        BOMBO_BINARY_DIR
-        "/bombo --headless --room 127.0.0.1:0 --seed 5 --size 1280x720 --scene juego --store " +
-        (dir / "s.db").string() + " --script " + (dir / "game.txt").string() + " 2>&1";
-    FILE* game = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(game);
-    char line[512] = {};
-    ASSERT_TRUE(std::fgets(line, sizeof line, game));
-    const std::string room = line;
-    ASSERT_EQ(room.rfind("room: http://127.0.0.1:", 0), 0u) << room;
-    const int port = std::stoi(room.substr(23));
-    const std::string token = room.substr(room.find("?t=") + 3, 32);
+// What the claims' verdicts told the phones: one refused at the first ball, one in time at the ball
+// that completed the card (`w`), one a ball later.
+void CheckVerdicts(const std::map<int, RoomJson>& claims, const std::vector<int>& order, int w) {
+    const RoomJson& refused = claims.at(1);
+    EXPECT_FALSE(refused.Find("valid")->boolean());
+    EXPECT_FALSE(refused.Find("confirmed")->boolean());
+    EXPECT_NE(refused.Find("verdict")->string().find("no tiene jugada"), std::string::npos);
+    const RoomJson& inTime = claims.at(2);
+    EXPECT_EQ(inTime.Find("name")->string(), "<b>Ana</b>");
+    EXPECT_TRUE(inTime.Find("confirmed")->boolean());
+    EXPECT_EQ(static_cast<int>(inTime.Find("draw")->number()), w);
+    EXPECT_NE(inTime.Find("verdict")->string().find("a tiempo"), std::string::npos);
+    const RoomJson& late = claims.at(3);
+    EXPECT_TRUE(late.Find("valid")->boolean());
+    EXPECT_FALSE(late.Find("inTime")->boolean());
+    EXPECT_NE(late.Find("verdict")->string().find("tarde, tras la bola " +
+                                                  std::to_string(order[static_cast<std::size_t>(w)])),
+              std::string::npos)
+        << late.Find("verdict")->string();
+}
 
-    std::vector<std::unique_ptr<Phone>> phones;
-    std::vector<Phone*> all;
-    for (int k = 0; k < 5; ++k) {
-        phones.push_back(std::make_unique<Phone>());
-        ASSERT_TRUE(phones.back()->Open(port, token, "127.0.2." + std::to_string(k + 1)));
-        all.push_back(phones.back().get());
+std::string Decoded(const std::string& png) {
+    std::string read;
+    if (FILE* z = popen(("zbarimg --quiet --raw " + png + " 2>/dev/null").c_str(), "r")) {
+        for (char buf[256]; std::fgets(buf, sizeof buf, z);) read += buf;
+        pclose(z);
     }
-    const cards::Layout l75 = *cards::LayoutFor(75);
-    // A claim at the first ball, for a card that cannot have won yet; the first phone drops off at
-    // ball 20 of the recovered game and comes back at ball 30 with the last id it had.
-    bool early = false, dropped = false, back = false;
-    Board watch;
-    const bool followed = room_test::Follow(
-        all,
-        [&] {
-            watch = Read(*phones[1]);
-            const std::size_t n = watch.balls.size();
-            if (!early && n >= 1) {
-                early = true;
-                const std::string serial = cards::SerialOf(*cards::ParseSeed(watch.cardSeed), l75, 3);
-                EXPECT_EQ(
-                    room_test::Exchange(port, room_test::PostClaim(token, Claim("Eva", serial, watch.ids[0])),
-                                        "127.0.3.1")
-                        .status,
-                    202);
-            }
-            if (!dropped && n >= 20 && watch.games == 2) {
-                dropped = true;
-                phones[0]->Drop();
-            }
-            if (dropped && !back && n >= 30)
-                back = phones[0]->Open(port, token, "127.0.2.1", phones[0]->lastId());
-            return watch.ended && n == 75;
-        },
-        600);
-    ASSERT_TRUE(followed) << "balls seen: " << watch.balls.size();
-    ASSERT_TRUE(back);
+    return read;
+}
 
+class RoomHostedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string script = kScript;
+        script.replace(script.find("QR.png"), 6, qr_);
+        game_ = std::make_unique<room_test::RunningGame>(
+            "bombo-room-game", "--room 127.0.0.1:0 --seed 5 --size 1280x720 --scene juego", script);
+        room_ = game_->line();
+        ASSERT_EQ(room_.rfind("room: http://127.0.0.1:", 0), 0u) << room_;
+        port_ = std::stoi(room_.substr(23));
+        token_ = room_.substr(room_.find("?t=") + 3, 32);
+        for (int k = 0; k < 5; ++k) {
+            phones_.push_back(std::make_unique<Phone>());
+            ASSERT_TRUE(phones_.back()->Open(port_, token_, "127.0.2." + std::to_string(k + 1)));
+            all_.push_back(phones_.back().get());
+        }
+    }
+    void TearDown() override { std::filesystem::remove(qr_); }
+    int Post(const std::string& from, const std::string& name, const std::string& serial, std::int64_t seen) {
+        return room_test::Exchange(port_, room_test::PostClaim(token_, Claim(name, serial, seen)), from)
+            .status;
+    }
+    // Follows the game to its end: a claim at the first ball, for a card that cannot have won yet;
+    // the first phone drops off at ball 20 of the recovered game and comes back at ball 30 with the
+    // last id it had. What the second phone saw.
+    Board FollowToTheEnd() {
+        bool early = false, dropped = false, back = false;
+        Board watch;
+        const bool followed = room_test::Follow(
+            all_,
+            [&] {
+                watch = Read(*phones_[1]);
+                const std::size_t n = watch.balls.size();
+                if (!early && n >= 1) {
+                    early = true;
+                    const cards::Layout l75 = *cards::LayoutFor(75);
+                    const std::string serial = cards::SerialOf(*cards::ParseSeed(watch.cardSeed), l75, 3);
+                    EXPECT_EQ(Post("127.0.3.1", "Eva", serial, watch.ids[0]), 202);
+                }
+                if (!dropped && n >= 20 && watch.games == 2) {
+                    dropped = true;
+                    phones_[0]->Drop();
+                }
+                if (dropped && !back && n >= 30)
+                    back = phones_[0]->Open(port_, token_, "127.0.2.1", phones_[0]->lastId());
+                return watch.ended && n == 75;
+            },
+            600);
+        EXPECT_TRUE(followed) << "balls seen: " << watch.balls.size();
+        EXPECT_TRUE(back);
+        return watch;
+    }
+
+    const std::string qr_ =
+        (std::filesystem::temp_directory_path() / ("bombo-room-qr-" + std::to_string(getpid()) + ".png"))
+            .string();
+    std::unique_ptr<room_test::RunningGame> game_;
+    std::string room_, token_;
+    int port_ = 0;
+    std::vector<std::unique_ptr<Phone>> phones_;
+    std::vector<Phone*> all_;
+};
+
+TEST_F(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
+    const Board watch = FollowToTheEnd();
+    ASSERT_EQ(watch.balls.size(), 75u);
     // A claim in time for the card that won first, at the ball that completed it, and the same
     // claim a ball later; names are shown as plain text.
-    const std::uint64_t seed = *cards::ParseSeed(watch.cardSeed);
     const std::vector<int> order = watch.balls;
-    const auto [card, win] = Earliest(seed, order, 0);
+    const auto [card, win] = Earliest(*cards::ParseSeed(watch.cardSeed), order, 0);
     ASSERT_LT(win.draw, 75);
     const std::size_t w = static_cast<std::size_t>(win.draw);
-    EXPECT_EQ(room_test::Exchange(
-                  port, room_test::PostClaim(token, Claim("<b>Ana</b>", card.serial, watch.ids[w - 1])),
-                  "127.0.3.2")
-                  .status,
-              202);
-    EXPECT_EQ(room_test::Exchange(port, room_test::PostClaim(token, Claim("Luis", card.serial, watch.ids[w])),
-                                  "127.0.3.3")
-                  .status,
-              202);
+    EXPECT_EQ(Post("127.0.3.2", "<b>Ana</b>", card.serial, watch.ids[w - 1]), 202);
+    EXPECT_EQ(Post("127.0.3.3", "Luis", card.serial, watch.ids[w]), 202);
     ASSERT_TRUE(room_test::Follow(
-        all, [&] { return Read(*phones[1]).claims.size() == 3; }, 120));
+        all_, [&] { return Read(*phones_[1]).claims.size() == 3; }, 120));
 
-    for (const auto& p : phones) {
+    for (const auto& p : phones_) {
         const Board b = Read(*p);
         EXPECT_EQ(b.fault, "");
         EXPECT_EQ(b.balls, order);
@@ -212,40 +243,16 @@ TEST(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
     }
     EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 75u);
     // The phone that came back got what it missed, not the whole state again.
-    EXPECT_EQ(Read(*phones[0]).snapshots, 1);
-
-    const std::map<int, RoomJson> claims = Read(*phones[1]).claims;
-    const RoomJson& refused = claims.at(1);
-    EXPECT_FALSE(refused.Find("valid")->boolean());
-    EXPECT_FALSE(refused.Find("confirmed")->boolean());
-    EXPECT_NE(refused.Find("verdict")->string().find("no tiene jugada"), std::string::npos);
-    const RoomJson& inTime = claims.at(2);
-    EXPECT_EQ(inTime.Find("name")->string(), "<b>Ana</b>");
-    EXPECT_TRUE(inTime.Find("confirmed")->boolean());
-    EXPECT_EQ(static_cast<int>(inTime.Find("draw")->number()), win.draw);
-    EXPECT_NE(inTime.Find("verdict")->string().find("a tiempo"), std::string::npos);
-    const RoomJson& late = claims.at(3);
-    EXPECT_TRUE(late.Find("valid")->boolean());
-    EXPECT_FALSE(late.Find("inTime")->boolean());
-    EXPECT_NE(late.Find("verdict")->string().find("tarde, tras la bola " + std::to_string(order[w])),
-              std::string::npos)
-        << late.Find("verdict")->string();
-    for (const room_test::Sse& e : phones[1]->events()) EXPECT_EQ(e.data.find("<b>"), std::string::npos);
+    EXPECT_EQ(Read(*phones_[0]).snapshots, 1);
+    CheckVerdicts(Read(*phones_[1]).claims, order, win.draw);
+    for (const room_test::Sse& e : phones_[1]->events()) EXPECT_EQ(e.data.find("<b>"), std::string::npos);
 
     std::string rest;
-    for (char buf[512]; std::fgets(buf, sizeof buf, game);) rest += buf;
-    EXPECT_EQ(pclose(game), 0) << rest;
+    EXPECT_EQ(game_->Finish(&rest), 0) << rest;
     // A phone's camera reads the room's address off the players panel.
     if (std::system("command -v zbarimg >/dev/null 2>&1") == 0) {
-        std::string read;
-        if (FILE* z =
-                popen(("zbarimg --quiet --raw " + (dir / "qr.png").string() + " 2>/dev/null").c_str(), "r")) {
-            for (char buf[256]; std::fgets(buf, sizeof buf, z);) read += buf;
-            pclose(z);
-        }
-        EXPECT_EQ(read, room.substr(6, room.find(' ', 6) - 6) + "\n");
+        EXPECT_EQ(Decoded(qr_), room_.substr(6, room_.find(' ', 6) - 6) + "\n");
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
