@@ -164,7 +164,7 @@ void BuildMenu(eng::Scene& scene, Partes& p) {
     p.keypad = BuildKeypad(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas});
     WireKeypad(scene, p.keypad);
     p.botonesEdit = &p.tubos.panel->Add<BotonesEdit>();
-    BuildLetterPanel(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas, .panel = p.panelBolas});
+    BuildLetterPanel(scene, {.menu = p.menu.canvasBolasUI, .set = p.menu.canvasBolas});
     p.audioBolas = &scene.Create("audioBolas").Add<AudioBolas>();
 }
 
@@ -231,19 +231,13 @@ void WireParts(const Partes& p) {
     cuenco.scrCantaNumeros = p.cantaNumeros;
     // As a drawn ball goes on, the caller says it again, the board shows it, then the HUD follows.
     cuenco.oyentes = {p.audioBolas, p.tablero, p.links.canvasUI};
-    p.camara->scrPanelBolas = p.panelBolas;
-    p.tapasTubos->scrPanelBolas = p.panelBolas;
-    p.recuperaBola->scrPanelBolas = p.panelBolas;
     p.recuperaBola->target = &p.targetRecupera->transform();
 
     p.tablero->ranuras = p.board.ranuras;
     for (eng::Object* ranura : p.board.ranuras) p.cantaNumeros->imgFTablero.push_back(ranura->Child("imgF"));
     for (eng::Object* ranura : p.board.ranuras) cuenco.ranuras.push_back(&ranura->transform());
-    p.tablero->scrPanelBolas = p.panelBolas;
     DressBoard(*p.tablero, p.sets, p.board);
     p.tablero->panIzqNumBolas = p.menu.panIzqNumBolas;
-    p.panelBolas->scrBombo = p.draw.bombo;
-    p.panelBolas->scrCamaraMove = p.camara;
 }
 
 // The editor, the looks and the caller's panels on the menu.
@@ -321,7 +315,7 @@ void BuildJuego(eng::Scene& scene) {
     p.menu = BuildBallSetPanel(scene);
     Viewpoints views = BuildViewpoints(scene);
     p.draw = BuildDrawCycle(scene, p.d);
-    p.camara = &BuildCamera(scene, views, p.draw);
+    p.camara = &BuildCamera(scene, views);
 
     BuildCatchers(scene, p);
     BuildMenu(scene, p);
