@@ -302,8 +302,75 @@ bool Audit::FindRecord(const std::string& path, std::uint64_t seed, int balls, s
     return false;
 }
 
+namespace {
+
+// What the games played give the tests: the orders of the games that ended, and the time each
+// draw took.
+struct Played {
+    std::vector<stats::Order> orders;
+    std::vector<double> seconds, first;  // the first draw also waits for the mixing
+    int escapes = 0, failed = 0;
+};
+
+Played Gather(const std::vector<Audit::Game>& games) {
+    Played p;
+    for (const Audit::Game& g : games) {
+        p.escapes += static_cast<int>(g.escapes.size());
+        if (!g.failure.empty()) {
+            ++p.failed;
+            continue;
+        }
+        p.orders.push_back(g.order);
+        p.first.push_back(g.drawSeconds.front());
+        p.seconds.insert(p.seconds.end(), g.drawSeconds.begin() + 1, g.drawSeconds.end());
+    }
+    return p;
+}
+
+// The table of the tests; returns how many failed.
+int PrintTests(std::ostream& out, const std::vector<stats::Test>& tests) {
+    out << std::left << std::setw(34) << "test" << std::right << std::setw(12) << "statistic" << std::setw(7)
+        << "dof" << std::setw(10) << "p"
+        << "  at 99 %\n";
+    int failures = 0;
+    for (const stats::Test& t : tests) {
+        out << std::left << std::setw(34) << t.name << std::right << std::setw(12) << std::setprecision(3)
+            << t.statistic << std::setw(7) << (t.normal ? "z" : std::to_string(t.dof)) << std::setw(10)
+            << std::setprecision(4) << t.p << "  "
+            << (!t.tooFew.empty() ? "not judged: " + t.tooFew
+                : t.pass          ? "pass"
+                                  : "FAIL")
+            << "\n";
+        if (!t.pass) ++failures;
+    }
+    return failures;
+}
+
+// The escapes and the games that did not end, each with its seed; then the time per draw.
+void PrintGames(std::ostream& out, const std::vector<Audit::Game>& games, Played& p) {
+    out << "escapes: " << p.escapes << "\n";
+    for (const Audit::Game& g : games)
+        for (const std::string& e : g.escapes) out << "  seed " << g.seed << ": " << e << "\n";
+    if (p.failed) {
+        out << "games that did not end: " << p.failed << "\n";
+        for (const Audit::Game& g : games)
+            if (!g.failure.empty()) out << "  seed " << g.seed << ": " << g.failure << "\n";
+    }
+    auto spread = [&](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        out << "median " << std::setprecision(2) << v[v.size() / 2] << " s, max " << v.back() << " s";
+    };
+    if (p.first.empty()) return;
+    out << "time per draw: ";
+    if (!p.seconds.empty()) spread(p.seconds);
+    out << "; first draw: ";
+    spread(p.first);
+    out << "\n";
+}
+
+}  // namespace
+
 int Audit::Run(std::ostream& out, std::ostream& err) {
-    const std::string build = BuildId();
     std::ofstream csv;
     if (!config_.out.empty()) {
         csv.open(config_.out, std::ios::trunc);
@@ -315,7 +382,7 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     }
     out << "audit: " << config_.games << " games of " << config_.balls << " balls, seeds "
         << config_.firstSeed << " to " << config_.firstSeed + static_cast<std::uint64_t>(config_.games) - 1
-        << ", " << config_.jobs << " at a time, build " << build << "\n"
+        << ", " << config_.jobs << " at a time, build " << BuildId() << "\n"
         << std::flush;
     const auto start = std::chrono::steady_clock::now();
     std::vector<Game> games;
@@ -326,59 +393,14 @@ int Audit::Run(std::ostream& out, std::ostream& err) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::vector<stats::Order> orders;
-    std::vector<double> seconds, first;  // the first draw also waits for the mixing
-    int escapes = 0, failed = 0;
-    for (const Game& g : games) {
-        escapes += static_cast<int>(g.escapes.size());
-        if (!g.failure.empty()) {
-            ++failed;
-            continue;
-        }
-        orders.push_back(g.order);
-        first.push_back(g.drawSeconds.front());
-        seconds.insert(seconds.end(), g.drawSeconds.begin() + 1, g.drawSeconds.end());
-    }
-    const std::vector<stats::Test> tests = stats::DrawTests(orders, config_.balls);
-
+    Played played = Gather(games);
     const std::ios::fmtflags flags = out.flags();
     out << std::fixed;
-    out << "played in " << Clock(wall) << "; " << orders.size() << " games tested, "
-        << orders.size() * config_.balls << " draws\n";
-    out << std::left << std::setw(34) << "test" << std::right << std::setw(12) << "statistic" << std::setw(7)
-        << "dof" << std::setw(10) << "p"
-        << "  at 99 %\n";
-    int failures = 0;
-    for (const stats::Test& t : tests) {
-        out << std::left << std::setw(34) << t.name << std::right << std::setw(12) << std::setprecision(3)
-            << t.statistic << std::setw(7) << (t.dof ? std::to_string(t.dof) : "z") << std::setw(10)
-            << std::setprecision(4) << t.p << "  "
-            << (!t.tooFew.empty() ? "not judged: " + t.tooFew
-                : t.pass          ? "pass"
-                                  : "FAIL")
-            << "\n";
-        if (!t.pass) ++failures;
-    }
-    out << "escapes: " << escapes << "\n";
-    for (const Game& g : games)
-        for (const std::string& e : g.escapes) out << "  seed " << g.seed << ": " << e << "\n";
-    if (failed) {
-        out << "games that did not end: " << failed << "\n";
-        for (const Game& g : games)
-            if (!g.failure.empty()) out << "  seed " << g.seed << ": " << g.failure << "\n";
-    }
-    auto spread = [&](std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        out << "median " << std::setprecision(2) << v[v.size() / 2] << " s, max " << v.back() << " s";
-    };
-    if (!first.empty()) {
-        out << "time per draw: ";
-        if (!seconds.empty()) spread(seconds);
-        out << "; first draw: ";
-        spread(first);
-        out << "\n";
-    }
-    const bool ok = failures == 0 && escapes == 0 && failed == 0;
+    out << "played in " << Clock(wall) << "; " << played.orders.size() << " games tested, "
+        << played.orders.size() * config_.balls << " draws\n";
+    const int failures = PrintTests(out, stats::DrawTests(played.orders, config_.balls));
+    PrintGames(out, games, played);
+    const bool ok = failures == 0 && played.escapes == 0 && played.failed == 0;
     out << (ok ? "result: pass" : "result: FAIL") << "\n";
     out.flags(flags);
 

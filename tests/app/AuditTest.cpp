@@ -66,7 +66,8 @@ TEST_F(AuditTest, EightGamesGiveTheTableAndTheirOrdersAndReplayTheSame) {
     for (const char* line :
          {"first ball drawn", "tube of draw 1 ", "tube of draw 10", "every ball at every position",
           "ball number against position", "lag-1 serial correlation", "runs above and below the median",
-          "time per draw: median"})
+          "gap test, balls 1 to 10", "coupon collector on the columns", "first five: columns",
+          "first five: sum", "time per draw: median"})
         EXPECT_TRUE(Has(r.out, line)) << line << " in\n" << r.out;
     EXPECT_TRUE(Has(r.err, "8/8 games")) << r.err;
 
