@@ -97,11 +97,26 @@ std::string Date(std::string_view v, std::string* out) {
     return "";
 }
 
+// Lowercase hexadecimal of an exact length: a game's seed (32 digits) or its commitment (64).
+std::string Hexadecimal(std::string_view v, std::size_t digits, const char* what, std::string* out) {
+    bool hex = v.size() == digits;
+    for (char c : v) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    if (!hex)
+        return "\"" + Shown(v) + "\" is not " + what + " of " + std::to_string(digits) +
+               " hexadecimal digits";
+    *out = std::string(v);
+    return "";
+}
+
+// A game's own seed, or the number of the run an older game started in.
 std::string Seed(std::string_view v, std::string* out) {
+    if (v.size() == 32 && Hexadecimal(v, 32, "a seed", out).empty()) return "";
     std::uint64_t n = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || v[0] < '0' || v[0] > '9' || ec != std::errc() || end != v.data() + v.size())
-        return "\"" + Shown(v) + "\" is not a seed from 0 to 18446744073709551615";
+        return "\"" + Shown(v) +
+               "\" is not a seed of 32 hexadecimal digits, nor one from 0 to "
+               "18446744073709551615";
     *out = std::string(v);
     return "";
 }
@@ -112,6 +127,7 @@ struct Rule {
     const char* name;
     Kind kind;
     Read read;
+    bool optional = false;  // absent from older records
 };
 
 constexpr int kBallsAtMost = keys::OrdenBolas.last;
@@ -157,6 +173,16 @@ const Rule kRules[] = {
      }},
     {"order", Kind::kList,
      [](std::string_view v, historia::Partida* p) { return Wholes(v, 1, kBallsAtMost, &p->orden); }},
+    {"build", Kind::kText,
+     [](std::string_view v, historia::Partida* p) {
+         return v.empty() ? "" : Hexadecimal(v, 16, "a build", &p->build);
+     },
+     true},
+    {"sealed", Kind::kText,
+     [](std::string_view v, historia::Partida* p) {
+         return v.empty() ? "" : Hexadecimal(v, 64, "a commitment", &p->sello);
+     },
+     true},
 };
 
 constexpr std::string_view kSchema = "schema";
@@ -217,7 +243,7 @@ std::string Fill(const std::vector<Raw>& fields, GameRecord* r) {
         if (std::string why = kRules[i].read(f.value, &r->partida); !why.empty()) return InField(f.name, why);
     }
     for (std::size_t i = 0; i < std::size(kRules); ++i)
-        if (!given[i]) return InField(kRules[i].name, "missing");
+        if (!given[i] && !kRules[i].optional) return InField(kRules[i].name, "missing");
     const historia::Partida& p = r->partida;
     if (p.sacadas > p.bolas)
         return InField("drawn", std::to_string(p.sacadas) + " balls of a set of " + std::to_string(p.bolas));

@@ -38,6 +38,8 @@ std::string Usage() {
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
            "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
+           "  --verify RECORD         check a game's record (a --history --csv header and row, or its JSON)\n"
+           "                          against its commitment, replay it from its seed and compare the draw\n"
            "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
            "                          set --seed S (default: a new set)\n"
            "  --help, --version\n";
@@ -116,7 +118,7 @@ bool IsTextOption(const std::string& a, Options& o, std::string** field) {
     } texts[] = {{"--scene", &Options::scene}, {"--script", &Options::script},
                  {"--store", &Options::store}, {"--screenshot", &Options::screenshot},
                  {"--out", &Options::out},     {"--replay", &Options::replay},
-                 {"--icon", &Options::icon}};
+                 {"--icon", &Options::icon},   {"--verify", &Options::verify}};
     for (const auto& t : texts)
         if (a == t.name) {
             *field = &(o.*t.field);
@@ -220,9 +222,13 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t* i, Rea
     return "";
 }
 
-// --history --csv and --cards are commands of their own, with only their own options.
+// --history --csv, --verify and --cards are commands of their own, with only their own options.
 std::string CheckCommands(const std::vector<std::string>& args, const Reading& r) {
     const Options& o = r.o;
+    if (!o.verify.empty()) {
+        if (args.size() != 2) return "option --verify takes a record and no other option";
+        return "";
+    }
     if (o.history || o.csv) {
         const bool alone = !r.demoGiven && o.audit == 0 && !r.auditGiven && !o.headless && o.script.empty() &&
                            o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
@@ -282,7 +288,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (std::size_t i = 0; i < args.size() && why.empty(); ++i) why = ReadOption(args, &i, r);
     if (why.empty() && (r.o.help || r.o.version)) return r.o;
     if (why.empty()) why = CheckCommands(args, r);
-    if (why.empty() && (r.o.history || r.printing)) return r.o;
+    if (why.empty() && (r.o.history || r.printing || !r.o.verify.empty())) return r.o;
     if (why.empty()) why = CheckAudit(r);
     if (why.empty()) why = CheckPlay(r);
     if (!why.empty()) {

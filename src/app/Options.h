@@ -36,6 +36,8 @@ struct Options {
     std::string replay;           // a demo checks its order against this audit CSV
     std::string icon;             // paints the game's icon into this PNG (square, --size's width)
 
+    // `--verify RECORD`: check a game's record against its commitment and replay it.
+    std::string verify;
     // `--history --csv`: print the store's past games and exit.
     bool history = false;
     bool csv = false;

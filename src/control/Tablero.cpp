@@ -378,6 +378,8 @@ int Tablero::Ranuras() const {
 
 void Tablero::BorraPartida() {
     partida->Nueva(Ranuras());
+    // From the pour on, every random choice of the game comes from its own seed alone.
+    random().Seed(partida->semillaMotor());
 }
 
 void Tablero::GuardarPartida() {

@@ -4,8 +4,11 @@
 // decides the count and the end; the components that show a game read it, and the stored keys of
 // the game in progress are written here, as each fact changes.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "game/Sello.h"
 
 namespace eng {
 class Store;
@@ -76,9 +79,9 @@ public:
     bool Vertida();
     // The menu is back for a new round: nothing chosen, nothing poured.
     void NuevaRonda();
-    // The pouring is over with `bolas` balls in the drum: the game counts down from them. `semilla`
-    // is the seed of the run it starts in.
-    void Llena(int bolas, std::uint64_t semilla);
+    // The pouring is over with `bolas` balls in the drum: the game counts down from them. Its seed
+    // is its own, taken by Nueva; the engine's is not kept.
+    void Llena(int bolas, std::uint64_t motor);
     // The first ball has passed the nozzle: the game can be taken up again from now on.
     void Empezada();
     // The ball drawn into the bowl: stored as drawn, then counted. False, and nothing counted, when
@@ -97,6 +100,14 @@ public:
     std::uint64_t semilla() const { return semilla_; }
     Fin fin() const { return fin_; }
 
+    // --- The seal: the game's seed, taken as the pour begins, committed to before the first ball
+    // and shown after the last (or at a restart) ---
+    const Semilla& semillaJuego() const { return semillaJuego_; }
+    // What the engine's generator is seeded with as the pour begins.
+    std::uint64_t semillaMotor() const { return SemillaMotor(semillaJuego_); }
+    const std::string& sello() const { return sello_; }  // empty until the first ball
+    bool abierta() const { return abierta_; }            // the seed may be shown
+
     // --- The ball limit: the game pauses after that many balls; never outlives a launch ---
     bool limiteActivo() const { return limiteActivo_; }
     int limite() const { return limite_; }  // kSinLimite while no value is set
@@ -113,6 +124,10 @@ public:
     bool NuevoTramo();
 
 private:
+    // The commitment, once the set is all in the drum; the seed, once the game is over.
+    void Sellar();
+    void Revelar();
+
     eng::Store* store_;
     std::uint64_t semilla_;
     int bolas_ = 0;
@@ -124,6 +139,10 @@ private:
     int quedan_ = 1;
     std::vector<int> orden_;
     Fin fin_ = Fin::Ninguno;
+    Semilla semillaJuego_;
+    std::string sello_;
+    bool conocida_ = false;  // semillaJuego_ is this game's (a recovery may not have found it)
+    bool abierta_ = false;
     bool limiteActivo_ = false;
     int limite_ = kSinLimite;
     int restantes_ = 0;

@@ -111,7 +111,8 @@ TEST_P(Finales, OneEntryWithItsEnd) {
     EXPECT_EQ(p.eleccion, "tubes");
     EXPECT_EQ(p.tubos, std::vector<int>{0});
     EXPECT_TRUE(p.fuera.empty());
-    EXPECT_EQ(p.semilla, "5");
+    // The game's own seed, shown once the game is over.
+    EXPECT_EQ(p.semilla.size(), 32u) << p.semilla;
     EXPECT_EQ(p.fecha.size(), 20u) << p.fecha;
 }
 
@@ -203,11 +204,13 @@ TEST(HistorialCsv, AHeaderThenAGameALineWithItsListsQuoted) {
     tubos.fin = "closed";
     tubos.sacadas = 1;
     tubos.orden = {44};
-    EXPECT_EQ(historia::Csv({tubos, teclado}),
-              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n"
-              "2026-12-24T18:00:00Z,18,tubes,\"2 5\",\"23 57\",0,0,3,2,18446744073709551615,closed,1,\"44\"\n"
-              "2026-12-24T17:16:19Z,5,keypad,\"\",\"\",10,14,0,0,42,finished,5,\"14 11 13 10 12\"\n");
-    EXPECT_EQ(historia::Csv({}), "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n");
+    EXPECT_EQ(
+        historia::Csv({tubos, teclado}),
+        "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed\n"
+        "2026-12-24T18:00:00Z,18,tubes,\"2 5\",\"23 57\",0,0,3,2,18446744073709551615,closed,1,\"44\",,\n"
+        "2026-12-24T17:16:19Z,5,keypad,\"\",\"\",10,14,0,0,42,finished,5,\"14 11 13 10 12\",,\n");
+    EXPECT_EQ(historia::Csv({}),
+              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed\n");
 }
 
 // Cells from a store that a spreadsheet would run as formulas, or that hold a NUL, are quoted and
