@@ -38,6 +38,7 @@ std::string Usage() {
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
            "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
+           "  --history --json        print the newest game kept in the store as its JSON record\n"
            "  --verify RECORD         check a game's record (a --history --csv header and row, or its JSON)\n"
            "                          against its commitment, replay it from its seed and compare the draw\n"
            "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
@@ -101,7 +102,8 @@ bool ReadFlag(const std::string& a, Options& o) {
                  {"-h", &Options::help},
                  {"--version", &Options::version},
                  {"--history", &Options::history},
-                 {"--csv", &Options::csv}};
+                 {"--csv", &Options::csv},
+                 {"--json", &Options::json}};
     for (const auto& f : flags)
         if (a == f.name) {
             o.*f.flag = true;
@@ -229,12 +231,13 @@ std::string CheckCommands(const std::vector<std::string>& args, const Reading& r
         if (args.size() != 2) return "option --verify takes a record and no other option";
         return "";
     }
-    if (o.history || o.csv) {
+    if (o.history || o.csv || o.json) {
         const bool alone = !r.demoGiven && o.audit == 0 && !r.auditGiven && !o.headless && o.script.empty() &&
                            o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
                            !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct;
-        if (!o.history || !o.csv || !alone)
-            return "options --history and --csv go together, with no other option than --store";
+        if (!o.history || o.csv == o.json || !alone)
+            return "options --history and --csv go together (or --history and --json), with no other "
+                   "option than --store";
         return "";
     }
     if (!r.printing) return "";

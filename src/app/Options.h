@@ -41,6 +41,7 @@ struct Options {
     // `--history --csv`: print the store's past games and exit.
     bool history = false;
     bool csv = false;
+    bool json = false;  // `--history --json`: the newest game's record, as --verify reads it
     // A printable set: `cards` cards of `balls` (75 or 90) balls written as a PDF to `out`.
     int cards = 0;  // 0 for none
 };

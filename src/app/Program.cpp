@@ -182,7 +182,7 @@ std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream&
         err << "bombo: " << error << '\n';
         return 2;
     }
-    if (o.history) return PrintHistory(o.store, out, err);
+    if (o.history) return PrintHistory(o.store, out, err, o.json);
     if (!o.verify.empty()) return VerifyRecord(o.verify, ReplayRecord, out, err);
     if (o.cards > 0)
         return cards::PrintSet({.seed = o.seed.value_or(cards::NewSeed()),

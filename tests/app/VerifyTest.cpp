@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/HistoryCommand.h"
 #include "app/Program.h"
 #include "game/Sello.h"
 #include "scenes/Demo.h"
@@ -48,9 +49,9 @@ protected:
         }
         return historia::Lista(game.engine().store());
     }
-    Outcome Verify(const historia::Partida& record) {
-        const std::string file = dir.File("record.csv");
-        std::ofstream(file, std::ios::binary) << historia::Csv({record});
+    Outcome Verify(const historia::Partida& record, bool json = false) {
+        const std::string file = dir.File(json ? "record.json" : "record.csv");
+        std::ofstream(file, std::ios::binary) << (json ? app::JsonRecord(record) : historia::Csv({record}));
         std::istringstream in;
         std::ostringstream out, err;
         const int code = app::RunProgram({"--verify", file}, in, out, err);
@@ -70,9 +71,11 @@ TEST_F(VerifyTest, EachGameOfARunIsSealedWithItsOwnSeedAndAChangedRecordFailsSay
     }
     // The first game of the run replays ball by ball from its record alone.
     const historia::Partida& g = games[1];
-    const Outcome r = Verify(g);
-    EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(r.out, "verified\n");
+    for (bool json : {false, true}) {
+        const Outcome r = Verify(g, json);
+        EXPECT_EQ(r.code, 0) << r.out << r.err;
+        EXPECT_EQ(r.out, "verified\n");
+    }
 
     struct Case {
         const char* what;
