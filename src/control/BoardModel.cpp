@@ -5,6 +5,8 @@
 
 #include "art/BallArt.h"
 #include "caller/AudioBolas.h"
+#include "game/Sello.h"
+#include "state/Historial.h"
 #include "state/Keys.h"
 
 namespace {
@@ -81,6 +83,12 @@ BoardModel ReadBoard(const eng::Store& s, const std::vector<std::string>* leyend
         if (m.tipo == 2 && leyendas && ultima < static_cast<int>(leyendas->size()))
             m.leyenda = (*leyendas)[static_cast<std::size_t>(ultima)];
     }
+    // The note keeps the last game's seal until the next one is poured: shown from the first ball.
+    if (keys::GetInt(s, keys::GuardarPartida) == 1) {
+        m.sello = historia::Anotado(s, "sealed");
+        const std::string semilla = historia::Anotado(s, "seed");
+        if (juego::LeerSemilla(semilla)) m.semilla = semilla;
+    }
     m.sacadas = keys::GetInt(s, keys::BolasAnSalido);
     m.quedan = keys::GetInt(s, keys::BolasParaterminar);
     const int k = std::min(10, std::max(0, keys::GetInt(s, keys::diezCount)));
@@ -110,5 +118,7 @@ std::string BoardModelText(const BoardModel& m) {
     line("sacadas"), out += std::to_string(m.sacadas) + "\n";
     line("quedan"), out += std::to_string(m.quedan) + "\n";
     line("diez"), Numbers(out, m.diez, 0), out += "\n";
+    if (!m.sello.empty()) line("sello"), Quoted(out, m.sello), out += "\n";
+    if (!m.semilla.empty()) line("semilla"), Quoted(out, m.semilla), out += "\n";
     return out;
 }

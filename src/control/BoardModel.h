@@ -25,6 +25,9 @@ struct BoardModel {
     int sacadas = 0;        // balls drawn
     int quedan = 0;         // balls left in the drum
     std::vector<int> diez;  // the last ten, oldest first
+    // The game's commitment from its first ball on, and its seed once it is over; "" before.
+    std::string sello;
+    std::string semilla;
 
     int slots() const { return static_cast<int>(estados.size()) - 1; }
     bool operator==(const BoardModel&) const = default;
@@ -40,7 +43,8 @@ std::string ColumnLetter(int n);
 // The model as the store holds the game now; `leyendas` gives the caption of card n, when known.
 BoardModel ReadBoard(const eng::Store& store, const std::vector<std::string>* leyendas);
 
-// One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order.
+// One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order;
+// "sello" and "semilla" only once the game has them.
 std::string BoardModelText(const BoardModel& m);
 
 // Draws models; made by the scene builder when the window opens.

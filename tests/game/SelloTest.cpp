@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "control/BoardModel.h"
 #include "game/Partida.h"
 #include "platform/store/Store.h"
 #include "state/Historial.h"
@@ -50,6 +51,9 @@ TEST(Sello, TheSeedIsHiddenInTheStoreDuringPlayARecoveryOpensItAndTheEndShowsIt)
         EXPECT_EQ(semilla, juego::SemillaDerivada(5, 1));
         EXPECT_EQ(sello.size(), 64u);
         EXPECT_FALSE(partida.abierta());
+        const BoardModel tablero = ReadBoard(*store, nullptr);
+        EXPECT_EQ(tablero.sello, sello) << "the board window and page show the commitment in play";
+        EXPECT_EQ(tablero.semilla, "");
     }
     EXPECT_EQ(Contents(*store).find(juego::Hex(semilla)), std::string::npos) << Contents(*store);
     struct stat st {};
@@ -68,6 +72,7 @@ TEST(Sello, TheSeedIsHiddenInTheStoreDuringPlayARecoveryOpensItAndTheEndShowsIt)
     EXPECT_EQ(juegos[0].semilla, juego::Hex(semilla)) << "opened with the game's record at its end";
     EXPECT_EQ(juegos[0].sello, sello);
     EXPECT_EQ(juego::Compromiso(juegos[0]), sello);
+    EXPECT_EQ(ReadBoard(*store, nullptr).semilla, juego::Hex(semilla)) << "and the seed after the end";
 }
 
 TEST(Sello, ASealedSeedOpensOnlyWithItsKeyAndUnchanged) {
