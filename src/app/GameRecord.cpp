@@ -121,6 +121,28 @@ std::string Seed(std::string_view v, std::string* out) {
     return "";
 }
 
+constexpr int kBallsAtMostRecalled = 100;
+
+// The restarts and recoveries: "restarted 3 2026-12-24T17:20:05Z, recovered 3 ...".
+std::string Recalls(std::string_view v, historia::Partida* p) {
+    for (std::size_t at = 0; at < v.size();) {
+        std::size_t end = v.find(", ", at);
+        if (end == std::string_view::npos) end = v.size();
+        const std::string_view e = v.substr(at, end - at);
+        const std::size_t a = e.find(' '), b = e.rfind(' ');
+        std::string word, date;
+        int ball = 0;
+        if (a == std::string_view::npos || a == b ||
+            !OneOf(e.substr(0, a), {"restarted", "recovered"}, &word).empty() ||
+            !Whole(e.substr(a + 1, b - a - 1), 0, kBallsAtMostRecalled, &ball).empty() ||
+            !Date(e.substr(b + 1), &date).empty())
+            return "\"" + Shown(e) + "\" is not \"restarted\" or \"recovered\", the balls drawn and a date";
+        at = end == v.size() ? end : end + 2;
+    }
+    p->vueltas = std::string(v);
+    return "";
+}
+
 using Read = std::string (*)(std::string_view, historia::Partida*);
 
 struct Rule {
@@ -183,6 +205,7 @@ const Rule kRules[] = {
          return v.empty() ? "" : Hexadecimal(v, 64, "a commitment", &p->sello);
      },
      true},
+    {"recalls", Kind::kText, Recalls, true},
 };
 
 constexpr std::string_view kSchema = "schema";

@@ -51,7 +51,8 @@ std::string JsonRecord(const historia::Partida& p) {
                                                           {"drawn", std::to_string(p.sacadas)},
                                                           {"order", List(p.orden)},
                                                           {"build", Text(p.build)},
-                                                          {"sealed", Text(p.sello)}};
+                                                          {"sealed", Text(p.sello)},
+                                                          {"recalls", Text(p.vueltas)}};
     std::string out = "{";
     for (const auto& [name, value] : fields)
         out += std::string(out.size() > 1 ? ",\n " : "") + Text(name) + ": " + value;

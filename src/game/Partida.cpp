@@ -130,6 +130,7 @@ bool Partida::Sacar(int numero) {
 void Partida::Reiniciar() {
     // A restarted game is open to a check as well: its seed is shown now.
     if (fin_ == Fin::Ninguno && !sello_.empty()) Revelar();
+    historia::Recuerda(*store_, "restarted", sacadas_);
     historia::Reinicia(*store_);
     sacadas_ = 0;
     quedan_ = 1;
@@ -153,6 +154,7 @@ void Partida::Recuperar() {
     if (keys::GetInt(s, keys::BolasParaterminar) != enBombo)
         keys::SetInt(s, keys::BolasParaterminar, enBombo);
     historia::Recupera(s);
+    historia::Recuerda(s, "recovered", sacadas);
     const std::string sellada = historia::Anotado(s, "seed");
     std::string error;
     if (const std::optional<Semilla> semilla = Abrir(s.path(), sellada, &error)) {

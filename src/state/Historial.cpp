@@ -19,8 +19,8 @@ constexpr int kNumTubos = 10;
 constexpr int kLetrasEnTubos = 27;
 
 // The record's fields, in the order the CSV prints them.
-constexpr const char* kCampos[] = {"date", "balls", "choice", "tubes", "out",   "from",  "to",    "type",
-                                   "look", "seed",  "end",    "drawn", "order", "build", "sealed"};
+constexpr const char* kCampos[] = {"date", "balls", "choice", "tubes", "out",   "from",  "to",     "type",
+                                   "look", "seed",  "end",    "drawn", "order", "build", "sealed", "recalls"};
 
 std::string Espacios(const std::vector<int>& v) {
     std::string out;
@@ -241,6 +241,7 @@ Partida Leida(const Get& get) {
     p.orden = Numeros(get("order"));
     p.build = get("build");
     p.sello = get("sealed");
+    p.vueltas = get("recalls");
     return p;
 }
 
@@ -258,6 +259,13 @@ std::string Anotado(const eng::Store& s, std::string_view nombre) {
     for (const eng::Field& f : campos)
         if (f.name == nombre) return f.value;
     return "";
+}
+
+void Recuerda(eng::Store& s, std::string_view que, int bola) {
+    const std::string antes = Anotado(s, "recalls");
+    Anotar(
+        s, "recalls",
+        antes + (antes.empty() ? "" : ", ") + std::string(que) + " " + std::to_string(bola) + " " + Ahora());
 }
 
 Partida EnJuego(const eng::Store& s) {
@@ -292,7 +300,8 @@ std::string Csv(const std::vector<Partida>& partidas) {
                                       std::to_string(p.sacadas),
                                       Celda(Espacios(p.orden), true),
                                       Celda(p.build),
-                                      Celda(p.sello)};
+                                      Celda(p.sello),
+                                      Celda(p.vueltas)};
         std::string linea;
         for (const std::string& c : celdas) linea += (linea.empty() ? "" : ",") + c;
         out += linea + "\n";

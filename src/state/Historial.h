@@ -48,6 +48,9 @@ struct Partida {
     std::vector<int> orden;  // the balls drawn, first first
     std::string build;       // the build that played it, and the commitment it published
     std::string sello;       // (both empty in older records)
+    // Each restart and recovery of the game, as "restarted 3 2026-12-24T17:20:05Z" (the balls drawn
+    // then, and when), split by ", ".
+    std::string vueltas;
 };
 
 // The game's moments, each called once where it happens.
@@ -66,6 +69,9 @@ void Anotar(eng::Store& s, std::string_view nombre, std::string_view valor);
 std::string Anotado(const eng::Store& s, std::string_view nombre);
 // The game in play as its record will read, so far.
 Partida EnJuego(const eng::Store& s);
+
+// A restart or a recovery ("restarted", "recovered") with `bola` balls drawn, noted with the game.
+void Recuerda(eng::Store& s, std::string_view que, int bola);
 
 // The kept games, newest first.
 std::vector<Partida> Lista(const eng::Store& s, std::string* error = nullptr);

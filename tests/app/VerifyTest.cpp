@@ -92,6 +92,8 @@ TEST_F(VerifyTest, EachGameOfARunIsSealedWithItsOwnSeedAndAChangedRecordFailsSay
          "the commitment does not match"},
         {"another build", [](historia::Partida& p) { p.build = "0123456789abcdef"; }, 2, "not comparable"},
         {"no seal", [](historia::Partida& p) { p.sello.clear(); }, 2, "was not sealed"},
+        {"a malformed recall", [](historia::Partida& p) { p.vueltas = "taken 3 now"; }, 2,
+         "field \"recalls\""},
         {"a malformed commitment", [](historia::Partida& p) { p.sello = "=cmd"; }, 2, "field \"sealed\""},
     };
     for (const Case& c : cases) {

@@ -72,6 +72,9 @@ TEST(Sello, TheSeedIsHiddenInTheStoreDuringPlayARecoveryOpensItAndTheEndShowsIt)
     EXPECT_EQ(juegos[0].semilla, juego::Hex(semilla)) << "opened with the game's record at its end";
     EXPECT_EQ(juegos[0].sello, sello);
     EXPECT_EQ(juego::Compromiso(juegos[0]), sello);
+    EXPECT_EQ(juegos[0].vueltas.rfind("recovered 1 20", 0), 0u)
+        << "the recovery is logged with the game: " << juegos[0].vueltas;
+    EXPECT_EQ(juegos[0].vueltas.size(), std::string("recovered 1 2026-12-24T17:16:19Z").size());
     EXPECT_EQ(ReadBoard(*store, nullptr).semilla, juego::Hex(semilla)) << "and the seed after the end";
 }
 
