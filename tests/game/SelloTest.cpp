@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/CardPdf.h"
 #include "control/BoardModel.h"
 #include "game/Partida.h"
 #include "platform/store/Store.h"
@@ -92,6 +93,17 @@ TEST(Sello, ASealedSeedOpensOnlyWithItsKeyAndUnchanged) {
     EXPECT_FALSE(juego::Abrir(dir.File("a.db"), cambiada, &error));
     EXPECT_FALSE(juego::Abrir(dir.File("a.db"), "sealed:zz", &error));
     EXPECT_NE(error.find("sealed seed"), std::string::npos) << error;
+}
+
+TEST(Sello, CardsPrintedForAGameInPlayCarryItsCommitment) {
+    cards::PrintDef d{.seed = 12, .layout = *cards::LayoutFor(75), .count = 2};
+    std::string error;
+    const std::string plain = cards::SetPdf(d, &error);
+    d.sello = std::string(64, 'a');
+    const std::string sealed = cards::SetPdf(d, &error);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(sealed.empty()) << error;
+    EXPECT_GT(sealed.size(), plain.size()) << "the page's foot holds the line";
 }
 
 TEST(Sello, TheCommitmentCoversEachFactAndSeedsAreTheirGamesOwn) {
