@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version and serves it: open http://localhost:8080/bombo.html here, or the
-# address it prints from a phone on the same network. run-web.sh [PORT]
+# Builds the browser version and serves it, each file as the build compressed it (Brotli where
+# its encoder is installed, else gzip) to a browser that takes that: open
+# http://localhost:8080/bombo.html here, or the address it prints from a phone on the same
+# network. run-web.sh [PORT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/bootstrap.sh

@@ -51,6 +51,19 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+  // SDL sizes the canvas by the screen's pixel ratio: the page caps it (pre.js).
+  emscripten_get_device_pixel_ratio: function () {
+    return Module.bomboPixelRatio ? Module.bomboPixelRatio() : (window.devicePixelRatio || 1);
+  },
+  bombo_keep_awake: function (on) {
+    if (Module.bomboKeepAwake) Module.bomboKeepAwake(on !== 0);
+  },
+  bombo_announce: function (text) {
+    if (Module.bomboAnnounce) Module.bomboAnnounce(UTF8ToString(text));
+  },
+  bombo_document_language: function (tag) {
+    if (Module.bomboLanguage) Module.bomboLanguage(UTF8ToString(tag));
+  },
   // The board page (board.html) listens on this channel.
   bombo_broadcast: function (text) {
     if (!Module.bomboChannel) Module.bomboChannel = new BroadcastChannel("bombo-board");

@@ -103,6 +103,142 @@
     return !copying && !again;
   };
 
+  // The canvas has the screen's own pixels, up to two for each CSS pixel: past that a phone's
+  // frame costs far more than the sharpness is worth (web/test/bench.mjs measures each ratio).
+  // Where the frames still run over their budget, under 30 a second for two spells of two
+  // seconds running, the page draws half a pixel fewer per CSS pixel, down to one. A page may
+  // fix the ratio in window.bomboRatioCap before this runs (the benchmark does).
+  const fixedRatio = typeof window.bomboRatioCap === "number" ? window.bomboRatioCap : 0;
+  let ratioCap = fixedRatio || 2;
+  Module.bomboPixelRatio = function () {
+    return Math.max(1, Math.min(window.devicePixelRatio || 1, ratioCap));
+  };
+  if (!fixedRatio) {
+    const gaps = [];
+    let last = 0;
+    let over = 0;
+    const tick = function (now) {
+      if (last && document.visibilityState === "visible") gaps.push(now - last);
+      last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    document.addEventListener("visibilitychange", function () { last = 0; gaps.length = 0; over = 0; });
+    setInterval(function () {
+      // The median frame: one long frame (a scene painting its pictures) is not a slow game.
+      const sorted = gaps.splice(0).sort(function (a, b) { return a - b; });
+      const median = sorted.length ? sorted[Math.floor(sorted.length / 2)] : 0;
+      over = Module.bomboShown && median > 1000 / 30 ? over + 1 : 0;
+      if (over < 2 || Module.bomboPixelRatio() <= 1) return;
+      over = 0;
+      ratioCap = Math.max(1, Module.bomboPixelRatio() - 0.5);
+      console.log("bombo: frames of " + median.toFixed(0) + " ms; drawing at " + ratioCap + " pixels a CSS pixel");
+      // SDL sizes the canvas again on a resize.
+      window.dispatchEvent(new Event("resize"));
+    }, 2000);
+  }
+
+  // While a game is played the screen stays on, for a game drawn by itself that nobody touches.
+  // The browser lets the lock go whenever the tab is hidden: it is asked for again as it shows.
+  let awake = false;
+  let lock = null;
+  let asking = false;
+  function holdAwake() {
+    if (!awake || lock || asking || document.visibilityState !== "visible" || !navigator.wakeLock) return;
+    asking = true;
+    navigator.wakeLock.request("screen").then(function (held) {
+      asking = false;
+      held.addEventListener("release", function () {
+        if (lock === held) lock = null;
+      });
+      if (awake) lock = held;
+      else held.release();
+    }, function (e) {
+      asking = false;
+      console.warn("bombo: the screen may go dark during a game: " + e);
+    });
+  }
+  document.addEventListener("visibilitychange", holdAwake);
+  Module.bomboKeepAwake = function (on) {
+    awake = on;
+    if (on) {
+      holdAwake();
+    } else if (lock) {
+      const held = lock;
+      lock = null;
+      held.release();
+    }
+  };
+
+  // Every call goes to the page's live region, for a screen reader to say in the page's language,
+  // and to the board page, which says it too. A board page that opens asks for the language.
+  const calls = new BroadcastChannel("bombo-calls");
+  let language = "";
+  calls.onmessage = function (e) {
+    if (e.data && e.data.ask && language) calls.postMessage({ lang: language });
+  };
+  Module.bomboAnnounce = function (text) {
+    const region = document.getElementById("calls");
+    if (region) region.textContent = text;
+    calls.postMessage({ text: text, lang: language });
+  };
+  Module.bomboLanguage = function (tag) {
+    language = tag;
+    document.documentElement.lang = tag;
+    calls.postMessage({ lang: tag });
+  };
+
+  // The loading screen shows how much of the download has come: the game's code, counted here as
+  // it streams in, and its files, which the loader tells of in its status. Both count the bytes
+  // as the page unpacks them; a compressed answer does not say how many the code unpacks to, so
+  // the build writes that on the loading screen.
+  const loads = { code: [0, 0], files: [0, 0] };
+  function showLoad(part, loaded, total) {
+    loads[part] = [loaded, total];
+    const screen = document.getElementById("loading");
+    if (!screen) return;
+    const got = loads.code[0] + loads.files[0];
+    const all = loads.code[1] && loads.files[1] ? loads.code[1] + loads.files[1] : 0;
+    if (!all) return;
+    // A share, not bytes: what the network carries is less, compressed.
+    const done = Math.min(1, got / all);
+    screen.setAttribute("aria-valuenow", String(Math.round(done * 100)));
+    document.getElementById("fill").style.width = (done * 100).toFixed(1) + "%";
+    document.getElementById("amount").textContent =
+      new Intl.NumberFormat(navigator.language || "en", { style: "percent" }).format(done);
+  }
+  Module.setStatus = function (text) {
+    const m = /\((\d+)\/(\d+)\)/.exec(text || "");
+    if (m) showLoad("files", Number(m[1]), Number(m[2]));
+  };
+  Module.instantiateWasm = function (imports, receive) {
+    const screen = document.getElementById("loading");
+    const codeBytes = screen ? Number(screen.dataset.codeBytes) || 0 : 0;
+    fetch("bombo.wasm", { credentials: "same-origin" }).then(function (answer) {
+      if (!answer.ok) throw new Error("HTTP " + answer.status);
+      const reader = answer.body.getReader();
+      let got = 0;
+      const counted = new ReadableStream({
+        pull: function (into) {
+          return reader.read().then(function (part) {
+            if (part.done) return into.close();
+            got += part.value.byteLength;
+            showLoad("code", got, codeBytes);
+            into.enqueue(part.value);
+          });
+        },
+      });
+      // Compiled as it streams in, whatever type the server named it.
+      const code = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(code, imports);
+      return code.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (made) { receive(made.instance, made.module); }, function (e) {
+      Module.printErr("bombo: the game's code did not load: " + ((e && e.message) || e));
+      Module.bomboEnded(1);
+    });
+    return {};
+  };
+
   Module.bomboEnded = function (status) {
     Module.bomboStatus = status;
     console.log("bombo: ended with status " + status);

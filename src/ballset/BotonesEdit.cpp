@@ -104,13 +104,10 @@ void BotonesEdit::Borrar(int b) {
 }
 
 void BotonesEdit::BorrarCirculos(int b) {
-    eng::Object* circulos = panelBtnEdit[b]->Child("PanelBtn");
-    if (!circulos) return;
-    for (eng::Object* c : circulos->children()) {
-        eng::Image* img = c->Get<eng::Image>();
+    for (int bola = 10 * b + 1; bola <= 10 * b + 10; ++bola) {
+        eng::Image* img = Circulo(bola);
         if (!img) continue;
         if (img->color == kRojo) {
-            const int bola = std::stoi(c->name());
             numEditar.erase(std::remove(numEditar.begin(), numEditar.end(), bola), numEditar.end());
             if (editarOn) Contar(+1);
         }

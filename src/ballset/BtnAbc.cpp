@@ -1,7 +1,5 @@
 #include "ballset/BtnAbc.h"
 
-#include <charconv>
-
 #include "ballset/PanelBolas.h"
 #include "ballset/TodosBtnPanelLetras.h"
 #include "platform/scene/Object.h"
@@ -10,9 +8,6 @@
 #include "state/Registry.h"
 
 void BtnAbc::Start() {
-    const std::string& nombre = object().name();
-    numero = 0;
-    std::from_chars(nombre.data(), nombre.data() + nombre.size(), numero);
     // The count is not touched here: the panel counts the letters switched on from the store,
     // whichever of the buttons and the panel starts first.
     if (eng::Object* off = object().Child("ImgOff"))

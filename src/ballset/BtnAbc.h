@@ -8,10 +8,10 @@ class Registry;
 class PanelBolas;
 class TodosBtnPanelLetras;
 
-// One letter button of the letter panel, named after its letter index.
+// One letter button of the letter panel.
 class BtnAbc : public eng::Behaviour<BtnAbc> {
 public:
-    int numero = 0;
+    int numero = 0;  // its letter's index, 0 to 26
     PanelBolas* scrPanelBolas = nullptr;
     TodosBtnPanelLetras* scrPanelLetras = nullptr;
 

@@ -9,6 +9,7 @@
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
+#include "draw/NumeroBola.h"
 #include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -198,12 +199,17 @@ void DestruirBolas::DestruirBolasDeTeclado() {
     btnIntroOk = true;
     puestas_ = 0;
     eng::Object* set = scene().FindWithTag("bolaPadre");
-    for (int n = 1; set && n <= 100; ++n) {
-        const std::string nombre = std::to_string(n);
-        eng::Object* bola = set->Child(nombre);
-        if (!bola) continue;  // a set of fewer balls: only those it has
+    // A set of fewer balls has only those it has.
+    std::vector<eng::Object*> bolas(101, nullptr);
+    if (set)
+        for (eng::Object* bola : set->children())
+            if (const int n = NumeroBola::De(*bola); n >= 1 && n <= 100)
+                bolas[static_cast<std::size_t>(n)] = bola;
+    for (int n = 1; n <= 100; ++n) {
+        eng::Object* bola = bolas[static_cast<std::size_t>(n)];
+        if (!bola) continue;
         if (n >= minBolas && n <= maxBolas) {
-            if (Tablero::instancia) Tablero::instancia->DesactivarLuces(nombre);
+            if (Tablero::instancia) Tablero::instancia->EnBombo(n);
             // Out of the set, so it outlives the set's destruction when the drum closes.
             bola->SetActive(true);
             bola->Detach();

@@ -24,8 +24,7 @@ void TodosBtnPanelLetras::Start() {
     instancia = this;
     nuBtnActivo = 0;
     traMi = &object().transform();
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    if (tipo == 1 || tipo == 4) StartRoutine(RetardoReinicioTablero());
+    if (keys::EsLetras(keys::GetTipo(store()))) StartRoutine(RetardoReinicioTablero());
 }
 
 eng::Routine TodosBtnPanelLetras::RetardoReinicioTablero() {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kTipoCartas = 2;
 constexpr eng::Color kFondoOn{0, 0, 0, 0.65f};
 constexpr eng::Color kFondoOff{1, 0, 0, 0.65f};
 
@@ -135,7 +134,7 @@ void Audio::AudioOnOff() {
 }
 
 void Audio::AudioXdos() {
-    if (Global() <= 0 || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return;
+    if (Global() <= 0 || keys::GetTipo(store()) == keys::Tipo::Cartas) return;
     const int xdos = keys::GetInt(store(), keys::SaveAusXdos);
     if (xdos == 0 || xdos == 1) {
         keys::SetInt(store(), keys::SaveAusXdos, 1 - xdos);

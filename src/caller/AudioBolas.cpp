@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "ballset/PanelBolas.h"
+#include "caller/NumberWords.h"
+#include "control/BoardModel.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
 #include "draw/EffectSound.h"
@@ -16,6 +19,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/system/Announce.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
@@ -36,15 +41,10 @@ std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra) {
     return std::string(carpetaLetras).append("/").append(letra);
 }
 
-bool TipoConLetras(int tipoBolas) {
-    return tipoBolas == 1 || tipoBolas == 4;
-}
-
 }  // namespace idiomas
 
 namespace {
 
-constexpr int kTipoCartas = 2;
 constexpr float kSinSonido = 1.2f;  // what a muted or picture-card replay waits per number
 // The silence between two clips of the voice: the parts of a call, and one call and the next.
 constexpr double kEntrePartes = 0.2;
@@ -78,10 +78,28 @@ bool FilaValida(int fila) {
     return fila >= 0 && fila < idiomas::kIdiomas;
 }
 
+// The language rows as the page names them to a screen reader.
+constexpr const char* kEtiquetas[idiomas::kIdiomas] = {"es", "en", "fr", "pt-BR"};
+
+// A called ball as a screen reader says it, as the big call shows it: "B 12, doce".
+std::string Anuncio(eng::Store& s, const std::string& valor, int idioma) {
+    const keys::Tipo tipo = keys::GetTipo(s);
+    int numero = 0;
+    std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+    const std::string etiqueta = BoardLabel(static_cast<int>(tipo), numero);
+    const bool letra = tipo == keys::Tipo::Numeros && keys::GetInt(s, keys::IdiomaLetras) == 1 &&
+                       !ColumnLetter(numero).empty();
+    const std::string dicho = letra ? ColumnLetter(numero) + " " + etiqueta : etiqueta;
+    const bool numerada = tipo == keys::Tipo::Numeros || tipo == keys::Tipo::NumerosPropio;
+    const std::string palabras = numerada ? NumberWords(numero, idioma) : "";
+    return palabras.empty() ? dicho : dicho + ", " + palabras;
+}
+
 }  // namespace
 
 AudioBolas::~AudioBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void AudioBolas::Start() {
@@ -97,6 +115,12 @@ void AudioBolas::Start() {
         keys::SetInt(s, keys::PrimeraCargaIdioma, 1);
     }
     instancia = this;
+    // Each ball is called as it is drawn; a recovery's draws were called when they were made.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido) CargarAudio(std::to_string(e.bola.numero));
+        },
+        eng::LifeOf(*this));
     idiomaSelec = keys::GetInt(s, keys::IdiomaSelec);
     idioma = idiomaGuar = keys::GetText(s, keys::IdiomaCarpeta);
     audIdioma = keys::GetText(s, keys::IdiomaAudio);
@@ -233,10 +257,11 @@ void AudioBolas::ColorLetras() {
 // --- Calling a number ---
 
 void AudioBolas::CargarAudio(std::string valor) {
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    if (Sonido() && tipo != kTipoCartas) {
+    const keys::Tipo tipo = keys::GetTipo(store());
+    const bool cartas = tipo == keys::Tipo::Cartas;
+    if (Sonido() && !cartas) {
         idioma = idiomaGuar;
-        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, idiomas::TipoConLetras(tipo)));
+        aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, keys::EsLetras(tipo)));
         if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
             int numero = 0;
             std::from_chars(valor.data(), valor.data() + valor.size(), numero);
@@ -246,7 +271,11 @@ void AudioBolas::CargarAudio(std::string valor) {
         NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
     }
-    if (tipo == kTipoCartas && scrTextoCartas) scrTextoCartas->SacarTextoCarta(valor);
+    // Said to a screen reader as well, with the sound on or off.
+    if (cartas && scrTextoCartas)
+        eng::Announce(scrTextoCartas->SacarTextoCarta(valor));
+    else
+        eng::Announce(Anuncio(store(), valor, idiomaSelec));
 }
 
 eng::Routine AudioBolas::CargaAudioLetras() {
@@ -261,8 +290,7 @@ eng::Routine AudioBolas::RepiteAudio() {
     if (!Sonido()) co_return;
     co_await eng::Wait(0);
     // A picture card is never spoken: the voice still holds the last number called.
-    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 ||
-        keys::GetInt(store(), keys::TipoBolas) == kTipoCartas)
+    if (keys::GetInt(store(), keys::SaveAusXdos) != 0 || keys::GetTipo(store()) == keys::Tipo::Cartas)
         co_return;
     NuevaLlamada(true);
     if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
@@ -273,7 +301,7 @@ eng::Routine AudioBolas::RepiteAudio() {
 }
 
 float AudioBolas::RepetirAudio(std::string valor) {
-    if (!Sonido() || keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) return kSinSonido;
+    if (!Sonido() || keys::GetTipo(store()) == keys::Tipo::Cartas) return kSinSonido;
     // The volume goes with the call itself: a part still sounding keeps its own.
     aud = Cargar(idiomas::RutaNumero(idiomaGuar, audIdioma, valor, false));
     return aud ? static_cast<float>(aud->length()) : 0.0f;
@@ -373,6 +401,7 @@ void AudioBolas::CargarTexto() {
     if (FilaValida(idiomaSelec)) {
         using textos::Clave;
         const int f = idiomaSelec;
+        eng::SetDocumentLanguage(kEtiquetas[f]);
         Escribir(repetirNew, Clave::Repetir, f);
         Escribir(repetir, Clave::Repetir, f);
         Escribir(recuperar, Clave::Recuperar, f);
@@ -472,11 +501,11 @@ void AudioBolas::Register(reg::Registry& r) {
                [](const AudioBolas& a) -> reg::Value {
                    std::string ultimo;
                    a.LlamadasOidas([&](const eng::PlayRecord& p) { ultimo = p.clip; });
-                   const int tipo = keys::GetInt(a.store(), keys::TipoBolas);
+
                    return !ultimo.empty() &&
                           ultimo == idiomas::RutaNumero(a.idiomaGuar, a.audIdioma,
                                                         keys::GetText(a.store(), keys::UltimaPosi),
-                                                        idiomas::TipoConLetras(tipo));
+                                                        keys::EsLetras(keys::GetTipo(a.store())));
                })
         .Field("hablando", [](const AudioBolas& a) -> reg::Value { return a.Hablando(); })
         // How many plays of the voice began before the one before them had ended: from the

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -42,14 +43,8 @@ std::string RutaNumero(std::string_view carpeta, std::string_view prefijo, std::
                        bool letras);
 // The letter clip "es/b"; empty when the number has no column letter.
 std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra);
-// The ball types whose number clips live under "abc/".
-bool TipoConLetras(int tipoBolas);
 
 }  // namespace idiomas
-
-namespace juego {
-class Partida;
-}
 
 // The number caller: language, clips, column letters and screen labels. The parts of a call
 // (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
@@ -164,6 +159,7 @@ private:
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
 
     std::deque<Parte> cola_;
+    juego::Suscripcion diario_;
     std::shared_ptr<eng::AudioClip> ultimaParte_;  // the clip queued last
     double finVoz_ = -1e9;                         // real time the last play ends
     int llamada_ = 0;                              // the call being queued

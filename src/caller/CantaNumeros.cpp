@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr int kTipoCartas = 2;
+constexpr int kTipoCartas = static_cast<int>(keys::Tipo::Cartas);
 constexpr int kUltimaBola = 100;
-constexpr int kDibujada = 2;
 constexpr eng::Vec2 kPosicionTexto{-55, 410};  // where the card caption returns after a run
 constexpr double kPausa = 0.5;                 // real seconds between one number and the next
 
@@ -52,7 +51,7 @@ void CantaNumeros::BtnIdiomaCanta(int idioma) {
 }
 
 void CantaNumeros::RecojeNumeros() {
-    if (keys::GetInt(store(), keys::TipoBolas) == kTipoCartas) {
+    if (keys::GetTipo(store()) == keys::Tipo::Cartas) {
         tipoBola = kTipoCartas;
         if (texNombreCarta) texNombreCarta->text.clear();
     } else if (panelOn) {
@@ -65,7 +64,7 @@ void CantaNumeros::RecojeNumeros() {
     if (btnCanta && !btnCanta->GetBool("cantaNumero")) btnCanta->SetBool("cantaNumero", true);
     Usable(btnAudRepetir, false);
     for (int i = 0; i <= kUltimaBola; ++i)
-        if (keys::GetInt(store(), keys::NumerosBombo, i) == kDibujada) {
+        if (keys::GetEstado(store(), i) == keys::Estado::Sacada) {
             numTablero.push_back(i);
             std::sort(numTablero.begin(), numTablero.end());
         }

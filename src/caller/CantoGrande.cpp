@@ -1,76 +1,86 @@
 #include "caller/CantoGrande.h"
 
-#include <cstdlib>
-
 #include "caller/AudioBolas.h"
 #include "caller/NumberWords.h"
 #include "control/BoardModel.h"
 #include "draw/CuentaVueltas.h"
+#include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
 
-namespace {
-constexpr int kDibujada = 2;  // "NumerosBombo": drawn
-constexpr int kTipoCartas = 2;
-}  // namespace
+CantoGrande::~CantoGrande() {
+    if (partida) partida->Baja(diario_);
+}
 
 void CantoGrande::Start() {
     if (keys::GetInt(store(), keys::SaveCantoGrande) == 0)
         keys::SetInt(store(), keys::SaveCantoGrande, kEncendido);
     cantoOn = keys::GetInt(store(), keys::SaveCantoGrande) == kEncendido ? 1 : 0;
-    // A game taken up again is not called again.
-    contadas = keys::GetInt(store(), keys::BolasAnSalido);
+    diario_ = partida->Suscribir([this](const juego::Evento& e) { Oir(e); }, eng::LifeOf(*this));
     Ocultar();
     ColorBoton();
 }
 
-void CantoGrande::Update() {
-    const int cuenta = keys::GetInt(store(), keys::BolasAnSalido);
-    if (cuenta != contadas) {
-        // A ball drawn now has just been stored as the last; a new game counts from 0 again.
-        const bool nueva = cuenta > contadas;
-        contadas = cuenta;
-        const std::string nombre = keys::GetText(store(), keys::UltimaPosi);
-        if (nueva && cantoOn == 1 && keys::GetInt(store(), keys::NumerosBombo, nombre) == kDibujada)
-            Mostrar(static_cast<int>(std::strtol(nombre.c_str(), nullptr, 10)), nombre);
-        else if (!nueva)
-            Ocultar();
+void CantoGrande::Oir(const juego::Evento& e) {
+    contadas = partida->sacadas();
+    switch (e.que) {
+        case juego::Suceso::Sacada:
+            // A game taken up again is not called again.
+            if (!e.repetido) pendiente_ = e.bola;
+            break;
+        case juego::Suceso::Vertida:
+        case juego::Suceso::Reiniciada:
+            // A new game counts from none again.
+            pendiente_.reset();
+            ocultar_ = !e.repetido;
+            break;
+        default:
+            break;
     }
+}
+
+void CantoGrande::Update() {
+    if (ocultar_) Ocultar();
+    ocultar_ = false;
+    if (pendiente_ && cantoOn == 1) Mostrar(*pendiente_);
+    pendiente_.reset();
     // Up until the next draw begins, so a player who looks away meanwhile still finds it.
     if (mostrando && scrCuentaVueltas && scrCuentaVueltas->tiradas != tiradas) Ocultar();
 }
 
-void CantoGrande::Mostrar(int numero, const std::string& nombre) {
-    const int tipo = keys::GetInt(store(), keys::TipoBolas);
-    const bool letras = tipo == 0 && keys::GetInt(store(), keys::IdiomaLetras) == 1;
-    const std::string letra = letras ? ColumnLetter(numero) : "";
+void CantoGrande::Mostrar(const juego::Bola& bola) {
+    const int numero = bola.numero;
+    const keys::Tipo tipo = partida->tipo();
+    const std::string& letra = bola.letra;
     const int idioma = scrAudioBolas ? scrAudioBolas->idiomaSelec : 0;
 
     // When the call ends, as the caller's voice will say it (in real time, while the game's clock
     // may run faster): noted for the board window and the tests; the call stays up longer.
     const eng::Audio* audio = engine().Service<eng::Audio>();
-    const bool oida = audio && audio->listenerVolume() > 0 && tipo != kTipoCartas;
+    const bool oida = audio && audio->listenerVolume() > 0 && !bola.carta;
     double largo = kSinVoz;
     if (oida && scrAudioBolas && scrAudioBolas->Hablando())
         largo = (scrAudioBolas->FinLlamada() - time().realTime) * engine().timeScale() + kMas;
 
     std::string palabras;
-    if (tipo == kTipoCartas) {
+    if (bola.carta) {
         if (scrTextoCartas && numero >= 0 && numero < static_cast<int>(scrTextoCartas->texBolas.size()))
             palabras = scrTextoCartas->texBolas[static_cast<std::size_t>(numero)];
-    } else if (tipo == 0 || tipo == 3) {
+    } else if (tipo == keys::Tipo::Numeros || tipo == keys::Tipo::NumerosPropio) {
         palabras = NumberWords(numero, idioma);
     }
-    const std::string etiqueta = BoardLabel(tipo, numero);
+    const std::string etiqueta = BoardLabel(static_cast<int>(tipo), numero);
     if (texCanto)
-        texCanto->text = letra.empty() ? (etiqueta.empty() ? nombre : etiqueta) : letra + " " + etiqueta;
+        texCanto->text =
+            letra.empty() ? (etiqueta.empty() ? std::to_string(numero) : etiqueta) : letra + " " + etiqueta;
     if (texPalabras) texPalabras->text = palabras;
     if (panelCanto) panelCanto->SetActive(true);
     mostrando = true;
@@ -97,6 +107,7 @@ void CantoGrande::BtnCantoGrande() {
 
 void CantoGrande::Register(reg::Registry& r) {
     r.Class<CantoGrande>("CantoGrande")
+        .Modelo("partida", &CantoGrande::partida)
         .Ref("scrAudioBolas", &CantoGrande::scrAudioBolas)
         .OptionalRef("scrTextoCartas", &CantoGrande::scrTextoCartas)
         .OptionalRef("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas)

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -20,6 +22,7 @@ class TextoCartas;
 // by default.
 class CantoGrande : public eng::Behaviour<CantoGrande> {
 public:
+    juego::Partida* partida = nullptr;  // the game whose drawn balls it calls big
     // The stored setting: a new store reads 0, so off has a value of its own.
     static constexpr int kEncendido = 1;
     static constexpr int kApagado = 2;
@@ -38,9 +41,10 @@ public:
     int cantoOn = 0;  // 1 while stored "SaveCantoGrande" is kEncendido
     bool mostrando = false;
     double desde = -1, hasta = -1;  // game time of the call shown, and of its last words
-    int contadas = 0;               // balls counted when last looked
+    int contadas = 0;               // balls drawn in this game as last told
     int tiradas = 0;                // draws begun when the call was shown
 
+    ~CantoGrande() override;
     void Start() override;
     void Update() override;
     // The settings button.
@@ -49,7 +53,13 @@ public:
     static void Register(reg::Registry& r);
 
 private:
-    void Mostrar(int numero, const std::string& nombre);
+    void Oir(const juego::Evento& e);
+    void Mostrar(const juego::Bola& bola);
     void Ocultar();
+
+    juego::Suscripcion diario_;
+    // Told during the draw's physics step, shown at the next frame, as the caller has queued it.
+    std::optional<juego::Bola> pendiente_;
+    bool ocultar_ = false;
     void ColorBoton();
 };

@@ -5,10 +5,12 @@
 
 #include "cards/CardPdf.h"
 #include "cards/Patterns.h"
+#include "game/Partida.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
@@ -38,7 +40,20 @@ std::string N(int n) {
 
 }  // namespace
 
+CompruebaCarton::~CompruebaCarton() {
+    if (partida) partida->Baja(diario_);
+}
+
 void CompruebaCarton::Start() {
+    // A card is checked against the draw as the journal tells it, a recovered game's too; until a
+    // game is told, the stored one.
+    orden_ = keys::DrawOrder(store());
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Vertida) orden_.clear();
+            if (e.que == juego::Suceso::Sacada) orden_.push_back(e.bola.numero);
+        },
+        eng::LifeOf(*this));
     // First run: a set of its own, so the print button and the serials work from the start.
     if (keys::GetText(store(), keys::CartonesSemilla).empty())
         keys::SetText(store(), keys::CartonesSemilla, std::to_string(engine().random().Range(1, 1000000)));
@@ -260,7 +275,7 @@ void CompruebaCarton::EntrarSemilla() {
 }
 
 void CompruebaCarton::Comprobar(const cards::Card& c) {
-    const std::vector<int> orden = keys::DrawOrder(store());
+    const std::vector<int>& orden = orden_;
     const std::vector<cards::Win> wins = cards::Wins(c, orden);
     carton_ = c;
     serie = c.serial;
@@ -362,6 +377,7 @@ void CompruebaCarton::MostrarSet(const std::string& extra) {
 
 void CompruebaCarton::Register(reg::Registry& r) {
     r.Class<CompruebaCarton>("CompruebaCarton")
+        .Modelo("partida", &CompruebaCarton::partida)
         .Ref("panelCarton", &CompruebaCarton::panelCarton)
         .Ref("texEntrada", &CompruebaCarton::texEntrada)
         .Ref("texModo", &CompruebaCarton::texModo)

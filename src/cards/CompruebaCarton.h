@@ -7,6 +7,7 @@
 
 #include "cards/Card.h"
 #include "cards/Patterns.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -24,6 +25,7 @@ class Text;
 // that completed each. It also prints the set in play and takes another set's seed.
 class CompruebaCarton : public eng::Behaviour<CompruebaCarton> {
 public:
+    juego::Partida* partida = nullptr;       // the game whose draw a card is checked against
     static constexpr int kCartonesPdf = 24;  // cards the print button writes
     // What the keys type: a serial, a card's numbers one by one, or the seed of a set.
     enum Modo { kSerie = 0, kNumeros = 1, kSemilla = 2 };
@@ -51,6 +53,7 @@ public:
     std::string jugadas;       // its complete patterns, earliest first, as "row 2, column B" (English)
     std::string rutaPdf;       // where the last PDF went
 
+    ~CompruebaCarton() override;
     void Start() override;
 
     void BtnComprobar();
@@ -84,6 +87,9 @@ private:
     // The grid of the layout with the numbers typed so far, none marked.
     void MostrarParcial();
     void Pintar(const cards::Card& c, const std::vector<int>& orden);
+
+    juego::Suscripcion diario_;
+    std::vector<int> orden_;  // the game's draw order, as its journal told it
     void Olvidar();
     void Rechazar(const std::string& why);
     void Decir(const std::string& what);

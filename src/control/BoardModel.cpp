@@ -4,15 +4,14 @@
 #include <cstdlib>
 
 #include "art/BallArt.h"
-#include "caller/AudioBolas.h"
-#include "game/Sello.h"
-#include "state/Historial.h"
+#include "game/Bola.h"
+#include "game/Partida.h"
 #include "state/Keys.h"
 
 namespace {
 
 bool Letras(int tipo) {
-    return tipo == 1 || tipo == 4;
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
 }
 
 void Quoted(std::string& out, const std::string& s) {
@@ -58,44 +57,36 @@ std::string BoardLabel(int tipo, int n) {
 }
 
 std::string ColumnLetter(int n) {
-    std::string l = n >= 1 ? AudioBolas::SacarLetra(n) : "";
-    for (char& c : l) c = static_cast<char>(c - 'a' + 'A');
-    return l;
+    return juego::LetraDeColumna(n);
 }
 
-BoardModel ReadBoard(const eng::Store& s, const std::vector<std::string>* leyendas) {
+BoardModel BoardOf(const juego::Partida& p, const eng::Store& s, const std::vector<std::string>* leyendas) {
     BoardModel m;
-    m.tipo = keys::GetInt(s, keys::TipoBolas);
-    m.textura = m.tipo == 3 || m.tipo == 4 ? 2 : keys::GetInt(s, keys::TexturaBolas);
+    m.tipo = static_cast<int>(p.tipo());
+    const bool propio = p.tipo() == keys::Tipo::NumerosPropio || p.tipo() == keys::Tipo::LetrasPropio;
+    m.textura = static_cast<int>(propio ? keys::Textura::Propio : p.textura());
     m.oro = keys::GetInt(s, keys::SaveCambiCartas) == 1;
     m.propio = {keys::GetFloat(s, keys::Rojo), keys::GetFloat(s, keys::Verde), keys::GetFloat(s, keys::Azul),
                 1};
     const int slots = BoardSlots(m.tipo);
     m.estados.assign(static_cast<std::size_t>(slots) + 1, 0);
-    for (int n = 1; n <= slots; ++n)
-        m.estados[static_cast<std::size_t>(n)] = keys::GetInt(s, keys::NumerosBombo, n);
-    // "UltimaPosi" outlives its game: only a ball drawn in this one is the last.
-    const int ultima = static_cast<int>(std::strtol(keys::GetText(s, keys::UltimaPosi).c_str(), nullptr, 10));
-    if (ultima >= 1 && ultima <= slots && m.estados[static_cast<std::size_t>(ultima)] == 2) {
-        m.ultima = ultima;
-        m.etiqueta = BoardLabel(m.tipo, ultima);
-        if (m.tipo == 0 && keys::GetInt(s, keys::IdiomaLetras) == 1) m.letra = ColumnLetter(ultima);
-        if (m.tipo == 2 && leyendas && ultima < static_cast<int>(leyendas->size()))
-            m.leyenda = (*leyendas)[static_cast<std::size_t>(ultima)];
+    for (int n = 1; n <= slots; ++n) m.estados[static_cast<std::size_t>(n)] = static_cast<int>(p.estado(n));
+    // Only a ball drawn in this game, and still on the board, is the last.
+    const juego::Bola& ultima = p.ultima();
+    if (ultima.numero >= 1 && ultima.numero <= slots && p.estado(ultima.numero) == keys::Estado::Sacada) {
+        m.ultima = ultima.numero;
+        m.etiqueta = BoardLabel(m.tipo, ultima.numero);
+        m.letra = ultima.letra;
+        if (ultima.carta && leyendas && ultima.numero < static_cast<int>(leyendas->size()))
+            m.leyenda = (*leyendas)[static_cast<std::size_t>(ultima.numero)];
     }
-    // The note keeps the last game's seal until the next one is poured: shown from the first ball.
-    if (keys::GetInt(s, keys::GuardarPartida) == 1) {
-        m.sello = historia::Anotado(s, "sealed");
-        const std::string semilla = historia::Anotado(s, "seed");
-        if (juego::LeerSemilla(semilla)) m.semilla = semilla;
-    }
-    m.sacadas = keys::GetInt(s, keys::BolasAnSalido);
-    m.quedan = keys::GetInt(s, keys::BolasParaterminar);
-    const int k = std::min(10, std::max(0, keys::GetInt(s, keys::diezCount)));
-    for (int i = 0; i < k; ++i) {
-        const int n = keys::GetInt(s, keys::GuardaNumeDiez, i);
-        if (n > 0) m.diez.push_back(n);
-    }
+    // The commitment from the first ball, the seed once the game is over.
+    m.sello = p.sello();
+    if (p.abierta()) m.semilla = juego::Hex(p.semillaJuego());
+    m.sacadas = p.sacadas();
+    m.quedan = p.quedan();
+    const std::vector<int>& orden = p.orden();
+    m.diez.assign(orden.size() > 10 ? orden.end() - 10 : orden.begin(), orden.end());
     return m;
 }
 

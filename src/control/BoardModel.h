@@ -1,5 +1,5 @@
 #pragma once
-// What the board window shows, as plain data: filled from the store, drawn by a view, and turned
+// What the board window shows, as plain data: filled from the game, drawn by a view, and turned
 // into short text lines that another page can be sent to show the same.
 #include <string>
 #include <vector>
@@ -10,6 +10,9 @@ namespace eng {
 class Scene;
 class Store;
 }  // namespace eng
+namespace juego {
+class Partida;
+}
 
 struct BoardModel {
     int tipo = 0;      // "TipoBolas": 0 numbers, 1 letters, 2 picture cards, 3 and 4 in the custom colour
@@ -40,8 +43,10 @@ std::string BoardLabel(int tipo, int n);
 // The column letter of a number ("B" for 1 to 15 … "O" for 61 to 75; "" beyond).
 std::string ColumnLetter(int n);
 
-// The model as the store holds the game now; `leyendas` gives the caption of card n, when known.
-BoardModel ReadBoard(const eng::Store& store, const std::vector<std::string>* leyendas);
+// The model of the game as it stands, in the look the store keeps (gold cards, the custom colour);
+// `leyendas` gives the caption of card n, when known.
+BoardModel BoardOf(const juego::Partida& partida, const eng::Store& store,
+                   const std::vector<std::string>* leyendas);
 
 // One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order;
 // "sello" and "semilla" only once the game has them.

@@ -53,6 +53,15 @@ void Colorear(eng::Text* t, eng::Color c) {
 
 CanvasUI::~CanvasUI() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
+}
+
+// The count follows the game: each drawn ball is counted on screen as it is drawn.
+void CanvasUI::Oir(const juego::Evento& e) {
+    if (e.que == juego::Suceso::Sacada && !e.repetido)
+        SumaBolas();
+    else
+        Seguir();
 }
 
 void CanvasUI::Awake() {
@@ -62,6 +71,7 @@ void CanvasUI::Awake() {
 void CanvasUI::Start() {
     // The limit never outlives a launch.
     partida->QuitarLimite();
+    diario_ = partida->Suscribir([this](const juego::Evento& e) { Oir(e); }, eng::LifeOf(*this));
     if (keys::GetInt(store(), keys::GuardarPartida) == 1) Colorear(btnRecupera, kVerde);
     if (keys::GetInt(store(), keys::GuardarRepetir) == 1) Colorear(btnRepetir, kVerde);
 
@@ -216,11 +226,6 @@ void CanvasUI::BolasFinJuego(int valor) {
 void CanvasUI::SumaBolas() {
     Seguir();
     MostrarCuenta(partida->limite() != kSinLimite);
-    // The ball just drawn takes its place in the last ten now, not when it lands: a game closed
-    // while it is on show or in flight keeps it there.
-    if (partida->orden().empty()) return;
-    const int ultima = partida->orden().back();
-    if (ultima > 0 && UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->Anotar(ultima);
 }
 
 void CanvasUI::TexNuBolasReinicio() {
@@ -427,12 +432,12 @@ void CanvasUI::Velocidad() {
 }
 
 void CanvasUI::PosiAroLuz() {
-    AroEn(keys::GetText(store(), keys::UltimaPosi));
+    AroEn(partida->ultima().numero);
 }
 
-void CanvasUI::AroEn(const std::string& bola) {
+void CanvasUI::AroEn(int bola) {
     luzUltima->object().SetActive(true);
-    if (eng::Object* ranura = scene().Find("T" + bola))
+    if (eng::Object* ranura = Tablero::instancia ? Tablero::instancia->Ranura(bola) : nullptr)
         luzUltima->transform().SetPosition(ranura->transform().position());
 }
 
@@ -440,15 +445,9 @@ void CanvasUI::RecuperarPartida() {
     partida->Recuperar();
     Seguir();
     TextoCuenta(std::to_string(cuentaBolas));
-    // The ring marks a drawn ball: "UltimaPosi" can name one that is not (the last game's before
-    // the first draw, or a ball the game was closed on before it was stored as drawn); the newest
-    // of the last ten, which the board has just made whole, is the last one drawn.
-    const std::string ultima = keys::GetText(store(), keys::UltimaPosi);
-    const int diez = keys::GetInt(store(), keys::diezCount);
-    if (keys::GetInt(store(), keys::NumerosBombo, ultima) == 2)
+    // The ring marks the last drawn ball.
+    if (const int ultima = partida->ultima().numero; ultima > 0)
         AroEn(ultima);
-    else if (diez > 0)
-        AroEn(std::to_string(keys::GetInt(store(), keys::GuardaNumeDiez, std::min(diez, 10) - 1)));
     else if (luzUltima)
         luzUltima->object().SetActive(false);
     if (scrPanelBolas) scrPanelBolas->RecuperarPartida();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -13,10 +14,6 @@ class Image;
 class Text;
 class Text3D;
 }  // namespace eng
-
-namespace juego {
-class Partida;
-}
 
 class CamaraMove;
 class PanelBolas;
@@ -140,7 +137,10 @@ private:
     void MostrarCuentaObjetos(bool on);
     void Avisos();
     void TintarAuto(eng::Color c);
-    void AroEn(const std::string& bola);  // the light ring over the board slot of that ball
+    void AroEn(int bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;
+    void Oir(const juego::Evento& e);
+
+    juego::Suscripcion diario_;
     void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

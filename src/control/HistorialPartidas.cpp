@@ -6,7 +6,9 @@
 #include <string>
 
 #include "control/Tablero.h"
+#include "game/Partida.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -20,7 +22,7 @@ constexpr eng::Color kVerde{0, 1, 0, 1};
 constexpr eng::Color kBlanco{1, 1, 1, 1};
 
 bool Letras(int tipo) {
-    return tipo == 1 || tipo == 4;
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
 }
 
 // The stored UTC date in the player's local time, day first.
@@ -77,6 +79,22 @@ const historia::Partida* HistorialPartidas::Elegida() const {
     return elegida >= 0 && elegida < static_cast<int>(partidas.size())
                ? &partidas[static_cast<size_t>(elegida)]
                : nullptr;
+}
+
+HistorialPartidas::~HistorialPartidas() {
+    if (partida) partida->Baja(diario_);
+}
+
+void HistorialPartidas::Start() {
+    // A game that ends or is left while the list is open joins it at once.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            const bool escrita = e.que == juego::Suceso::Terminada || e.que == juego::Suceso::Vertida;
+            if (!escrita || e.repetido || !panelHistorial->activeSelf() || elegida >= 0) return;
+            partidas = historia::Lista(store());
+            MostrarLista();
+        },
+        eng::LifeOf(*this));
 }
 
 int HistorialPartidas::Idioma() const {
@@ -140,8 +158,8 @@ void HistorialPartidas::MostrarPaso() {
     if (!p) return;
     const Tablero::Fotos* fotos = nullptr;
     if (scrTablero) {
-        const bool madera = p->textura == 1;
-        if (p->tipo == 2)
+        const bool madera = static_cast<keys::Textura>(p->textura) == keys::Textura::Madera;
+        if (static_cast<keys::Tipo>(p->tipo) == keys::Tipo::Cartas)
             fotos = &scrTablero->imgCartas;
         else if (Letras(p->tipo))
             fotos = madera ? &scrTablero->imgBolasMaderaABC : &scrTablero->imgBolasColorABC;
@@ -226,6 +244,7 @@ void HistorialPartidas::Register(reg::Registry& r) {
         return out;
     };
     r.Class<HistorialPartidas>("HistorialPartidas")
+        .Modelo("partida", &HistorialPartidas::partida)
         .Ref("scrTablero", &HistorialPartidas::scrTablero)
         .Ref("panelHistorial", &HistorialPartidas::panelHistorial)
         .Ref("vistaLista", &HistorialPartidas::vistaLista)

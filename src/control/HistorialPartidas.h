@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 #include "state/Historial.h"
 
@@ -21,6 +22,7 @@ class Tablero;
 // its keys stay as they were.
 class HistorialPartidas : public eng::Behaviour<HistorialPartidas> {
 public:
+    juego::Partida* partida = nullptr;     // the game whose end adds to the history
     static constexpr int kFilas = 6;       // games on a page
     static constexpr int kCasillas = 100;  // the replay board's slots, ball n in slot n - 1
     static constexpr float kPasoAuto = 2;  // game seconds between two balls of an automatic replay
@@ -42,6 +44,9 @@ public:
     int paso = 0;      // balls of its draw shown
     bool autoOn = false;
 
+    ~HistorialPartidas() override;
+    void Start() override;
+
     void BtnHistorial();
     void BtnPaginaAnterior();
     void BtnPaginaSiguiente();
@@ -55,6 +60,7 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    juego::Suscripcion diario_;
     // The language row the player reads the history in.
     int Idioma() const;
     int Paginas() const;

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "control/CanvasUI.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Weak.h"
 #include "platform/store/Store.h"
 #include "platform/system/Page.h"
 #include "platform/system/SecondWindow.h"
@@ -17,17 +17,20 @@
 
 PantallaTablero::PantallaTablero(const PantallaTablero& o)
     : eng::Behaviour<PantallaTablero>(o),
+      partida(o.partida),
       scrTextoCartas(o.scrTextoCartas),
-      tablero(o.tablero),
       hacerVista(o.hacerVista),
       imgBtnPantalla(o.imgBtnPantalla) {}
 
 PantallaTablero::~PantallaTablero() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void PantallaTablero::Start() {
     instancia = this;
+    if (partida)
+        diario_ = partida->Suscribir([this](const juego::Evento&) { cambiada_ = true; }, eng::LifeOf(*this));
     const eng::Screens* screens = engine().Service<eng::Screens>();
     if (screens && screens->Asked("board")) Abrir();
 }
@@ -72,30 +75,11 @@ bool PantallaTablero::Atender() {
 
 void PantallaTablero::Seguir() {
     const std::vector<std::string>* leyendas = scrTextoCartas ? &scrTextoCartas->texBolas : nullptr;
-    if (escrituras_ != store().writes() || (leyendas && *leyendas != leyendas_)) {
-        leido_ = ReadBoard(store(), leyendas);
-        escrituras_ = store().writes();
-        leyendas_ = leyendas ? *leyendas : std::vector<std::string>{};
-    }
-    BoardModel m = leido_;
-    if (tablero) {
-        for (int n = 1; n <= m.slots(); ++n) {
-            const eng::Object* ranura = tablero->Child("T" + std::to_string(n));
-            const eng::Object* luces = ranura ? ranura->Child("luces") : nullptr;
-            if (luces && luces->activeSelf()) m.estados[static_cast<std::size_t>(n)] = 0;
-        }
-        if (m.ultima > 0 && m.estados[static_cast<std::size_t>(m.ultima)] == 0) {
-            m.ultima = 0;
-            m.etiqueta.clear();
-            m.letra.clear();
-            m.leyenda.clear();
-        }
-    }
-    // The count the HUD shows: a restart sets it to 0 and leaves the stored one for a recovery.
-    if (const CanvasUI* ui = CanvasUI::instancia) {
-        m.sacadas = ui->cuentaBolas;
-        m.quedan = ui->cuentaBolasFin;
-    }
+    const bool otrasLeyendas = leyendas && *leyendas != leyendas_;
+    if (cambios > 0 && !cambiada_ && !otrasLeyendas) return;
+    cambiada_ = false;
+    leyendas_ = leyendas ? *leyendas : std::vector<std::string>{};
+    BoardModel m = partida ? BoardOf(*partida, store(), leyendas) : BoardModel{};
     if (cambios > 0 && m == modelo) return;
     modelo = std::move(m);
     texto = BoardModelText(modelo);
@@ -182,8 +166,8 @@ bool PantallaTablero::Captura(const std::string& png, std::string* error) {
 
 void PantallaTablero::Register(reg::Registry& r) {
     r.Class<PantallaTablero>("PantallaTablero")
+        .Modelo("partida", &PantallaTablero::partida, false)
         .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas)
-        .OptionalRef("tablero", &PantallaTablero::tablero)
         .Op("BtnPantallaTablero", &PantallaTablero::BtnPantallaTablero)
         .Field("abierta", &PantallaTablero::abierta)
         .Field("completa", &PantallaTablero::completa)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "control/BoardModel.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 #include "platform/system/SecondWindow.h"
 
@@ -17,17 +18,19 @@ class Image;
 class SecondWindow;
 }  // namespace eng
 class TextoCartas;
+namespace juego {
+class Partida;
+}
 
-// The board on a second window, for a television: what it shows is a model read from the store
-// every frame, drawn by a view the scene gives it. Headless it keeps what it would show, and
-// draws it only for a picture.
+// The board on a second window, for a television: what it shows is a model of the game, made
+// again each time the game's journal tells of a change, drawn by a view the scene gives it.
+// Headless it keeps what it would show, and draws it only for a picture.
 class PantallaTablero : public eng::Behaviour<PantallaTablero> {
 public:
     static inline PantallaTablero* instancia = nullptr;
+    // The game it shows; a window opened without a game shows an empty board.
+    juego::Partida* partida = nullptr;
     TextoCartas* scrTextoCartas = nullptr;  // the card captions; none in a scene without cards
-    // The game's board, whose lit slots are out of play whatever the store still holds (a
-    // restarted game stays stored for the recover button).
-    eng::Object* tablero = nullptr;
     // Makes the view when the window opens.
     std::function<std::unique_ptr<BoardView>(eng::Engine&)> hacerVista;
     eng::Image* imgBtnPantalla = nullptr;  // the settings button: red closed, green open, yellow full screen
@@ -64,11 +67,10 @@ private:
     void ColorBoton();
 
     std::unique_ptr<eng::SecondWindow> ventana_;
-    // The board as last read from the store, with the store's write count and the card captions
-    // then: reading it is a hundred lookups, too many for every frame of a phone's browser.
-    BoardModel leido_;
-    int64_t escrituras_ = -1;
+    // The game has changed since the model was last made; the card captions it was made with.
+    bool cambiada_ = true;
     std::vector<std::string> leyendas_;
+    juego::Suscripcion diario_;
     double reenvio = 0;  // seconds to the next sending of an unchanged board to a page
     std::unique_ptr<BoardView> vista_;
 };

@@ -8,9 +8,9 @@
 #include "platform/ui/Graphic.h"
 #include "state/Registry.h"
 
-int RotulosTablero::Estado(const Rotulo& r) {
-    if (r.foto && r.foto->enabled()) return 2;
-    return r.luces && r.luces->activeSelf() ? 0 : 1;
+keys::Estado RotulosTablero::Estado(const Rotulo& r) {
+    if (r.foto && r.foto->enabled()) return keys::Estado::Sacada;
+    return r.luces && r.luces->activeSelf() ? keys::Estado::Fuera : keys::Estado::EnBombo;
 }
 
 void RotulosTablero::Rotular(int tipoBola) {
@@ -26,22 +26,23 @@ void RotulosTablero::Update() {
     const int tipoBola = static_cast<int>(partida->tipo());
     if (tipoBola != tipo) Rotular(tipoBola);
     // A drawn picture card carries its own number, large.
-    const bool cartas = tipo == 2;
+    const bool cartas = partida->tipo() == keys::Tipo::Cartas;
     // The board's own operations light, darken and fill the slots; the labels follow them.
     for (Rotulo& r : rotulos) {
         if (!r.texto) continue;
-        const int estado = Estado(r);
-        r.texto->SetEnabled(!(cartas && estado == 2));
+        const keys::Estado estado = Estado(r);
+        r.texto->SetEnabled(!(cartas && estado == keys::Estado::Sacada));
         // The picture's tint follows the custom colour as it is mixed: so do the band and its ink.
-        if (estado == 2 && r.banda && r.foto) {
+        if (estado == keys::Estado::Sacada && r.banda && r.foto) {
             r.banda->color = r.foto->color;
             r.texto->color = r.foto->color == eng::Color::White() ? pictures::BallArt::kInk
                                                                   : pictures::InkOn(r.foto->color);
         }
-        if (estado == r.estado) continue;
-        r.estado = estado;
-        if (r.banda) r.banda->SetEnabled(estado == 2 && !cartas);
-        if (estado != 2) r.texto->color = estado == 1 ? kEspera : kFuera;
+        if (static_cast<int>(estado) == r.estado) continue;
+        r.estado = static_cast<int>(estado);
+        if (r.banda) r.banda->SetEnabled(estado == keys::Estado::Sacada && !cartas);
+        if (estado != keys::Estado::Sacada)
+            r.texto->color = estado == keys::Estado::EnBombo ? kEspera : kFuera;
     }
 }
 

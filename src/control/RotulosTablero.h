@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "state/Keys.h"
 
 namespace juego {
 class Partida;
@@ -25,7 +26,7 @@ public:
         eng::Image* foto = nullptr;    // enabled once its ball is drawn
         eng::Image* banda = nullptr;   // the print's band under the label
         eng::Text* texto = nullptr;
-        int estado = -1;  // as last shown: 0 out of play, 1 in the drum, 2 drawn
+        int estado = -1;  // the keys::Estado as last shown; -1 before the first
     };
     juego::Partida* partida = nullptr;  // the game whose type says what each slot reads
     std::vector<Rotulo> rotulos;        // entry n is slot n, entry 0 unused
@@ -36,7 +37,7 @@ public:
 
     void Update() override;
     // The slot's state from what its pieces show.
-    static int Estado(const Rotulo& r);
+    static keys::Estado Estado(const Rotulo& r);
 
     static void Register(reg::Registry& r);
 

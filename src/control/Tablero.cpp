@@ -10,6 +10,7 @@
 #include "caller/CantaNumeros.h"
 #include "control/CanvasUI.h"
 #include "control/UltimasDiezBolas.h"
+#include "draw/NumeroBola.h"
 #include "game/Partida.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
@@ -78,9 +79,16 @@ void Tablero::PonerTextura(Textura t) {
     partida->PonerTextura(t);
 }
 
-eng::Object* Tablero::Ranura(const std::string& numero) const {
-    return object().Child("T" + numero);
+eng::Object* Tablero::Ranura(int n) const {
+    return n >= 1 && n <= Ranuras() ? ranuras[static_cast<std::size_t>(n - 1)] : nullptr;
 }
+
+namespace {
+// The operations take the ball's number as text, as a control or a script gives it.
+int Numero(const std::string& numero) {
+    return static_cast<int>(std::strtol(numero.c_str(), nullptr, 10));
+}
+}  // namespace
 
 bool Tablero::Letras() const {
     return partida->letras();
@@ -177,7 +185,7 @@ void Tablero::CambiarMaterialColor() {
 // --- slots -------------------------------------------------------------------------------------
 
 void Tablero::ActivarLuces() {
-    for (eng::Object* ranura : object().children()) {
+    for (eng::Object* ranura : ranuras) {
         if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(true);
         if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
         if (eng::Image* foto = ImagenDe(ranura->Find("imgF/foto"))) foto->SetEnabled(false);
@@ -185,25 +193,36 @@ void Tablero::ActivarLuces() {
 }
 
 void Tablero::DesactivarLuces(std::string numero) {
-    if (eng::Object* ranura = Ranura(numero))
-        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
-    keys::SetInt(store(), keys::NumerosBombo, numero, 1);
+    EnBombo(Numero(numero));
 }
 
 void Tablero::DesactivarLucesR(std::string numero) {
-    eng::Object* ranura = Ranura(numero);
-    if (!ranura) return;
-    if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
-    if (keys::GetInt(store(), keys::TexturaBolas) == static_cast<int>(Textura::Propio))
-        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+    EnJuego(Numero(numero));
 }
 
 void Tablero::BuscarLaImagen(std::string numero) {
-    const int n = static_cast<int>(std::strtol(numero.c_str(), nullptr, 10));
-    eng::Object* ranura = Ranura(numero);
+    Imagen(Numero(numero));
+}
+
+void Tablero::EnBombo(int n) {
+    if (eng::Object* ranura = Ranura(n))
+        if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    partida->EnBombo(n);
+}
+
+void Tablero::EnJuego(int n) {
+    eng::Object* ranura = Ranura(n);
+    if (!ranura) return;
+    if (eng::Object* luces = ranura->Child("luces")) luces->SetActive(false);
+    if (keys::GetTextura(store()) == Textura::Propio)
+        if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(false);
+}
+
+void Tablero::Imagen(int n) {
+    eng::Object* ranura = Ranura(n);
     eng::Image* foto = ranura ? ImagenDe(ranura->Find("imgF/foto")) : nullptr;
     if (!foto) return;
-    if (keys::GetInt(store(), keys::TexturaBolas) == static_cast<int>(Textura::Propio))
+    if (keys::GetTextura(store()) == Textura::Propio)
         if (eng::Image* marco = ImagenDe(ranura->Child("imgF"))) marco->SetEnabled(true);
     foto->SetEnabled(true);
 
@@ -370,12 +389,6 @@ void Tablero::BolasCuston() {
 
 // --- the saved game and its recovery; the repeat of a game -------------------------------------
 
-int Tablero::Ranuras() const {
-    int n = 0;
-    while (n < keys::NumerosBombo.last && Ranura(std::to_string(n + 1))) ++n;
-    return n;
-}
-
 void Tablero::BorraPartida() {
     partida->Nueva(Ranuras());
     // From the pour on, every random choice of the game comes from its own seed alone.
@@ -432,20 +445,27 @@ eng::Routine Tablero::RecuperarPartida() {
     if (CanvasUI::instancia) CanvasUI::instancia->RecuperarPartida();
 
     eng::Object* set = scene().FindWithTag("bolaPadre");
-    for (int i = 1, ranuras = Ranuras(); i <= ranuras; ++i) {
-        const std::string nombre = std::to_string(i);
-        eng::Object* bola = set ? set->Child(nombre) : nullptr;
-        const int estado = keys::GetInt(store(), keys::NumerosBombo, i);
-        if (estado == 0) {
-            if (bola) scene().Destroy(*bola);
-        } else if (estado == 2) {
-            if (bola) scene().Destroy(*bola);
-            DesactivarLucesR(nombre);
-            BuscarLaImagen(nombre);
-        } else {
-            DesactivarLucesR(nombre);
-            // A free ball: the set's root goes next, the ball stays in the drum.
-            if (bola) bola->Detach();
+    std::vector<eng::Object*> bolas(static_cast<std::size_t>(Ranuras()) + 1, nullptr);
+    if (set)
+        for (eng::Object* bola : set->children())
+            if (const int n = NumeroBola::De(*bola); n >= 1 && n <= Ranuras())
+                bolas[static_cast<std::size_t>(n)] = bola;
+    for (int i = 1; i <= Ranuras(); ++i) {
+        eng::Object* bola = bolas[static_cast<std::size_t>(i)];
+        switch (keys::GetEstado(store(), i)) {
+            case keys::Estado::Fuera:
+                if (bola) scene().Destroy(*bola);
+                break;
+            case keys::Estado::Sacada:
+                if (bola) scene().Destroy(*bola);
+                EnJuego(i);
+                Imagen(i);
+                break;
+            case keys::Estado::EnBombo:
+                EnJuego(i);
+                // A free ball: the set's root goes next, the ball stays in the drum.
+                if (bola) bola->Detach();
+                break;
         }
     }
     if (set) scene().Destroy(*set);
@@ -491,7 +511,7 @@ void Tablero::InstaBolasRecupera() {
 void Tablero::TexturaBolasRecupera() {
     const bool letras = Letras();
     const bool numeros = tipoBola() == TipoBolas::Numeros;
-    switch (static_cast<Textura>(keys::GetInt(store(), keys::TexturaBolas))) {
+    switch (keys::GetTextura(store())) {
         case Textura::Color:
             if (letras) Vestir(matBolasABC, textuColorABC);
             if (numeros) Vestir(matBolasColor, textuColor);
@@ -530,6 +550,7 @@ void Tablero::Register(reg::Registry& r) {
         .OptionalRef("scrCantaNumeros", &Tablero::scrCantaNumeros)
         .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas)
         .OptionalRef("texOtraVez", &Tablero::texOtraVez)
+        .OptionalRef("ranuras", &Tablero::ranuras)
         .Ref("tableroABC", &Tablero::tableroABC)
         .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
         .Ref("instBolaCarta", &Tablero::instBolaCarta)

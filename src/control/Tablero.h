@@ -18,9 +18,11 @@ class Text;
 
 namespace juego {
 class Partida;
-enum class TipoBolas;
+}
+namespace keys {
+enum class Tipo;
 enum class Textura;
-}  // namespace juego
+}  // namespace keys
 
 class CantaNumeros;
 class PanelBolas;
@@ -47,6 +49,9 @@ public:
     Fotos imgCustonABC;
     eng::Object* tableroABC = nullptr;
     eng::Object* panIzqNumBolas = nullptr;
+    // The board's slots: entry n - 1 is ball n's, with its lights "luces", its frame "imgF" and
+    // the picture "imgF/foto".
+    std::vector<eng::Object*> ranuras;
     const eng::Object* instBolaCarta = nullptr;
     const eng::Object* instBolaCartaR = nullptr;
     const eng::Object* instBolaColor = nullptr;
@@ -68,8 +73,8 @@ public:
     std::shared_ptr<eng::Texture> textuCusABC;
 
     // Views of the game's type and look.
-    juego::TipoBolas tipoBola() const;
-    juego::Textura texturaBolas() const;
+    keys::Tipo tipoBola() const;
+    keys::Textura texturaBolas() const;
 
     ~Tablero() override;
     void Awake() override;
@@ -86,6 +91,12 @@ public:
     void DesactivarLuces(std::string numero);
     void DesactivarLucesR(std::string numero);
     void BuscarLaImagen(std::string numero);
+    // The same by the ball's number: in the drum (stored so), in play again after a recovery, drawn.
+    void EnBombo(int n);
+    void EnJuego(int n);
+    void Imagen(int n);
+    // Slot n's object, ball n's; nullptr outside the board.
+    eng::Object* Ranura(int n) const;
 
     // The type and look buttons.
     void CompruebaTipoBolas(int valor);
@@ -107,12 +118,11 @@ public:
     static void Register(reg::Registry& r);
 
 private:
-    eng::Object* Ranura(const std::string& numero) const;
-    int Ranuras() const;  // the board's slots, "T1" up
-    void Reconstruir(juego::TipoBolas tipo);
+    int Ranuras() const { return static_cast<int>(ranuras.size()); }
+    void Reconstruir(keys::Tipo tipo);
     void PanelIzquierdo(bool on);
     bool Letras() const;  // a lettered type
-    void PonerTipo(juego::TipoBolas t);
-    void PonerTextura(juego::Textura t);
+    void PonerTipo(keys::Tipo t);
+    void PonerTextura(keys::Textura t);
     eng::Color ColorPropio() const;
 };

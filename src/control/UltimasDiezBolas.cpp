@@ -11,6 +11,7 @@
 #include "game/Partida.h"
 #include "looks/TextoCartas.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr eng::Color kLeyendasOn{0, 1, 0, 0.7f};
 constexpr eng::Color kLeyendasOff{1, 0, 0, 0.7f};
-constexpr int kDibujada = 2;  // "NumerosBombo": drawn
 
 void MoverX(eng::Image* img, float x) {
     if (auto* r = img ? img->object().Get<eng::RectTransform>() : nullptr) r->anchoredPosition.x = x;
@@ -30,10 +30,18 @@ void MoverX(eng::Image* img, float x) {
 
 UltimasDiezBolas::~UltimasDiezBolas() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void UltimasDiezBolas::Start() {
     instancia = this;
+    // The ball just drawn takes its place in the stored row now, not when it lands: a game closed
+    // while it is on show or in flight keeps it there.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Sacada && !e.repetido && e.bola.numero > 0) Anotar(e.bola.numero);
+        },
+        eng::LifeOf(*this));
     pararFor = 0;
     recuperarOn = true;
     texUltimas = keys::GetInt(store(), keys::SaveTexUltimas);
@@ -86,7 +94,7 @@ void UltimasDiezBolas::Anotar(int n) {
 
 void UltimasDiezBolas::RepararLista() {
     eng::Store& s = store();
-    auto dibujada = [&](int n) { return keys::GetInt(s, keys::NumerosBombo, n) == kDibujada; };
+    auto dibujada = [&](int n) { return keys::GetEstado(s, n) == keys::Estado::Sacada; };
     const int cuenta = std::clamp(keys::GetInt(s, keys::diezCount), 0, kFilas);
     std::vector<int> fila;
     for (int i = 0; i < cuenta; ++i) {
@@ -125,8 +133,7 @@ void UltimasDiezBolas::SacarBola(std::shared_ptr<eng::Sprite> foto, int n, eng::
     }
     Llenar(k, foto, col);
     const auto i = static_cast<std::size_t>(k);
-    if (Cartas() && texUltima[i] && scrTextoCartas)
-        texUltima[i]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+    if (Cartas() && texUltima[i] && scrTextoCartas) texUltima[i]->text = scrTextoCartas->TextoDeCarta(n);
     if (col != eng::Color::White() && diezUltima[i]) diezUltima[i]->SetEnabled(true);
     mostradas = k + 1;
 }
@@ -143,7 +150,7 @@ void UltimasDiezBolas::SubirUnNivel(std::shared_ptr<eng::Sprite> foto, eng::Colo
     if (eng::Image* ultima = diezUltimaImg[kFilas - 1]) ultima->sprite = std::move(foto);
     // The card that lands names itself; the caller's snapshot is of the card on show, if any.
     if (Cartas() && texUltima[kFilas - 1] && scrTextoCartas)
-        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+        texUltima[kFilas - 1]->text = scrTextoCartas->TextoDeCarta(n);
 }
 
 void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::Color col) {
@@ -153,8 +160,7 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             ++pararFor;
             Llenar(i, foto, col);
             const auto k = static_cast<std::size_t>(i);
-            if (texUltima[k] && scrTextoCartas)
-                texUltima[k]->text = scrTextoCartas->TextoDeCarta(std::to_string(n));
+            if (texUltima[k] && scrTextoCartas) texUltima[k]->text = scrTextoCartas->TextoDeCarta(n);
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -16,10 +17,6 @@ struct Sprite;
 
 class TextoCartas;
 class CantaNumeros;
-
-namespace juego {
-class Partida;
-}
 
 // The list of the last ten balls drawn: a row of pictures, the oldest first, on a sliding panel.
 class UltimasDiezBolas : public eng::Behaviour<UltimasDiezBolas> {
@@ -70,6 +67,7 @@ public:
 
 private:
     bool Anotada(int n) const;
+    juego::Suscripcion diario_;
     void Llenar(int i, const std::shared_ptr<eng::Sprite>& foto, eng::Color col);
     void Vaciar(int i);
     bool Cartas() const;  // a picture-card game

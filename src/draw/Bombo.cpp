@@ -1,6 +1,7 @@
 #include "draw/Bombo.h"
 
 #include "draw/EffectSound.h"
+#include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Object.h"
@@ -25,6 +26,7 @@ void Bombo::FixedUpdate() {
     bool mezclando = Mezclando() && !mezclaEnPausa;
     if (mezclando) {
         mezcla -= dt;
+        if (!Mezclando()) partida->MezclaTermina();
         if (!Mezclando() && !bomboOn && !bomboInfinito) {
             PalasEnReposo();
             mezclando = false;
@@ -138,6 +140,7 @@ void Bombo::ParaBomboFin() {
 
 void Bombo::Register(reg::Registry& r) {
     r.Class<Bombo>("Bombo")
+        .Modelo("partida", &Bombo::partida)
         .Ref("palas", &Bombo::palas)
         .Ref("palasInte", &Bombo::palasInte)
         .Ref("sacaBolas", &Bombo::sacaBolas)

@@ -11,10 +11,15 @@ class Rigidbody;
 class AudioSource;
 }  // namespace eng
 
+namespace juego {
+class Partida;
+}
+
 // The drum: turns its two paddle sets, plays the drum sound and opens the pull-out trigger when
 // the paddles stop.
 class Bombo : public eng::Behaviour<Bombo> {
 public:
+    juego::Partida* partida = nullptr;  // the game told when the poured set is mixed
     eng::Transform* palas = nullptr;
     eng::Transform* palasInte = nullptr;
     eng::BoxCollider* sacaBolas = nullptr;

@@ -11,6 +11,7 @@
 #include "draw/CamaraMove.h"
 #include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
+#include "draw/NumeroBola.h"
 #include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -144,9 +145,10 @@ void Cuenco::Subida() {
     sumaScala = cartas ? kEscalaCartas : kEscalaBola;
     moveBola->SetLocalScale(sumaScala);
     moveBola->SetLocalRotation(kGiroBola);
-    eng::Object* ranura = scene().Find("T" + moveBola->object().name());
-    targetTablero = ranura ? &ranura->transform() : nullptr;
+    const std::size_t n = static_cast<std::size_t>(atrapada_.numero);
+    targetTablero = n >= 1 && n <= ranuras.size() ? ranuras[n - 1] : nullptr;
     moveBola2 = moveBola;
+    enSoporte_ = atrapada_;
 
     if (CanvasUI::instancia) CanvasUI::instancia->BolaEnSoporte();
 }
@@ -172,8 +174,7 @@ void Cuenco::Vuelo() {
     if (!eng::Reached(p, destino)) return;
 
     moverOn2 = false;
-    const std::string nombre = moveBola2->object().name();
-    if (Tablero::instancia) Tablero::instancia->BuscarLaImagen(nombre);
+    if (Tablero::instancia) Tablero::instancia->Imagen(enSoporte_.numero);
     scene().Destroy(moveBola2->object());
     moveBola2 = nullptr;
     if (!toqueAtablero && scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
@@ -197,14 +198,13 @@ void Cuenco::OnCollisionEnter(const eng::Collision& c) {
         cuerpo->SetDrag(1);
     }
     // Called, counted and shown only once stored as drawn.
-    if (!partida->Sacar(std::atoi(ball.name().c_str()))) return;
-    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudio(ball.name());
+    if (!partida->Sacar(NumeroBola::De(ball))) return;
+    atrapada_ = partida->ultima();
     moveBola = &ball.transform();
     contactoOn = false;
     enCuenco_ = true;
     captura_ = time().time;
     cara_ = ball.transform().rotation();
-    if (CanvasUI::instancia) CanvasUI::instancia->SumaBolas();
     StartRoutine(RetardoMueveCamara());
 }
 
@@ -281,6 +281,7 @@ void Cuenco::Register(reg::Registry& r) {
         .Ref("targetBola1", &Cuenco::targetBola1)
         .Ref("targetBola2", &Cuenco::targetBola2)
         .OptionalRef("targetTablero", &Cuenco::targetTablero)
+        .OptionalRef("ranuras", &Cuenco::ranuras)
         .OptionalRef("moveBola", &Cuenco::moveBola)
         .OptionalRef("moveBola2", &Cuenco::moveBola2)
         .Op("BolaATablero", &Cuenco::BolaATablero)

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "game/Bola.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -35,6 +37,8 @@ public:
     eng::Transform* targetBola1 = nullptr;
     eng::Transform* targetBola2 = nullptr;
     eng::Transform* targetTablero = nullptr;
+    // The board's slots a drawn ball flies to: ball n's at n - 1.
+    std::vector<eng::Transform*> ranuras;
     bool contactoOn = true;
     eng::Weak<eng::Transform> moveBola;
     eng::Weak<eng::Transform> moveBola2;
@@ -90,4 +94,6 @@ private:
     eng::Object* vista_ = nullptr;
     eng::MeshRenderer* vistaRender_ = nullptr;
     eng::Weak<eng::MeshRenderer> oculto_;  // the bowl ball's own look, hidden behind its double
+    juego::Bola atrapada_;                 // the ball caught last, as a value
+    juego::Bola enSoporte_;                // the ball on the stand or flying to the board
 };

@@ -3,6 +3,7 @@
 #include "ballset/DestruirBolas.h"
 #include "ballset/PanelBolas.h"
 #include "control/Tablero.h"
+#include "draw/NumeroBola.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 #include "state/Keys.h"
@@ -14,10 +15,11 @@ void TapasTubos::OnTriggerEnter(eng::Collider& other) {
     // The keypad lays its range out itself.
     if (DestruirBolas::instancia && DestruirBolas::instancia->btnIntroOk) return;
     if (bola.parent()) bola.Detach();
+    const int n = NumeroBola::De(bola);
     if (Tablero::instancia)
-        Tablero::instancia->DesactivarLuces(bola.name());
+        Tablero::instancia->EnBombo(n);
     else
-        keys::SetInt(store(), keys::NumerosBombo, bola.name(), 1);
+        keys::SetInt(store(), keys::NumerosBombo, n, static_cast<int>(keys::Estado::EnBombo));
 }
 
 void TapasTubos::Register(reg::Registry& r) {

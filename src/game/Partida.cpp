@@ -1,5 +1,7 @@
 #include "game/Partida.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/store/Store.h"
@@ -9,12 +11,23 @@
 namespace juego {
 
 namespace {
-// "NumerosBombo": a ball out of the game, in the drum, drawn.
-constexpr int kEnBombo = 1;
-constexpr int kSacada = 2;
+constexpr int kEnBombo = static_cast<int>(keys::Estado::EnBombo);
+constexpr int kSacada = static_cast<int>(keys::Estado::Sacada);
 }  // namespace
 
-Partida::Partida(eng::Store& store) : store_(&store) {}
+Partida::Partida(eng::Store& store)
+    : store_(&store), estados_(static_cast<std::size_t>(keys::NumerosBombo.last) + 1, keys::Estado::Fuera) {}
+
+keys::Estado Partida::estado(int n) const {
+    return n >= 0 && n < static_cast<int>(estados_.size()) ? estados_[static_cast<std::size_t>(n)]
+                                                           : keys::Estado::Fuera;
+}
+
+void Partida::EnBombo(int n) {
+    keys::SetInt(*store_, keys::NumerosBombo, n, kEnBombo);
+    if (n >= 0 && n < static_cast<int>(estados_.size()))
+        estados_[static_cast<std::size_t>(n)] = keys::Estado::EnBombo;
+}
 
 void Partida::LeerTipo() {
     tipo_ = static_cast<TipoBolas>(keys::GetInt(*store_, keys::TipoBolas));
@@ -41,9 +54,11 @@ void Partida::Nueva(int ranuras) {
     abierta_ = false;
     keys::SetInt(s, keys::GuardarPartida, 0);
     for (int i = 0; i <= ranuras; ++i) keys::SetInt(s, keys::NumerosBombo, i, 0);
+    std::fill(estados_.begin(), estados_.end(), keys::Estado::Fuera);
     sacadas_ = 0;
     quedan_ = 1;
     orden_.clear();
+    ultima_ = {};
     fin_ = Fin::Ninguno;
     keys::SetInt(s, keys::BolasAnSalido, sacadas_);
     keys::SetInt(s, keys::BolasParaterminar, quedan_);
@@ -77,6 +92,15 @@ void Partida::Llena(int bolas, std::uint64_t motor) {
     historia::Comienza(*store_, bolas, sellada.value_or(""));
     // The poured set and its game are folded into the file: a log lost later loses no game.
     store_->Fold();
+    Contar({.que = Suceso::Vertida, .bolas = bolas});
+    mezclando_ = true;
+    Contar({.que = Suceso::MezclaEmpieza});
+}
+
+void Partida::MezclaTermina() {
+    if (!mezclando_) return;
+    mezclando_ = false;
+    Contar({.que = Suceso::MezclaTermina});
 }
 
 void Partida::Empezada() {
@@ -102,6 +126,16 @@ void Partida::Revelar() {
     historia::Anotar(*store_, "seed", Hex(semillaJuego_));
 }
 
+Bola Partida::BolaDe(int numero) const {
+    Bola b;
+    b.numero = numero;
+    if (tipo_ == TipoBolas::Numeros && keys::GetInt(*store_, keys::IdiomaLetras) == 1)
+        b.letra = LetraDeColumna(numero);
+    b.carta = tipo_ == TipoBolas::Cartas;
+    if (b.carta && leyenda_) b.leyenda = leyenda_(numero);
+    return b;
+}
+
 bool Partida::Sacar(int numero) {
     eng::Store& s = *store_;
     // Named and placed in the order before it is stored as drawn: a close in between leaves it
@@ -115,6 +149,9 @@ bool Partida::Sacar(int numero) {
     ++sacadas_;
     --quedan_;
     orden_.push_back(numero);
+    if (numero >= 0 && numero < static_cast<int>(estados_.size()))
+        estados_[static_cast<std::size_t>(numero)] = keys::Estado::Sacada;
+    ultima_ = BolaDe(numero);
     if (limiteActivo_) --restantes_;
     keys::SetInt(s, keys::BolasAnSalido, sacadas_);
     keys::SetInt(s, keys::BolasParaterminar, quedan_);
@@ -124,6 +161,11 @@ bool Partida::Sacar(int numero) {
         historia::Termina(s);
         s.Fold();
     }
+    Contar({.que = Suceso::Sacada, .k = sacadas_, .bola = ultima_});
+    if (terminada())
+        Contar({.que = Suceso::Terminada});
+    else if (EnLimite())
+        Contar({.que = Suceso::Limite});
     return true;
 }
 
@@ -135,8 +177,12 @@ void Partida::Reiniciar() {
     sacadas_ = 0;
     quedan_ = 1;
     orden_.clear();
+    ultima_ = {};
     fin_ = Fin::Reiniciada;
+    mezclando_ = false;
+    std::fill(estados_.begin(), estados_.end(), keys::Estado::Fuera);
     if (limiteActivo_) restantes_ = limite_;
+    Contar({.que = Suceso::Reiniciada});
 }
 
 void Partida::Recuperar() {
@@ -146,9 +192,10 @@ void Partida::Recuperar() {
     // follow them.
     int sacadas = 0, enBombo = 0;
     for (int n = 0; n <= keys::NumerosBombo.last; ++n) {
-        const int estado = keys::GetInt(s, keys::NumerosBombo, n);
-        sacadas += estado == kSacada;
-        enBombo += estado == kEnBombo;
+        const keys::Estado estado = keys::GetEstado(s, n);
+        estados_[static_cast<std::size_t>(n)] = estado;
+        sacadas += estado == keys::Estado::Sacada;
+        enBombo += estado == keys::Estado::EnBombo;
     }
     if (keys::GetInt(s, keys::BolasAnSalido) != sacadas) keys::SetInt(s, keys::BolasAnSalido, sacadas);
     if (keys::GetInt(s, keys::BolasParaterminar) != enBombo)
@@ -170,7 +217,88 @@ void Partida::Recuperar() {
     sacadas_ = sacadas;
     quedan_ = enBombo;
     orden_ = keys::DrawOrder(s);
+    ultima_ = BolaDe(UltimaGuardada());
     fin_ = quedan_ == 0 ? Fin::Terminada : Fin::Ninguno;
+    mezclando_ = false;
+    // The journal of the stored game, told again for whoever follows it.
+    Contar({.que = Suceso::Vertida, .bolas = sacadas_ + quedan_, .repetido = true});
+    for (std::size_t i = 0; i < orden_.size(); ++i)
+        Contar({.que = Suceso::Sacada,
+                .k = static_cast<int>(i) + 1,
+                .bola = i + 1 == orden_.size() ? ultima_ : BolaDe(orden_[i]),
+                .repetido = true});
+    if (terminada()) Contar({.que = Suceso::Terminada, .repetido = true});
+    Contar({.que = Suceso::Recuperada});
+}
+
+Suscripcion Partida::Suscribir(Oyente oyente, std::shared_ptr<const bool> vivo) {
+    std::size_t i = 0;
+    while (i < oyentes_.size() && oyentes_[i].usada) ++i;
+    if (i == oyentes_.size()) oyentes_.emplace_back();
+    Entrada& e = oyentes_[i];
+    e.oyente = std::move(oyente);
+    e.vigilada = vivo != nullptr;
+    e.vivo = std::move(vivo);
+    e.usada = true;
+    // Never 0, so a default subscription is stale.
+    if (++e.generacion == 0) e.generacion = 1;
+    return {static_cast<std::uint32_t>(i), e.generacion};
+}
+
+bool Partida::Suscrita(Suscripcion s) const {
+    if (s.ranura >= oyentes_.size()) return false;
+    const Entrada& e = oyentes_[s.ranura];
+    return e.usada && e.generacion == s.generacion && (!e.vigilada || (e.vivo && *e.vivo));
+}
+
+void Partida::Baja(Suscripcion s) {
+    if (s.ranura >= oyentes_.size()) return;
+    Entrada& e = oyentes_[s.ranura];
+    if (!e.usada || e.generacion != s.generacion) return;
+    e.usada = false;
+    e.oyente = nullptr;
+    e.vivo = nullptr;
+}
+
+void Partida::Contar(Evento e) {
+    e.indice = static_cast<int>(diario_.size());
+    diario_.push_back(e);
+    pendientes_.push_back(std::move(e));
+    if (contando_) return;
+    contando_ = true;
+    while (!pendientes_.empty()) {
+        const Evento siguiente = std::move(pendientes_.front());
+        pendientes_.pop_front();
+        Despachar(siguiente);
+    }
+    contando_ = false;
+}
+
+void Partida::Despachar(const Evento& e) {
+    // Those who subscribe while it is told hear from the next event on.
+    const std::size_t n = oyentes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entrada& entrada = oyentes_[i];
+        if (!entrada.usada) continue;
+        if (entrada.vigilada && !(entrada.vivo && *entrada.vivo)) {
+            Baja({static_cast<std::uint32_t>(i), entrada.generacion});
+            continue;
+        }
+        // A copy: the subscriber may end its own subscription while it hears.
+        const Oyente oyente = entrada.oyente;
+        oyente(e);
+    }
+}
+
+int Partida::UltimaGuardada() const {
+    const eng::Store& s = *store_;
+    // "UltimaPosi" can name a ball that is not drawn (the last game's before the first draw, or a
+    // ball the game was closed on before it was stored as drawn); then the newest of the last ten,
+    // made whole before a recovery, is the last one drawn.
+    const int ultima = static_cast<int>(std::strtol(keys::GetText(s, keys::UltimaPosi).c_str(), nullptr, 10));
+    if (ultima > 0 && keys::GetEstado(s, ultima) == keys::Estado::Sacada) return ultima;
+    const int diez = std::min(keys::GetInt(s, keys::diezCount), 10);
+    return diez > 0 ? keys::GetInt(s, keys::GuardaNumeDiez, diez - 1) : 0;
 }
 
 void Partida::QuitarLimite() {

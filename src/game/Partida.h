@@ -4,11 +4,16 @@
 // decides the count and the end; the components that show a game read it, and the stored keys of
 // the game in progress are written here, as each fact changes.
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/Bola.h"
 #include "game/Sello.h"
+#include "state/Keys.h"
 
 namespace eng {
 class Store;
@@ -16,14 +21,10 @@ class Store;
 
 namespace juego {
 
-// "TipoBolas": the balls' type.
-enum class TipoBolas { Numeros = 0, Letras = 1, Cartas = 2, NumerosPropio = 3, LetrasPropio = 4 };
-// "TexturaBolas": the balls' look.
-enum class Textura { Color = 0, Madera = 1, Propio = 2 };
-
-inline bool EsLetras(TipoBolas t) {
-    return t == TipoBolas::Letras || t == TipoBolas::LetrasPropio;
-}
+// The balls' type and look, as the store keeps them.
+using TipoBolas = keys::Tipo;
+using Textura = keys::Textura;
+using keys::EsLetras;
 
 // How the set of a game was chosen.
 enum class Forma { Ninguna, Preset, Tubos, Teclado, Letras };
@@ -39,6 +40,35 @@ struct Eleccion {
 
 // How a game ended; Ninguno while it goes on.
 enum class Fin { Ninguno, Terminada, Reiniciada };
+
+// What happens in a game, in the order it happens: the journal that everything following a game
+// reads (the board, its window and page, the last ten, the caller, the big call, the check panel).
+enum class Suceso {
+    Vertida,        // the set has poured into the drum
+    MezclaEmpieza,  // the drum mixes the set just poured in
+    MezclaTermina,
+    Sacada,      // ball k drawn
+    Limite,      // the ball limit reached: the game pauses
+    Terminada,   // the last ball drawn
+    Reiniciada,  // a restart left the game
+    Recuperada,  // the stored game taken up again, after its journal was told again
+};
+
+struct Evento {
+    int indice = 0;  // its place in the journal, 0 first; each event is told once
+    Suceso que = Suceso::Vertida;
+    int k = 0;              // Sacada: the ball's place in the draw order, 1 first
+    Bola bola;              // Sacada: the ball drawn
+    int bolas = 0;          // Vertida: the balls in the drum
+    bool repetido = false;  // told again from the store by a recovery, not happening now
+};
+
+// One subscriber's place in the journal. It goes stale when it is ended, or when its subscriber is
+// gone; a stale one is told nothing and ending it again does nothing.
+struct Suscripcion {
+    std::uint32_t ranura = 0;
+    std::uint32_t generacion = 0;  // 0: none
+};
 
 class Partida {
 public:
@@ -82,6 +112,8 @@ public:
     // The pouring is over with `bolas` balls in the drum: the game counts down from them. Its seed
     // is its own, taken by Nueva; the engine's is not kept.
     void Llena(int bolas, std::uint64_t motor);
+    // Ball n has fallen into the drum (or is laid out there): stored so.
+    void EnBombo(int n);
     // The first ball has passed the nozzle: the game can be taken up again from now on.
     void Empezada();
     // The ball drawn into the bowl: stored as drawn, then counted. False, and nothing counted, when
@@ -91,6 +123,18 @@ public:
     void Reiniciar();
     // The stored game taken up again: counters mended from the balls' states, the order read back.
     void Recuperar();
+
+    // Ball `numero` of this game as a value: its column letter when the caller says letters, and
+    // for a picture card, its caption.
+    Bola BolaDe(int numero) const;
+    // The last ball drawn; number 0 before the first.
+    const Bola& ultima() const { return ultima_; }
+    // Where a card's caption comes from (the captions on screen); none: no caption.
+    void Leyendas(std::function<std::string(int)> leyenda) { leyenda_ = std::move(leyenda); }
+
+    // Ball n's place in this game as the board shows it: out of play, in the drum, drawn. A restart
+    // puts every ball out of play, while the store keeps the game for the recover button.
+    keys::Estado estado(int n) const;
 
     int sacadas() const { return sacadas_; }
     // Balls left in the drum; 1 before the drum is filled, as the stored key has it.
@@ -107,6 +151,18 @@ public:
     std::uint64_t semillaMotor() const { return SemillaMotor(semillaJuego_); }
     const std::string& sello() const { return sello_; }  // empty until the first ball
     bool abierta() const { return abierta_; }            // the seed may be shown
+    // --- The journal ---
+    using Oyente = std::function<void(const Evento&)>;
+    // `vivo`, when given, reads false once the subscriber is gone: from then on it is told nothing.
+    // A subscriber told of an event tells no other until every subscriber has heard the first.
+    Suscripcion Suscribir(Oyente oyente, std::shared_ptr<const bool> vivo = {});
+    void Baja(Suscripcion s);
+    bool Suscrita(Suscripcion s) const;
+    // Every event told since the model was made, in order.
+    const std::vector<Evento>& diario() const { return diario_; }
+    // The drum has mixed the set just poured in.
+    void MezclaTermina();
+    bool mezclando() const { return mezclando_; }
 
     // --- The ball limit: the game pauses after that many balls; never outlives a launch ---
     bool limiteActivo() const { return limiteActivo_; }
@@ -127,6 +183,23 @@ private:
     // The commitment, once the set is all in the drum; the seed, once the game is over.
     void Sellar();
     void Revelar();
+    // The last ball drawn of the stored game; 0 before the first.
+    int UltimaGuardada() const;
+    void Contar(Evento e);
+    void Despachar(const Evento& e);
+
+    struct Entrada {
+        Oyente oyente;
+        std::shared_ptr<const bool> vivo;
+        std::uint32_t generacion = 0;
+        bool usada = false;
+        bool vigilada = false;  // `vivo` was given
+    };
+    std::vector<Entrada> oyentes_;
+    std::vector<Evento> diario_;
+    std::deque<Evento> pendientes_;  // told during another event: told after it
+    bool contando_ = false;
+    bool mezclando_ = false;
 
     eng::Store* store_;
     std::uint64_t semilla_;
@@ -138,6 +211,9 @@ private:
     int sacadas_ = 0;
     int quedan_ = 1;
     std::vector<int> orden_;
+    std::vector<keys::Estado> estados_;  // entry n is ball n's
+    Bola ultima_;
+    std::function<std::string(int)> leyenda_;
     Fin fin_ = Fin::Ninguno;
     Semilla semillaJuego_;
     std::string sello_;

@@ -38,7 +38,7 @@ void ColorCuston::Start() {
     if (sliRogo) sliRogo->SetValueWithoutNotify(keys::GetFloat(s, keys::Rojo));
     if (sliVerde) sliVerde->SetValueWithoutNotify(keys::GetFloat(s, keys::Verde));
     if (sliAzul) sliAzul->SetValueWithoutNotify(keys::GetFloat(s, keys::Azul));
-    if (keys::GetInt(s, keys::TexturaBolas) == 2) Mezcla();
+    if (keys::GetTextura(s) == keys::Textura::Propio) Mezcla();
 }
 
 void ColorCuston::SlideRojo() {

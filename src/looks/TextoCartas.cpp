@@ -7,12 +7,6 @@
 #include "state/Keys.h"
 #include "state/Registry.h"
 
-namespace {
-
-constexpr int kTipoCartas = 2;
-
-}  // namespace
-
 void TextoCartas::Start() {
     CambioDeTextos(0);
 }
@@ -29,11 +23,15 @@ void TextoCartas::CambioDeTextos(int valor) {
 }
 
 std::string TextoCartas::TextoDeCarta(const std::string& valor) const {
-    if (keys::GetInt(store(), keys::TipoBolas) != kTipoCartas) return {};
     int n = -1;
     const char* fin = valor.data() + valor.size();
     auto [p, ec] = std::from_chars(valor.data(), fin, n);
-    if (ec != std::errc() || p != fin || n < 0 || n >= static_cast<int>(texBolas.size())) return {};
+    return ec == std::errc() && p == fin ? TextoDeCarta(n) : std::string();
+}
+
+std::string TextoCartas::TextoDeCarta(int n) const {
+    if (keys::GetInt(store(), keys::TipoBolas) != static_cast<int>(keys::Tipo::Cartas)) return {};
+    if (n < 0 || n >= static_cast<int>(texBolas.size())) return {};
     // The names are Spanish; another language shows their translation.
     const int idioma = keys::GetInt(store(), keys::IdiomaSelec);
     const Tabla& dicha = pictures::CardCaptions::In(oro_, idioma);

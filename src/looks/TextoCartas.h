@@ -31,6 +31,7 @@ public:
     std::string SacarTextoCarta(std::string valor);
     // The same caption, not shown: for the last-ten strip, whose captions are its own.
     std::string TextoDeCarta(const std::string& valor) const;
+    std::string TextoDeCarta(int n) const;
 
     static void Register(reg::Registry& r);
 

@@ -13,6 +13,7 @@
 #include "art/CardArt.h"
 #include "draw/AudGolpeBolas.h"
 #include "draw/Cuenco.h"
+#include "draw/NumeroBola.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -101,6 +102,7 @@ eng::Object& BuildSet(eng::Scene& s, const char* name, int count, float scale, c
     for (int n = 1; n <= count; ++n) {
         eng::Object& ball = s.Create(std::to_string(n), &set);
         ball.SetTag("bola");
+        ball.Add<NumeroBola>().numero = n;
         ball.transform().SetLocalPosition(where(n));
         ball.transform().SetLocalRotation(kHeld);
         ball.transform().SetLocalScale(scale);

@@ -90,6 +90,7 @@ BoardParts BuildBoard(eng::Scene& s) {
     for (int n = 1; n <= 100; ++n) {
         const Vec2 centre = SlotCentre(n);
         eng::Object& slot = s.Create("T" + std::to_string(n), &board);
+        b.ranuras.push_back(&slot);
         Rect(slot, {0, 0}, {0, 0}, centre, {kSlot * 0.92f, kSlot * 0.92f});
         // The slot's transform stands where it is drawn, for the ball flying into it.
         slot.transform().SetLocalPosition({centre.x - kTotal * 0.5f, centre.y - kTotal * 0.5f, 0});

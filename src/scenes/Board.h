@@ -3,6 +3,8 @@
 // ten to a row, each with its lights "luces", its frame "imgF" and the drawn ball's picture
 // "imgF/foto".
 
+#include <vector>
+
 namespace eng {
 class Scene;
 class Object;
@@ -18,6 +20,7 @@ inline constexpr float kSlot = kCanvas / 10;  // between slot centres
 struct BoardParts {
     eng::Object* tablero = nullptr;
     eng::Object* tableroABC = nullptr;  // covers the slots a letter set never uses
+    std::vector<eng::Object*> ranuras;  // the slots, ball n's at n - 1
 };
 
 BoardParts BuildBoard(eng::Scene& scene);

@@ -210,9 +210,9 @@ std::unique_ptr<BoardView> MakeBoardWindowView(eng::Engine& engine) {
     return std::make_unique<BoardWindowView>(engine);
 }
 
-PantallaTablero& BuildBoardWindow(eng::Scene& s, eng::Object* tablero, TextoCartas* textoCartas) {
+PantallaTablero& BuildBoardWindow(eng::Scene& s, [[maybe_unused]] eng::Object* tablero,
+                                  TextoCartas* textoCartas) {
     PantallaTablero& p = s.Create("pantallaTablero").Add<PantallaTablero>();
-    p.tablero = tablero;
     p.scrTextoCartas = textoCartas;
     p.hacerVista = MakeBoardWindowView;
     return p;

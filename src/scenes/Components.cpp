@@ -22,6 +22,7 @@
 #include "draw/CuencoIni.h"
 #include "draw/CuentaVueltas.h"
 #include "draw/Inicio.h"
+#include "draw/NumeroBola.h"
 #include "draw/RecuperaBola.h"
 #include "draw/SacaBola.h"
 #include "draw/Speed.h"
@@ -62,6 +63,7 @@ void RegisterComponents() {
     AudBolasInicio::Register(r);
     TipoBombo::Register(r);
     Speed::Register(r);
+    NumeroBola::Register(r);
 
     CanvasUI::Register(r);
     Tablero::Register(r);

@@ -52,6 +52,7 @@
 #include "scenes/HistoryPanel.h"
 #include "scenes/Hud.h"
 #include "scenes/HudParts.h"
+#include "scenes/Keyboard.h"
 #include "scenes/KeypadPanel.h"
 #include "scenes/LastTenPanel.h"
 #include "scenes/LetterPanel.h"
@@ -197,6 +198,8 @@ void BuildJuego(eng::Scene& scene) {
     recuperaBola.target = &targetRecupera.transform();
 
     tablero.scrCantaNumeros = &cantaNumeros;
+    tablero.ranuras = board.ranuras;
+    for (eng::Object* ranura : board.ranuras) draw.cuenco->ranuras.push_back(&ranura->transform());
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
     tablero.panIzqNumBolas = menu.panIzqNumBolas;
@@ -264,6 +267,7 @@ void BuildJuego(eng::Scene& scene) {
     BuildOutsideWorld(scene, {.hud = links.hud, .menu = menu.canvasBolasUI, .paneles = paneles});
     // The game's model, one per scene, for every component that declares it.
     reg::Registry::Instance().Wire(scene);
+    BindKeys(scene);
 }
 
 }  // namespace scenes

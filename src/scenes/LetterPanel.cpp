@@ -65,6 +65,7 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
         Picture(off, {0.9f, 0.1f, 0.1f, 0.75f}, "close").raycastTarget = false;
         off.SetActive(false);
         auto& abc = b.Add<BtnAbc>();
+        abc.numero = i;
         abc.scrPanelBolas = at.panel;
         abc.scrPanelLetras = &letras;
         Press(b, registry.Bind(abc, "BtnOnOff"));

@@ -53,7 +53,7 @@ std::string Ahora() {
 }
 
 bool EsLetras(int tipo) {
-    return tipo == 1 || tipo == 4;
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
 }
 
 // What the stored keys say of the set as the drum is filled; what was left out is read when the
@@ -103,7 +103,7 @@ void Fuera(const eng::Store& s, std::vector<eng::Field>& campos) {
     std::vector<int> fuera;
     for (int t : tubos)
         for (int n = 10 * t + 1; n <= 10 * t + 10; ++n)
-            if ((!letras || n <= kLetrasEnTubos) && keys::GetInt(s, keys::NumerosBombo, n) == 0)
+            if ((!letras || n <= kLetrasEnTubos) && keys::GetEstado(s, n) == keys::Estado::Fuera)
                 fuera.push_back(n);
     *Campo(campos, "out") = Espacios(fuera);
     // A preset is its tubes with nothing else taken out (the 75 leaves the top of the eighth tube).

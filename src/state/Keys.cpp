@@ -167,6 +167,18 @@ void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v) {
     s.SetInt(Indexed(k, ballName), v);
 }
 
+Tipo GetTipo(const eng::Store& s) {
+    return static_cast<Tipo>(GetInt(s, TipoBolas));
+}
+
+Textura GetTextura(const eng::Store& s) {
+    return static_cast<Textura>(GetInt(s, TexturaBolas));
+}
+
+Estado GetEstado(const eng::Store& s, int ball) {
+    return static_cast<Estado>(GetInt(s, NumerosBombo, ball));
+}
+
 std::vector<int> DrawOrder(const eng::Store& s) {
     std::vector<int> order;
     const int count = std::min(GetInt(s, BolasAnSalido), OrdenBolas.last);

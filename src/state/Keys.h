@@ -63,6 +63,17 @@ inline constexpr Key btnExit{.name = "btnExit", .kind = Kind::Int, .min = 0, .ma
 inline constexpr Key BtnLimite{.name = "BtnLimite", .kind = Kind::Int, .min = 0, .max = 1};
 inline constexpr Key SaveLimiteBolas{.name = "SaveLimiteBolas", .kind = Kind::Int, .min = 0, .max = 100};
 
+// The values of "NumerosBombo": a ball out of the game, in the drum, drawn.
+enum class Estado { Fuera = 0, EnBombo = 1, Sacada = 2 };
+// The values of "TipoBolas": the balls' type, plain or in the custom colour.
+enum class Tipo { Numeros = 0, Letras = 1, Cartas = 2, NumerosPropio = 3, LetrasPropio = 4 };
+// The values of "TexturaBolas": the balls' look.
+enum class Textura { Color = 0, Madera = 1, Propio = 2 };
+// The 27 lettered balls, plain or in the custom colour.
+inline bool EsLetras(Tipo t) {
+    return t == Tipo::Letras || t == Tipo::LetrasPropio;
+}
+
 // The game in progress.
 inline constexpr Key GuardarPartida{.name = "GuardarPartida", .kind = Kind::Int, .min = 0, .max = 1};
 inline constexpr Key NumerosBombo{
@@ -147,6 +158,11 @@ int GetInt(const eng::Store& s, const Key& k, int index);
 void SetInt(eng::Store& s, const Key& k, int index, int v);
 int GetInt(const eng::Store& s, const Key& k, std::string_view ballName);
 void SetInt(eng::Store& s, const Key& k, std::string_view ballName, int v);
+
+// The stored type, look and ball state as their values.
+Tipo GetTipo(const eng::Store& s);
+Textura GetTextura(const eng::Store& s);
+Estado GetEstado(const eng::Store& s, int ball);
 
 // The balls of the game in progress in the order they were drawn, as far as the count goes.
 std::vector<int> DrawOrder(const eng::Store& s);

@@ -190,10 +190,11 @@ public:
         return AddRef(name, member, false);
     }
     // The scene's model (DeEscena): set by Registry::Wire when the scene is built, so no builder
-    // wires it by hand; checked set when the component starts.
+    // wires it by hand; checked set when the component starts, unless `required` is false (a
+    // component that can be shown in a scene without the model).
     template <class M>
-    ClassBuilder& Modelo(const std::string& name, M* T::*member) {
-        reg::Ref ref{name, true, {}, {}, {}};
+    ClassBuilder& Modelo(const std::string& name, M* T::*member, bool required = true) {
+        reg::Ref ref{name, required, {}, {}, {}};
         ref.remap = [](eng::Component&, const eng::RefMap&) {};  // outside every template
         ref.unset = [member, name](const eng::Component& c, std::vector<std::string>& out) {
             if (!(static_cast<const T&>(c).*member)) out.push_back(name);

@@ -11,6 +11,7 @@
 #include "ballset/PanelBolas.h"
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
+#include "draw/NumeroBola.h"
 #include "draw/RecuperaBola.h"
 #include "game/Partida.h"
 #include "platform/audio/Audio.h"
@@ -227,7 +228,7 @@ TEST_F(PanelBolasTest, The75PresetPoursBalls1To75AndClosesTheDrum) {
     EXPECT_TRUE(panel->canvasUI->enabled());
     EXPECT_EQ(t.scene().FindWithTag("bolaPadre"), nullptr) << "the set goes with the balls left in it";
     std::vector<int> inDrum;
-    for (eng::Object* b : t.scene().FindAllWithTag("bola")) inDrum.push_back(std::stoi(b->name()));
+    for (eng::Object* b : t.scene().FindAllWithTag("bola")) inDrum.push_back(NumeroBola::De(*b));
     std::sort(inDrum.begin(), inDrum.end());
     EXPECT_EQ(inDrum, Range(1, 75));
     for (int b = 1; b <= 80; ++b) EXPECT_EQ(State(b), b <= 75 ? 1 : 0) << "ball " << b;

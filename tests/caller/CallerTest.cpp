@@ -76,7 +76,8 @@ TEST(CallerClips, PathsAndColumnLetters) {
     } cases[] = {{1, "b"},  {15, "b"}, {16, "i"}, {30, "i"}, {31, "n"}, {45, "n"},
                  {46, "g"}, {60, "g"}, {61, "o"}, {75, "o"}, {76, ""},  {100, ""}};
     for (auto c : cases) EXPECT_EQ(AudioBolas::SacarLetra(c.n), c.letra) << c.n;
-    for (int tipo = 0; tipo <= 4; ++tipo) EXPECT_EQ(idiomas::TipoConLetras(tipo), tipo == 1 || tipo == 4);
+    for (int tipo = 0; tipo <= 4; ++tipo)
+        EXPECT_EQ(keys::EsLetras(static_cast<keys::Tipo>(tipo)), tipo == 1 || tipo == 4);
 }
 
 TEST_F(Caller, FirstRunStoresSpanishAndALaterStartKeepsTheChoice) {

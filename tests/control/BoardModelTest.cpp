@@ -1,4 +1,4 @@
-// The board window's model read from a store, and the text another page would be sent.
+// The board window's model of the game, and the text another page would be sent.
 #include "control/BoardModel.h"
 
 #include <gtest/gtest.h>
@@ -7,51 +7,51 @@
 #include <vector>
 
 #include "caller/NumberWords.h"
+#include "game/Partida.h"
 #include "state/Keys.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-TEST(BoardModel, ReadsTheGameTheStoreHolds) {
+TEST(BoardModel, ShowsTheGameAsItStands) {
     struct Case {
         const char* what;
         int tipo, letras;
         std::vector<int> orden;  // drawn, in order
-        std::string ultimaPosi;
+        bool reiniciada;         // a restart left the game
         int ultima;
         std::string etiqueta, letra, leyenda;
     };
     const std::vector<std::string> leyendas = {"Nulo", "El gallo", "La dama"};
     const Case cases[] = {
-        {"numbers with the caller's letters", 0, 1, {3, 17}, "17", 17, "17", "I", ""},
-        {"numbers above 75 have no letter", 0, 1, {80}, "80", 80, "80", "", ""},
-        {"letters off", 0, 0, {61}, "61", 61, "61", "", ""},
-        {"the letter set reads letters", 1, 0, {15}, "15", 15, "Ñ", "", ""},
-        {"picture cards carry their caption", 2, 0, {2}, "2", 2, "2", "", "La dama"},
-        {"the last game's last ball is not this one's", 0, 0, {}, "44", 0, "", "", ""},
+        {"numbers with the caller's letters", 0, 1, {3, 17}, false, 17, "17", "I", ""},
+        {"numbers above 75 have no letter", 0, 1, {80}, false, 80, "80", "", ""},
+        {"letters off", 0, 0, {61}, false, 61, "61", "", ""},
+        {"the letter set reads letters", 1, 0, {15}, false, 15, "Ñ", "", ""},
+        {"picture cards carry their caption", 2, 0, {2}, false, 2, "2", "", "La dama"},
+        {"a restart leaves no last ball", 0, 0, {44}, true, 0, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::TestEngine t;
         eng::Store& s = t.store();
-        keys::SetInt(s, keys::TipoBolas, c.tipo);
         keys::SetInt(s, keys::IdiomaLetras, c.letras);
-        for (int n = 1; n <= 20; ++n) keys::SetInt(s, keys::NumerosBombo, n, 1);
-        for (std::size_t i = 0; i < c.orden.size(); ++i) {
-            keys::SetInt(s, keys::NumerosBombo, c.orden[i], 2);
-            keys::SetInt(s, keys::GuardaNumeDiez, static_cast<int>(i), c.orden[i]);
-        }
-        keys::SetInt(s, keys::diezCount, static_cast<int>(c.orden.size()));
-        keys::SetInt(s, keys::BolasAnSalido, static_cast<int>(c.orden.size()));
-        keys::SetText(s, keys::UltimaPosi, c.ultimaPosi);
-        const BoardModel m = ReadBoard(s, &leyendas);
+        juego::Partida p(s);
+        p.PonerTipo(static_cast<keys::Tipo>(c.tipo));
+        p.Nueva(100);
+        for (int n = 1; n <= 20; ++n) p.EnBombo(n);
+        p.Llena(20, 1);
+        for (int n : c.orden) p.Sacar(n);
+        if (c.reiniciada) p.Reiniciar();
+        const BoardModel m = BoardOf(p, s, &leyendas);
         EXPECT_EQ(m.slots(), c.tipo == 1 ? 27 : 100);
         EXPECT_EQ(m.ultima, c.ultima);
         EXPECT_EQ(m.etiqueta, c.etiqueta);
         EXPECT_EQ(m.letra, c.letra);
         EXPECT_EQ(m.leyenda, c.leyenda);
-        EXPECT_EQ(m.diez, c.orden);
-        EXPECT_EQ(m.estados[20], 1);
+        EXPECT_EQ(m.diez, c.reiniciada ? std::vector<int>{} : c.orden);
+        EXPECT_EQ(m.estados[20], c.reiniciada ? 0 : 1);
+        EXPECT_EQ(m.sacadas, c.reiniciada ? 0 : static_cast<int>(c.orden.size()));
     }
 }
 

@@ -25,10 +25,12 @@ protected:
     }
 
     void Build(eng::Scene& s) {
-        rig.onBoard = [&s](eng::Object& board) {
+        rig.onBoard = [this, &s](eng::Object& board) {
             for (int n = 1; n <= kSlots; ++n) {
                 eng::Object& slot = s.Create("T" + std::to_string(n), &board);
                 slot.transform().SetLocalPosition(Rig::kSlot + eng::Vec3{0.05f * n, 0, 0});
+                rig.tablero->ranuras.push_back(&slot);
+                rig.cuenco->ranuras[static_cast<std::size_t>(n - 1)] = &slot.transform();
                 s.Create("luces", &slot);
                 eng::Object& frame = s.Create("imgF", &slot);
                 frame.Add<eng::Image>();
@@ -52,7 +54,7 @@ protected:
     // the board), touches the bowl, and is lifted onto the stand; returns once it stands there.
     eng::Object& Sacar(int n) {
         rig.cuenco->BolaATablero();
-        eng::Object& b = rig.Ball(te.scene(), std::to_string(n), Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
+        eng::Object& b = rig.Ball(te.scene(), n, Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
         b.Get<eng::Rigidbody>()->SetUseGravity(false);
         rig.cuenco->OnCollisionEnter(eng::Collision{b.Get<eng::SphereCollider>(), &b});
         Until([&] { return rig.cuenco->moveBola2 == &b.transform() && rig.cuenco->rotaTarget2; }, 4);

@@ -8,6 +8,7 @@
 
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
+#include "draw/NumeroBola.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -55,7 +56,7 @@ inline std::vector<int> FilaGuardada(const eng::Store& s) {
 inline std::set<int> Libres(const eng::Scene& s) {
     std::set<int> libres;
     for (eng::Object* b : s.FindAllWithTag("bola"))
-        if (!b->parent()) libres.insert(std::atoi(b->name().c_str()));
+        if (!b->parent()) libres.insert(NumeroBola::De(*b));
     return libres;
 }
 

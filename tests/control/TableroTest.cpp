@@ -43,6 +43,7 @@ protected:
         t = &board.Add<Tablero>();
         for (int n = 1; n <= 3; ++n) {
             eng::Object& slot = s.Create("T" + std::to_string(n), &board);
+            t->ranuras.push_back(&slot);
             s.Create("luces", &slot);
             eng::Object& frame = s.Create("imgF", &slot);
             frame.Add<eng::Image>().SetEnabled(false);

@@ -133,8 +133,8 @@ TEST_F(Ultimas, ACardLandingInTheStripLeavesTheMainCaptionAlone) {
     const std::vector<int> cartas{3, 12, 7, 40, 1, 22, 9, 31, 5, 17, 28, 11};
     auto texto = [&](int n) { return captions->texBolas[static_cast<std::size_t>(n)]; };
     for (std::size_t k = 0; k < cartas.size(); ++k) {
-        captions->SacarTextoCarta(std::to_string(cartas[k]));  // card k reaches the bowl
-        if (k > 0) Dibujar(cartas[k - 1]);                     // and the one before it lands
+        CanvasUI::instancia->partida->Sacar(cartas[k]);  // card k reaches the bowl: its caption shows
+        if (k > 0) tablero->BuscarLaImagen(std::to_string(cartas[k - 1]));  // and the one before it lands
         EXPECT_EQ(captions->texCartas->text, texto(cartas[k])) << k;
     }
     for (std::size_t i = 0; i < UltimasDiezBolas::kFilas; ++i)

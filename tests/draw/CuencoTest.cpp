@@ -23,7 +23,7 @@ protected:
     void Start(bool withHud = true) {
         Load(withHud);
         te.Frames(1);
-        bola = &rig.Ball(te.scene(), "17", Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
+        bola = &rig.Ball(te.scene(), 17, Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
         bola->Get<eng::Rigidbody>()->SetUseGravity(false);
     }
     void Toca(eng::Object& b) {
@@ -56,13 +56,27 @@ TEST_F(CuencoTest, ABouncingBallIsRecordedOnceAndSoundsAtEveryTouch) {
     EXPECT_FLOAT_EQ(bola->Get<eng::Rigidbody>()->angularDrag(), 1);
 
     // Another ball touching during the wait only sounds; anything else does nothing at all.
-    eng::Object& otra = rig.Ball(te.scene(), "18", Rig::kCuenco + eng::Vec3{0.3f, 0.3f, 0});
+    eng::Object& otra = rig.Ball(te.scene(), 18, Rig::kCuenco + eng::Vec3{0.3f, 0.3f, 0});
     Toca(otra);
     EXPECT_EQ(Plays("fx/bola").size(), 4u);
     EXPECT_EQ(keys::GetInt(te.store(), keys::NumerosBombo, "18"), 0);
     EXPECT_EQ(keys::GetText(te.store(), keys::UltimaPosi), "17");
     rig.cuenco->OnCollisionEnter(eng::Collision{rig.palasInte->Get<eng::BoxCollider>(), rig.palasInte});
     EXPECT_EQ(Plays("fx/bola").size(), 4u);
+}
+
+// The ball's number is what it carries, not what its object is called: stored, and flown to
+// its own slot, under any name.
+TEST_F(CuencoTest, ABallIsTheNumberItCarriesWhateverItsName) {
+    Start();
+    bola->SetName("bola");
+    HastaElSoporte();
+    EXPECT_EQ(keys::GetInt(te.store(), keys::NumerosBombo, 17), 2);
+    EXPECT_EQ(keys::DrawOrder(te.store()), std::vector<int>{17});
+    EXPECT_EQ(rig.cuenco->targetTablero, &rig.slot->transform());
+    rig.cuenco->BolaATablero();
+    Until([&] { return !rig.cuenco->moverOn2; }, 2);
+    EXPECT_TRUE(rig.cuenco->toqueAtablero) << "landed in its slot";
 }
 
 TEST_F(CuencoTest, TwoSecondsAfterTheCatchTheBallIsLiftedInTwoStages) {
@@ -168,7 +182,7 @@ TEST_F(CuencoTest, OnlyTheFirstDrawnFlightMovesTheCameraOnLanding) {
     Until([&] { return rig.camara->mueveCamara == 3; }, 0.4);
 
     // A second flight, after a second draw: landing leaves the camera alone.
-    bola = &rig.Ball(te.scene(), "18", Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
+    bola = &rig.Ball(te.scene(), 18, Rig::kCuenco + eng::Vec3{0, 0.3f, 0});
     bola->Get<eng::Rigidbody>()->SetUseGravity(false);
     HastaElSoporte();
     rig.cuenco->BolaATablero();

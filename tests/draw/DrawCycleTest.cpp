@@ -20,7 +20,7 @@ TEST_P(DrawCycle, OneBallFromTheStartButtonToTheStand) {
     EXPECT_TRUE(rig.vueltas->tobera->enabled());
     EXPECT_FALSE(rig.vueltas->cuenco->enabled());
 
-    eng::Object& bola = rig.Ball(te.scene(), "17", Rig::kSaca + eng::Vec3{0.2f, 1.0f, 0});
+    eng::Object& bola = rig.Ball(te.scene(), 17, Rig::kSaca + eng::Vec3{0.2f, 1.0f, 0});
     Until([&] { return rig.saca->bolaMueve; }, 1);
     EXPECT_EQ(bola.parent(), nullptr);
     Until([&] { return !rig.vueltas->tobera->enabled(); }, 2);

@@ -17,6 +17,7 @@
 #include "draw/CamaraMove.h"
 #include "draw/Cuenco.h"
 #include "draw/CuentaVueltas.h"
+#include "draw/NumeroBola.h"
 #include "draw/SacaBola.h"
 #include "draw/ToberaBola.h"
 #include "platform/audio/Audio.h"
@@ -221,6 +222,8 @@ struct Rig {
         cuenco->scrCamaraMove = camara;
         cuenco->targetBola1 = &waypoint.transform();
         cuenco->targetBola2 = &stand->transform();
+        cuenco->ranuras.assign(17, nullptr);
+        cuenco->ranuras[16] = &slot->transform();
         camara->scrBombo = bombo;
         camara->scrCuenco = cuenco;
         camara->canvasBanner = banner;
@@ -262,10 +265,11 @@ struct Rig {
         imgVueltas = vueltas->imgNvueltas;
     }
 
-    // Ball `name` of the ball set, at `at`, with its rigid body, sphere and click source.
-    eng::Object& Ball(eng::Scene& s, const std::string& name, eng::Vec3 at) const {
-        eng::Object& b = s.Create(name, bolas);
+    // Ball `numero` of the ball set, at `at`, with its rigid body, sphere and click source.
+    eng::Object& Ball(eng::Scene& s, int numero, eng::Vec3 at) const {
+        eng::Object& b = s.Create(std::to_string(numero), bolas);
         b.SetTag("bola");
+        b.Add<NumeroBola>().numero = numero;
         b.transform().SetPosition(at);
         b.Add<eng::Rigidbody>().SetMass(2);
         b.Add<eng::SphereCollider>().SetRadius(kBallRadius);

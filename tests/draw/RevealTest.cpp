@@ -201,8 +201,8 @@ TEST_P(Reveal, BoardNumbersAreReadableAndEmptySlotsShowTheirsFaintly) {
     const int drawn = std::atoi(keys::GetText(app->store(), keys::UltimaPosi).c_str());
     ASSERT_GE(drawn, 1);
     const int waiting = drawn == 1 ? 2 : 1;  // tube 0 holds 1 to 10: both in this game
-    EXPECT_EQ(RotulosTablero::Estado(en[static_cast<std::size_t>(waiting)]), 1);
-    EXPECT_EQ(RotulosTablero::Estado(en[55]), 0);
+    EXPECT_EQ(RotulosTablero::Estado(en[static_cast<std::size_t>(waiting)]), keys::Estado::EnBombo);
+    EXPECT_EQ(RotulosTablero::Estado(en[55]), keys::Estado::Fuera);
     EXPECT_LT(en[static_cast<std::size_t>(waiting)].texto->color.a, 0.6f);
     EXPECT_LT(en[55].texto->color.a, en[static_cast<std::size_t>(waiting)].texto->color.a);
     // Out of play is a dim cover, not a lit lamp.
@@ -210,7 +210,7 @@ TEST_P(Reveal, BoardNumbersAreReadableAndEmptySlotsShowTheirsFaintly) {
     EXPECT_LT(std::max({cover.r, cover.g, cover.b}), 0.3f);
     // The drawn ball's slot: its picture, a band and the number in ink.
     const auto& hecho = en[static_cast<std::size_t>(drawn)];
-    EXPECT_EQ(RotulosTablero::Estado(hecho), 2);
+    EXPECT_EQ(RotulosTablero::Estado(hecho), keys::Estado::Sacada);
     EXPECT_TRUE(hecho.banda->enabled());
     EXPECT_EQ(hecho.texto->color.a, 1.0f);
 }

@@ -13,8 +13,8 @@ TEST_F(SacaBolaTest, CatchesOneBallPerOpeningAndCarriesItAt15UnitsPerSecond) {
         rig.Build(s);
         // Two floating balls inside the pull-out trigger; the larger trigger leaves room to carry.
         rig.bombo->sacaBolas->SetSize({3, 3, 3});
-        a = &rig.Ball(s, "1", Rig::kSaca + eng::Vec3{1.2f, 0, 0});
-        b = &rig.Ball(s, "2", Rig::kSaca + eng::Vec3{-1.2f, 0, 0});
+        a = &rig.Ball(s, 1, Rig::kSaca + eng::Vec3{1.2f, 0, 0});
+        b = &rig.Ball(s, 2, Rig::kSaca + eng::Vec3{-1.2f, 0, 0});
         a->Get<eng::Rigidbody>()->SetUseGravity(false);
         b->Get<eng::Rigidbody>()->SetUseGravity(false);
     });

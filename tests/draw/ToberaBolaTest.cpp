@@ -13,8 +13,8 @@ protected:
         te.Frames(1);
     }
     // Drops a ball through the nozzle and runs until it is below it; the time it got there.
-    double Dejar(const std::string& name) {
-        eng::Object& b = rig.Ball(te.scene(), name, Rig::kTobera + eng::Vec3{0, 0.5f, 0});
+    double Dejar(int numero) {
+        eng::Object& b = rig.Ball(te.scene(), numero, Rig::kTobera + eng::Vec3{0, 0.5f, 0});
         double entrada = -1;
         te.RunUntil(
             [&] {
@@ -31,7 +31,7 @@ protected:
 TEST_F(ToberaBolaTest, ABallThroughTheOpenNozzleHandsOverToTheBowl) {
     Trigger()->SetEnabled(true);
     rig.bombo->espera = 1;
-    const double entrada = Dejar("17");
+    const double entrada = Dejar(17);
     EXPECT_FALSE(Trigger()->enabled());
     EXPECT_TRUE(rig.tobera->cuenco->enabled());
     EXPECT_EQ(rig.bombo->espera, 2);
@@ -46,14 +46,14 @@ TEST_F(ToberaBolaTest, ABallThroughTheOpenNozzleHandsOverToTheBowl) {
 
     // The next draw's ball leaves the game in progress as it is.
     Trigger()->SetEnabled(true);
-    Dejar("18");
+    Dejar(18);
     EXPECT_EQ(keys::GetInt(te.store(), keys::GuardarPartida), 1);
     EXPECT_EQ(Plays("fx/tobera").size(), 2u);
 }
 
 TEST_F(ToberaBolaTest, ABallInTheClosedNozzleIsNoDraw) {
     rig.bombo->espera = 1;
-    Dejar("17");
+    Dejar(17);
     te.RunFor(0.5);
     EXPECT_TRUE(audio().plays().empty());
     EXPECT_FALSE(rig.tobera->cuenco->enabled());
@@ -65,7 +65,7 @@ TEST_F(ToberaBolaTest, ABallInTheClosedNozzleIsNoDraw) {
 TEST_F(ToberaBolaTest, SilentWithTheListenerAtZeroButEverythingElseHappens) {
     audio().SetListenerVolume(0);
     Trigger()->SetEnabled(true);
-    Dejar("17");
+    Dejar(17);
     EXPECT_TRUE(audio().plays().empty());
     EXPECT_FALSE(Trigger()->enabled());
     EXPECT_TRUE(rig.tobera->cuenco->enabled());

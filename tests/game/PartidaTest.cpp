@@ -5,43 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/store/Store.h"
+#include "game/ConPartida.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
-#include "support/TestEngine.h"
 
 namespace {
 
 using juego::Partida;
 
-class PartidaTest : public ::testing::Test {
+class PartidaTest : public game_test::ConPartida {
 protected:
-    void SetUp() override {
-        std::string error;
-        store = eng::Store::Open(dir.File("store.db"), &error);
-        ASSERT_TRUE(store) << error;
-        partida = std::make_unique<Partida>(*store);
-    }
-    // A new game of `bolas` balls poured into the drum, its first ball past the nozzle.
-    void Llena(int bolas) {
-        partida->Nueva(100);
-        partida->PonerBolas(bolas);
-        for (int n = 1; n <= bolas; ++n) {
-            keys::SetInt(*store, keys::NumerosBombo, n, 1);
-            partida->Vertida();
-        }
-        partida->Llena(bolas, 7);
-        partida->Empezada();
-    }
+    void Llena(int bolas) { Jugar(*partida, bolas); }
     int Clave(const keys::Key& k) { return keys::GetInt(*store, k); }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<eng::Store> store;
-    std::unique_ptr<Partida> partida;
 };
 
 TEST_F(PartidaTest, CountsEachDrawnBallAndEndsWithTheLastStoringEveryStep) {
@@ -141,6 +119,35 @@ TEST_F(PartidaTest, ARecoveryTakesTheCountFromTheBallsStates) {
     EXPECT_EQ(Clave(keys::BolasAnSalido), 4);
     EXPECT_EQ(Clave(keys::BolasParaterminar), 2);
     EXPECT_FALSE(tomada.terminada());
+}
+
+// A drawn ball as a value: the column letter only when the caller says letters for a numbered
+// ball up to 75, the caption only for a picture card.
+TEST_F(PartidaTest, ADrawnBallCarriesItsLetterOrItsCaption) {
+    partida->Leyendas([](int n) { return "carta " + std::to_string(n); });
+    const struct {
+        juego::TipoBolas tipo;
+        int letras;  // "IdiomaLetras"
+        int numero;
+        juego::Bola bola;
+    } casos[] = {
+        {juego::TipoBolas::Numeros, 1, 17, {.numero = 17, .letra = "I"}},
+        {juego::TipoBolas::Numeros, 1, 75, {.numero = 75, .letra = "O"}},
+        {juego::TipoBolas::Numeros, 1, 76, {.numero = 76}},
+        {juego::TipoBolas::Numeros, 0, 17, {.numero = 17}},
+        {juego::TipoBolas::NumerosPropio, 1, 17, {.numero = 17}},
+        {juego::TipoBolas::Letras, 1, 3, {.numero = 3}},
+        {juego::TipoBolas::Cartas, 0, 40, {.numero = 40, .carta = true, .leyenda = "carta 40"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        keys::SetInt(*store, keys::IdiomaLetras, c.letras);
+        partida->PonerTipo(c.tipo);
+        Llena(100);
+        ASSERT_TRUE(partida->Sacar(c.numero));
+        EXPECT_EQ(partida->ultima(), c.bola);
+        EXPECT_EQ(partida->BolaDe(c.numero), c.bola);
+    }
 }
 
 }  // namespace

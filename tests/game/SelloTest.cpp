@@ -52,7 +52,7 @@ TEST(Sello, TheSeedIsHiddenInTheStoreDuringPlayARecoveryOpensItAndTheEndShowsIt)
         EXPECT_EQ(semilla, juego::SemillaDerivada(5, 1));
         EXPECT_EQ(sello.size(), 64u);
         EXPECT_FALSE(partida.abierta());
-        const BoardModel tablero = ReadBoard(*store, nullptr);
+        const BoardModel tablero = BoardOf(partida, *store, nullptr);
         EXPECT_EQ(tablero.sello, sello) << "the board window and page show the commitment in play";
         EXPECT_EQ(tablero.semilla, "");
     }
@@ -76,7 +76,8 @@ TEST(Sello, TheSeedIsHiddenInTheStoreDuringPlayARecoveryOpensItAndTheEndShowsIt)
     EXPECT_EQ(juegos[0].vueltas.rfind("recovered 1 20", 0), 0u)
         << "the recovery is logged with the game: " << juegos[0].vueltas;
     EXPECT_EQ(juegos[0].vueltas.size(), std::string("recovered 1 2026-12-24T17:16:19Z").size());
-    EXPECT_EQ(ReadBoard(*store, nullptr).semilla, juego::Hex(semilla)) << "and the seed after the end";
+    EXPECT_EQ(BoardOf(recobrada, *store, nullptr).semilla, juego::Hex(semilla))
+        << "and the seed after the end";
 }
 
 TEST(Sello, ASealedSeedOpensOnlyWithItsKeyAndUnchanged) {

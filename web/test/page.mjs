@@ -1,9 +1,11 @@
 // What the browser test and benchmark share: the build served on 127.0.0.1 and a headless
 // Chromium with a throw-away profile.
-import { execFileSync } from "node:child_process";
-import { readFileSync, existsSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { readFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
-import { extname, join, normalize } from "node:path";
+import { tmpdir } from "node:os";
+import { dirname, extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 const types = {
@@ -44,6 +46,36 @@ export async function serve(dir) {
   return server;
 }
 
+// The build served by the development server (tools/web-serve.py) on 127.0.0.1, as run-web.sh
+// serves it: its compressed copies, with their headers, and a page of another origin for the
+// connection check. { port, origin, check (the address's check option), close() }.
+export async function servePacked(dir) {
+  const work = mkdtempSync(join(tmpdir(), "bombo-serve-"));
+  const portFile = join(work, "port");
+  const script = join(dirname(fileURLToPath(import.meta.url)), "../../tools/web-serve.py");
+  const child = spawn("python3", [script, dir, "--bind", "127.0.0.1", "--port", "0", "--port-file", portFile,
+                                  "--check-port", "0"],
+                      { stdio: ["ignore", "pipe", process.env.BOMBO_WEB_VERBOSE ? "inherit" : "ignore"] });
+  let printed = "";
+  child.stdout.on("data", (d) => { printed += d; });
+  for (let i = 0; i < 100 && !/\?check=\S+/.test(printed); ++i) await new Promise((r) => setTimeout(r, 100));
+  const port = existsSync(portFile) ? Number(readFileSync(portFile, "utf8")) : 0;
+  const check = /\?check=(\S+)/.exec(printed);
+  if (!port || !check) {
+    child.kill();
+    throw new Error("web-serve.py did not start");
+  }
+  return {
+    port,
+    origin: `http://127.0.0.1:${port}`,
+    check: check[1],
+    close() {
+      child.kill();
+      rmSync(work, { recursive: true, force: true });
+    },
+  };
+}
+
 export function chromiumPath() {
   if (process.env.BOMBO_CHROMIUM) return process.env.BOMBO_CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
@@ -79,10 +111,21 @@ export async function open(context) {
   return { page, log };
 }
 
+// Each file's size, and compressed as a server sends it: the build's own copies where it made
+// them (FILE.gz, FILE.br), else compressed here at the best settings.
 export function gzipSizes(dir, files) {
-  return import("node:zlib").then(({ gzipSync }) =>
+  return import("node:zlib").then(({ gzipSync, brotliCompressSync, constants }) =>
     files.map((f) => {
       const data = readFileSync(join(dir, f));
-      return { file: f, bytes: data.length, gzipped: gzipSync(data, { level: 9 }).length };
+      const copy = (suffix, make) => {
+        const at = join(dir, f + suffix);
+        return existsSync(at) ? readFileSync(at).length : make(data).length;
+      };
+      return {
+        file: f,
+        bytes: data.length,
+        gzipped: copy(".gz", (d) => gzipSync(d, { level: 9 })),
+        brotli: copy(".br", (d) => brotliCompressSync(d, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })),
+      };
     }));
 }

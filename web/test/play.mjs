@@ -95,10 +95,12 @@ for (let n = 1; n <= 100; ++n) {
   await fresh.close();
 }
 
-// The browser's own touches and clicks reach the game's controls, upright and sideways: the
-// intro's play button sits 150 units above the bottom centre, a unit being the short side / 1080.
+// The browser's own touches and clicks reach the game's controls, upright and sideways, on a
+// phone's screen of three pixels to a CSS pixel too: the intro's play button sits 150 units above
+// the bottom centre, a unit being the short side / 1080.
 for (const [width, height, touch] of [[390, 844, true], [960, 540, false]]) {
-  const fresh = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+  const fresh = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch,
+                                           deviceScaleFactor: touch ? 3 : 1 });
   const { page, log } = await open(fresh);
   await page.goto(`${origin}/bombo.html?script=web_tap&check=${check}`);
   const x = width / 2, y = height - 150 * Math.min(width, height) / 1080;

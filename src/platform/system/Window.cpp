@@ -10,12 +10,16 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+// In web/library.js: the page holds a screen wake lock while asked to.
+extern "C" void bombo_keep_awake(int on);
 #endif
 
 #include "platform/render/GpuContext.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Announce.h"
 #include "platform/system/Page.h"
+#include "platform/ui/KeySystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace eng {
@@ -40,7 +44,35 @@ Uint32 EventWindow(const SDL_Event& e) {
     if (e.type == SDL_MOUSEMOTION) return e.motion.windowID;
     if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION)
         return e.tfinger.windowID;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) return e.key.windowID;
     return 0;
+}
+
+// The keys the interface takes; Android's back key closes as Esc does.
+Key KeyFrom(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyOf(static_cast<char>(k));
+    switch (k) {
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
+    }
 }
 
 bool IsGles3() {
@@ -70,10 +102,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string* erro
         if (error) *error = (o.headless ? "offscreen GLES 3 context: " : "window: ") + err;
         return nullptr;
     }
+    if (w->sdlWindow_) AnnounceIn(w.get());
     return w;
 }
 
-bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string* error) {
+bool Window::InitVideo(const WindowOptions& o, bool offscreenDriver, std::string* error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         const char* current = SDL_GetCurrentVideoDriver();
         bool isOffscreen = current && std::strcmp(current, "offscreen") == 0;
@@ -110,44 +143,54 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
         return false;
     }
     backend_ = offscreenDriver ? "sdl-offscreen" : (driver ? driver : "sdl");
+    return true;
+}
 
+void Window::OpenSize(const WindowOptions& o, bool offscreenDriver, int* width, int* height) {
+    int w = o.width, h = o.height;
+    if (offscreenDriver) {
+        // The frame is our own framebuffer; the driver's surface only hosts the context.
+        *width = *height = 16;
+        return;
+    }
+    // A window as large as the display allows (a phone's whole screen), and never larger.
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (page::InBrowser())
+        page::Size(&usable.w, &usable.h);
+    else if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = SDL_Rect{0, 0, 1280, 720};
+    if (w <= 0 || h <= 0) {
+        w = usable.w;
+        h = usable.h;
+    }
+    w = std::max(1, std::min(w, usable.w));
+    h = std::max(1, std::min(h, usable.h));
+    if (o.orientation == WindowOptions::Orientation::Portrait && w > h) std::swap(w, h);
+    if (o.orientation == WindowOptions::Orientation::Landscape && h > w) std::swap(w, h);
+    *width = w;
+    *height = h;
+}
+
+bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string* error) {
+    if (!InitVideo(o, offscreenDriver, error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    for (SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(bits, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    int w = o.width, h = o.height;
-    if (!offscreenDriver) {
-        // A window as large as the display allows (a phone's whole screen), and never larger.
-        SDL_Rect usable{0, 0, 1280, 720};
-        if (page::InBrowser())
-            page::Size(&usable.w, &usable.h);
-        else if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-            usable = SDL_Rect{0, 0, 1280, 720};
-        if (w <= 0 || h <= 0) {
-            w = usable.w;
-            h = usable.h;
-        }
-        w = std::min(w, usable.w);
-        h = std::min(h, usable.h);
-    }
-    w = std::max(1, w);
-    h = std::max(1, h);
-    if (o.orientation == WindowOptions::Orientation::Portrait && w > h) std::swap(w, h);
-    if (o.orientation == WindowOptions::Orientation::Landscape && h > w) std::swap(w, h);
+    int w = 0, h = 0;
+    OpenSize(o, offscreenDriver, &w, &h);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (offscreenDriver) {
-        w = h = 16;  // the frame is our own framebuffer; the driver's surface only hosts the context
         flags |= SDL_WINDOW_HIDDEN;
     } else {
-        // A page's canvas stays at CSS pixels: a phone's three device pixels to one would triple
-        // the cost of every frame.
-        if (!page::InBrowser()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+        // Drawn at the screen's own pixels. A page's ratio is capped by the page (web/library.js):
+        // past it a phone's frame costs more than it is worth.
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -158,6 +201,7 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
         return false;
     }
     sdlWindow_ = win;
+    title_ = o.title;
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {
         *error = std::string("cannot create a GLES 3.0 context: ") + SDL_GetError();
@@ -176,6 +220,10 @@ bool Window::CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string
         if (!o.vsync) SDL_GL_SetSwapInterval(0);
         SDL_GL_GetDrawableSize(win, &width_, &height_);
         glViewport(0, 0, width_, height_);
+#ifndef __EMSCRIPTEN__
+        // SDL keeps the screen on from the start; the game only while it is played.
+        SDL_EnableScreenSaver();
+#endif
     }
     return true;
 }
@@ -268,6 +316,8 @@ void Window::DestroyFrame() {
 }
 
 Window::~Window() {
+    StopAnnouncingIn(this);
+    KeepAwake(false);
     // Another window's context may be current: leave it so, and let our context's end free our frame.
     bool current = gpu_ && GpuContext::Current() == gpu_;
     if (current) {
@@ -330,24 +380,28 @@ void Window::Present() {
 void Window::Pointer(Scene* scene, int kind, Vec2 pixel) {
     if (!scene) return;
     UiSystem& ui = scene->System<UiSystem>();
-    if (kind == kDown)
+    if (kind == kDown) {
+        // A player who reaches for the screen has no use for the keyboard's ring.
+        scene->System<KeySystem>().Blur();
         ui.PointerDown(pixel);
-    else if (kind == kMove)
+    } else if (kind == kMove) {
         ui.PointerMove(pixel);
-    else
+    } else {
         ui.PointerUp(pixel);
+    }
+}
+
+void Window::TellSize(Scene* scene) {
+    // The interface knows the frame's size before any pointer is placed on it: a scene that has
+    // just loaded still has the size it was made with.
+    if (!scene) return;
+    UiSystem& ui = scene->System<UiSystem>();
+    Vec2 size{static_cast<float>(width_), static_cast<float>(height_)};
+    if (!(ui.screenSize() == size)) ui.SetScreenSize(size.x, size.y);
 }
 
 bool Window::PumpEvents(Scene* scene) {
     bool keepRunning = true;
-    // The interface knows the frame's size before any pointer is placed on it: a scene that has
-    // just loaded still has the size it was made with.
-    auto tellSize = [&] {
-        if (!scene) return;
-        UiSystem& ui = scene->System<UiSystem>();
-        Vec2 size{static_cast<float>(width_), static_cast<float>(height_)};
-        if (!(ui.screenSize() == size)) ui.SetScreenSize(size.x, size.y);
-    };
     // The canvas fills the page: a turned phone or a resized browser window resizes it.
     if (page::InBrowser() && sdlWindow_ && !headless_) {
         int pw = 0, ph = 0, ww = 0, wh = 0;
@@ -355,17 +409,9 @@ bool Window::PumpEvents(Scene* scene) {
         SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
         if (pw != ww || ph != wh) SDL_SetWindowSize(AsWindow(sdlWindow_), pw, ph);
     }
-    tellSize();
+    TellSize(scene);
     // Headless on SDL's offscreen driver, events still come (pushed ones), in frame pixels.
     if (sdlWindow_) {
-        int ww = width_, wh = height_;
-        if (!headless_) SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
-        // Mouse positions are in window points; the frame is in pixels (they differ on high-DPI screens).
-        auto fromPoints = [&](int x, int y) {
-            return Vec2{x * static_cast<float>(width_) / std::max(1, ww),
-                        y * static_cast<float>(height_) / std::max(1, wh)};
-        };
-        auto fromFinger = [&](float x, float y) { return Vec2{x * width_, y * height_}; };
         SDL_Event e;
         const Uint32 own = SDL_GetWindowID(AsWindow(sdlWindow_));
         while (SDL_PollEvent(&e)) {
@@ -373,63 +419,129 @@ bool Window::PumpEvents(Scene* scene) {
             // ends the game.
             const Uint32 of = EventWindow(e);
             if (of != 0 && of != own) continue;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
-            switch (e.type) {
-                case SDL_QUIT:
-                case SDL_APP_TERMINATING:
-                    keepRunning = false;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (!headless_ && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                       e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-                        SDL_GL_GetDrawableSize(AsWindow(sdlWindow_), &width_, &height_);
-                        SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
-                        glViewport(0, 0, width_, height_);
-                        tellSize();
-                    }
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                        pointerDown_)
-                        break;
-                    pointerDown_ = true;
-                    finger_ = -1;
-                    Pointer(scene, kDown, fromPoints(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerDown_ || finger_ != -1) break;
-                    Pointer(scene, kMove, fromPoints(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                        !pointerDown_ || finger_ != -1)
-                        break;
-                    pointerDown_ = false;
-                    Pointer(scene, kUp, fromPoints(e.button.x, e.button.y));
-                    break;
-                case SDL_FINGERDOWN:
-                    if (pointerDown_) break;  // a second finger is ignored until the first lifts
-                    pointerDown_ = true;
-                    finger_ = static_cast<long long>(e.tfinger.fingerId);
-                    Pointer(scene, kDown, fromFinger(e.tfinger.x, e.tfinger.y));
-                    break;
-                case SDL_FINGERMOTION:
-                    if (!pointerDown_ || finger_ != static_cast<long long>(e.tfinger.fingerId)) break;
-                    Pointer(scene, kMove, fromFinger(e.tfinger.x, e.tfinger.y));
-                    break;
-                case SDL_FINGERUP:
-                    if (!pointerDown_ || finger_ != static_cast<long long>(e.tfinger.fingerId)) break;
-                    pointerDown_ = false;
-                    finger_ = -1;
-                    Pointer(scene, kUp, fromFinger(e.tfinger.x, e.tfinger.y));
-                    break;
-                default:
-                    break;
-            }
+            if (!HandleEvent(scene, e)) keepRunning = false;
         }
     }
+    if (scene && !headless_) KeepAwake(scene->System<UiSystem>().ScreenKeptOn());
     if (scene && scene->engine().quitRequested()) keepRunning = false;
     return keepRunning;
+}
+
+bool Window::HandleEvent(Scene* scene, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && scene)
+                scene->System<KeySystem>().CancelPress();  // its key may come up elsewhere
+            if (!headless_ && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                SDL_GL_GetDrawableSize(AsWindow(sdlWindow_), &width_, &height_);
+                glViewport(0, 0, width_, height_);
+                TellSize(scene);
+            }
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            MouseEvent(scene, e);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            FingerEvent(scene, e);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            KeyEvent(scene, e);
+            return true;
+        default:
+            return true;
+    }
+}
+
+void Window::MouseEvent(Scene* scene, const SDL_Event& e) {
+    // Mouse positions are in window points; the frame is in pixels (they differ on high-DPI screens).
+    int ww = width_, wh = height_;
+    if (!headless_) SDL_GetWindowSize(AsWindow(sdlWindow_), &ww, &wh);
+    auto fromPoints = [&](int x, int y) {
+        return Vec2{x * static_cast<float>(width_) / std::max(1, ww),
+                    y * static_cast<float>(height_) / std::max(1, wh)};
+    };
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerDown_ || finger_ != -1) return;
+        Pointer(scene, kMove, fromPoints(e.motion.x, e.motion.y));
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (pointerDown_) return;
+        pointerDown_ = true;
+        finger_ = -1;
+        Pointer(scene, kDown, fromPoints(e.button.x, e.button.y));
+    } else if (pointerDown_ && finger_ == -1) {
+        pointerDown_ = false;
+        Pointer(scene, kUp, fromPoints(e.button.x, e.button.y));
+    }
+}
+
+void Window::FingerEvent(Scene* scene, const SDL_Event& e) {
+    const Vec2 at{e.tfinger.x * width_, e.tfinger.y * height_};
+    const auto id = static_cast<long long>(e.tfinger.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        if (pointerDown_) return;  // a second finger is ignored until the first lifts
+        pointerDown_ = true;
+        finger_ = id;
+        Pointer(scene, kDown, at);
+        return;
+    }
+    if (!pointerDown_ || finger_ != id) return;
+    if (e.type == SDL_FINGERUP) {
+        pointerDown_ = false;
+        finger_ = -1;
+        Pointer(scene, kUp, at);
+    } else {
+        Pointer(scene, kMove, at);
+    }
+}
+
+void Window::KeyEvent(Scene* scene, const SDL_Event& e) {
+    // The system's own shortcuts stay the system's.
+    if (!scene || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return;
+    const Key key = KeyFrom(e.key.keysym.sym);
+    if (key == Key::None) return;
+    KeySystem& keys = scene->System<KeySystem>();
+    if (e.type == SDL_KEYDOWN)
+        keys.KeyDown(key, (e.key.keysym.mod & KMOD_SHIFT) != 0, e.key.repeat != 0);
+    else
+        keys.KeyUp(key);
+}
+
+void Window::KeepAwake(bool on) {
+    if (on == awake_) return;
+    awake_ = on;
+#ifdef __EMSCRIPTEN__
+    bombo_keep_awake(on ? 1 : 0);
+#else
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+#endif
+}
+
+void Window::ShowInTitle(const std::string& text) {
+    if (!sdlWindow_) return;
+    // The call first, for a screen reader that reads the title as it changes; the game's name
+    // after it, for the task bar.
+    const std::string title = text.empty() ? title_ : text + " \u2014 " + title_;
+    SDL_SetWindowTitle(AsWindow(sdlWindow_), title.c_str());
+}
+
+std::string Window::title() const {
+    return sdlWindow_ ? SDL_GetWindowTitle(AsWindow(sdlWindow_)) : title_;
 }
 
 bool Window::InjectPointer(Pointing how, PointerPhase phase, Vec2 pixel) {

@@ -6,6 +6,8 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneSystem.h"
 
+union SDL_Event;
+
 namespace eng {
 
 class Scene;
@@ -53,7 +55,8 @@ public:
     const std::string& backend() const { return backend_; }
 
     // Handles pending events: pointer presses, moves and releases go to the scene's interface
-    // (which is also told the frame size); resizes are followed. False once quitting is asked for
+    // (which is also told the frame size), keys to its KeySystem; resizes are followed, and the
+    // screen is kept on while the interface says so. False once quitting is asked for
     // (window closed, or the scene's engine requested it). Headless there are no devices, but events
     // pushed into SDL's queue are handled the same way, mouse positions being frame pixels.
     bool PumpEvents(Scene* scene);
@@ -63,6 +66,9 @@ public:
     enum class Pointing { Mouse, Touch };
     enum class PointerPhase { Down, Move, Up };
     bool InjectPointer(Pointing how, PointerPhase phase, Vec2 pixel);
+    // The window's title: its name, after the text last announced (see Announce.h).
+    void ShowInTitle(const std::string& text);
+    std::string title() const;
     // Shows the frame just drawn (a no-op headless).
     void Present();
     // A new frame size; a window asks the system for it, headless takes it at once.
@@ -81,11 +87,21 @@ public:
 
 private:
     Window() = default;
+    bool InitVideo(const WindowOptions& o, bool offscreenDriver, std::string* error);
+    static void OpenSize(const WindowOptions& o, bool offscreenDriver, int* width, int* height);
     bool CreateSdl(const WindowOptions& o, bool offscreenDriver, std::string* error);
     bool CreateEgl(std::string* error);
     bool MakeFrame(int w, int h, std::string* error);
     void DestroyFrame();
     void Pointer(Scene* scene, int kind, Vec2 pixel);
+    void TellSize(Scene* scene);
+    // False when the event asks to quit.
+    bool HandleEvent(Scene* scene, const SDL_Event& e);
+    void MouseEvent(Scene* scene, const SDL_Event& e);
+    void FingerEvent(Scene* scene, const SDL_Event& e);
+    void KeyEvent(Scene* scene, const SDL_Event& e);
+    // Natively the screen saver waits; a page holds the browser's screen wake lock.
+    void KeepAwake(bool on);
 
     struct Egl;
     std::unique_ptr<Egl> egl_;
@@ -95,6 +111,8 @@ private:
     bool headless_ = false;
     bool vsync_ = false;
     std::string backend_;
+    std::string title_;
+    bool awake_ = false;
     int width_ = 0, height_ = 0;
     unsigned gpu_ = 0;  // GpuContext id
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;

@@ -62,6 +62,14 @@ private:
     float value_ = 0;
 };
 
+// The first live component of type T on an object: what takes a press there.
+template <class T>
+T* FirstLive(const Object& o) {
+    for (T* c : o.GetAll<T>())
+        if (c->isLive()) return c;
+    return nullptr;
+}
+
 // A 3D object that takes taps (through its collider, by a ray from the camera). The tap comes
 // when the finger goes down.
 class Tappable : public Behaviour<Tappable> {

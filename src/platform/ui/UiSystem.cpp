@@ -45,18 +45,11 @@ bool RectOf(const Object& o, Rect* r) {
     return false;
 }
 
-template <class T>
-T* LiveOn(const Object& o) {
-    for (T* c : o.GetAll<T>())
-        if (c->isLive()) return c;
-    return nullptr;
-}
-
 // A caption belongs to the control it sits on; one on no control is only words, which must not
 // shield what lies below them as a panel does.
 bool PartOfControl(const Object& o) {
     for (const Object* p = &o; p; p = p->parent()) {
-        if (LiveOn<Button>(*p) || LiveOn<Slider>(*p)) return true;
+        if (FirstLive<Button>(*p) || FirstLive<Slider>(*p)) return true;
         if (p->Get<Canvas>()) break;
     }
     return false;
@@ -69,7 +62,7 @@ bool Catches(const Object& o, Vec2 point) {
     if (const RectTransform* rt = o.Get<RectTransform>(); rt && !o.Get<Canvas>()) r = rt->HitRect();
     if (!r.Contains(point)) return false;
     std::vector<Graphic*> graphics = o.GetAll<Graphic>();
-    if (graphics.empty()) return LiveOn<Button>(o) || LiveOn<Slider>(o);
+    if (graphics.empty()) return FirstLive<Button>(o) || FirstLive<Slider>(o);
     for (Graphic* g : graphics)
         if (g->raycastTarget && g->isLive() && (!dynamic_cast<Text*>(g) || PartOfControl(o))) return true;
     return false;
@@ -150,8 +143,8 @@ Object* UiSystem::TopIn(const Canvas& c, Vec2 point) {
 
 Component* UiSystem::ControlOf(Object* caught) {
     for (Object* o = caught; o; o = o->parent()) {
-        if (Button* b = LiveOn<Button>(*o)) return b;
-        if (Slider* s = LiveOn<Slider>(*o)) return s;
+        if (Button* b = FirstLive<Button>(*o)) return b;
+        if (Slider* s = FirstLive<Slider>(*o)) return s;
         if (o->Get<Canvas>()) break;
     }
     return nullptr;
@@ -204,7 +197,7 @@ UiSystem::Pick UiSystem::PickAt(Vec2 pixel) const {
 
 Tappable* UiSystem::TappableOf(const Collider& c) {
     for (Object* o = &c.object(); o; o = o->parent())
-        if (Tappable* t = LiveOn<Tappable>(*o)) return t;
+        if (Tappable* t = FirstLive<Tappable>(*o)) return t;
     return nullptr;
 }
 
@@ -286,6 +279,13 @@ void UiSystem::PointerUp(Vec2 pixel) {
     if (Gone(*b)) return;
     Pick pick = PickAt(pixel);
     b->PointerUp(pick.ui && ControlOf(pick.ui) == b);
+}
+
+void UiSystem::CancelPress() {
+    Engine::HandlerScope handling(scene_->engine());
+    Button* b = pressed_;
+    pressed_ = nullptr;
+    if (b && !Gone(*b)) b->PointerUp(false);
 }
 
 bool UiSystem::ScreenPoint(const Object& o, Vec2* pixel) const {

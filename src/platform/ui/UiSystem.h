@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ public:
     void PointerDown(Vec2 pixel);
     void PointerMove(Vec2 pixel);
     void PointerUp(Vec2 pixel);
+    // The button a pointer holds down now, or nullptr.
+    Button* pressed() const { return pressed_; }
+    // Ends the press without a click, as a finger lifted away from the button.
+    void CancelPress();
+
+    // The screen is kept on while `inPlay` holds (a game the player may only be watching).
+    void KeepScreenOnWhile(std::function<bool()> inPlay) { keepOn_ = std::move(inPlay); }
+    bool ScreenKeptOn() const { return keepOn_ && keepOn_(); }
 
     // The usable control (button or slider) that a tap at a pixel would act on, or nullptr.
     Object* HitTest(Vec2 pixel) const;
@@ -91,6 +100,7 @@ private:
     Button* pressed_ = nullptr;
     Slider* dragged_ = nullptr;
     std::vector<Animator*> animators_;
+    std::function<bool()> keepOn_;
     struct Fitted {
         Text* text;
         float minScale;
