@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Store.h"
+#include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
 #include "support/BallsInDrum.h"
 
@@ -43,6 +45,26 @@ int Contacts(const btCollisionWorld& w) {
         for (int j = 0; j < m->getNumContacts(); ++j) n += m->getContactPoint(j).getDistance() <= 0;
     }
     return n;
+}
+
+// Points of the convex hulls in the world, compounds' children included.
+int HullPoints(const btCollisionShape* shape) {
+    if (const auto* hull = dynamic_cast<const btConvexHullShape*>(shape)) return hull->getNumPoints();
+    int n = 0;
+    if (const auto* compound = dynamic_cast<const btCompoundShape*>(shape))
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) n += HullPoints(compound->getChildShape(i));
+    return n;
+}
+
+// The world's hull points and its static solids (the cage's tiles among them).
+void CountShapes(const btCollisionWorld& w, int* hullPoints, int* staticSolids) {
+    *hullPoints = *staticSolids = 0;
+    const btCollisionObjectArray& all = w.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i) {
+        *hullPoints += HullPoints(all[i]->getCollisionShape());
+        *staticSolids += all[i]->isStaticObject() &&
+                         !(all[i]->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
 }
 
 // The "juego" scene with 100 balls laid in the drum and the paddles turning as in a draw (the lap
@@ -109,8 +131,9 @@ public:
         dispatcher_ = std::make_unique<eng::physics::Dispatcher>(config_.get());
         btVector3 lo, hi;
         src.getBroadphase()->getBroadphaseAabb(lo, hi);
+        // The game's sweep keeps no tree for ray tests.
         if (!today && dynamic_cast<const btAxisSweep3*>(src.getBroadphase()))
-            broadphase_ = std::make_unique<btAxisSweep3>(lo, hi);
+            broadphase_ = std::make_unique<btAxisSweep3>(lo, hi, 16384, nullptr, true);
         else
             broadphase_ = std::make_unique<btDbvtBroadphase>();
         world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), &solver_,
@@ -264,7 +287,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["contacts"] = contactsGame / n;
     state.counters["contacts_raw"] = contactsRaw / n;
     state.counters["contacts_before"] = contactsToday / n;
-    state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.45");
+    int hullPoints = 0, staticSolids = 0;
+    CountShapes(rig.physics().bullet(), &hullPoints, &staticSolids);
+    state.counters["hull_points"] = hullPoints;
+    state.counters["static_solids"] = staticSolids;
+    state.SetLabel("medians; targets game_vs_raw <= 1.10, game_ms <= 0.42");
 }
 BENCHMARK(BM_GameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -298,6 +325,52 @@ void BM_GameFrameWithoutStep(benchmark::State& state) {
     state.counters["with_fixed_update"] = static_cast<double>(stepping);
 }
 BENCHMARK(BM_GameFrameWithoutStep)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The game's drum with 100 balls under harsh spins (120/180 and 150/150 degrees a second, turn
+// about): laps of up to three seconds, each ended by the paddles turning back to rest from where
+// they stand. Counts every ball whose centre leaves the drum; the steps are a count, not a time.
+void BM_DrumEscapes(benchmark::State& state) {
+    GameRig rig;
+    if (!rig.Open()) {
+        state.SkipWithError(rig.error.c_str());
+        return;
+    }
+    const float dt = rig.engine->time().fixedDeltaTime;
+    const eng::Vec3 spins[2][2] = {{{0, 120, 0}, {0, -180, 0}}, {{0, 150, 0}, {0, -150, 0}}};
+    std::vector<eng::Object*> balls = rig.engine->scene()->FindAllWithTag("bola");
+    std::vector<bool> out(balls.size(), false);
+    std::mt19937 pick(7);
+    std::uniform_int_distribution<int> lap(1, 150);
+    long steps = 0, snaps = 0, escapes = 0;
+    auto step = [&] {
+        rig.Frame();
+        ++steps;
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            const bool now = !scenes::drum::InsideCage(balls[i]->transform().position());
+            escapes += now && !out[i];
+            out[i] = now;
+        }
+    };
+    const auto t0 = Clock::now();
+    for (auto _ : state) {
+        rig.bombo->bomboOn = false;
+        while (steps < state.range(0)) {
+            rig.bombo->rRotacion = spins[snaps % 2][0];
+            rig.bombo->rRotacion1 = spins[snaps % 2][1];
+            rig.bombo->mezcla = static_cast<float>(lap(pick)) * dt - 1e-4f;
+            while (rig.bombo->Mezclando()) step();
+            while (rig.bombo->aReposo) step();
+            ++snaps;
+        }
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["snaps"] = static_cast<double>(snaps);
+    state.counters["escapes"] = static_cast<double>(escapes);
+    state.counters["ms_per_step"] = Ms(Clock::now() - t0) / static_cast<double>(std::max(1L, steps));
+    state.counters["balls"] = static_cast<double>(balls.size());
+    state.SetLabel("target: escapes 0");
+}
+BENCHMARK(BM_DrumEscapes)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Raw Bullet alone, rebuilt from the game's world as it is (before:0) or with the earlier setup.
 void BM_RawBulletDrum(benchmark::State& state) {

@@ -70,8 +70,9 @@ void BM_Draw100Spheres(benchmark::State& state) {
 BENCHMARK(BM_Draw100Spheres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The game scene as a player sees it: drum, paddles, bowl, board, interface and 100 balls laid in
-// the drum. The scene is stepped before the timing starts.
-void BM_DrawGameScene(benchmark::State& state) {
+// the drum. The scene is stepped before the timing starts. `matched`: each ball drawn at the
+// detail its size on screen needs, as the game does; else every ball at full detail, as before.
+void BM_DrawGameScene(benchmark::State& state, bool matched) {
     DrawRig rig;
     if (!rig.Open()) {
         state.SkipWithError(rig.error.c_str());
@@ -83,9 +84,14 @@ void BM_DrawGameScene(benchmark::State& state) {
     engine.LoadScene("juego");
     scenes::LayBallsInDrum(*engine.scene(), 100);
     for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);  // the camera settles, balls rest
+    if (!matched)
+        for (const auto& o : engine.scene()->objects())
+            if (auto* r = o->Get<eng::MeshRenderer>()) r->lods.clear();
     rig.TimeDraws(state, *engine.scene());
+    state.counters["lighter_meshes"] = rig.renderer->stats().lighter;
     state.SetLabel("juego with 100 balls, 1280x720, " + rig.window->backend());
 }
-BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawGameScene, matched_detail, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_DrawGameScene, full_detail, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -42,8 +42,22 @@ double MsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// This process's peak resident memory, in MiB. Its memory's own high-water mark: a child's
+// rusage would count what its parent held when it was started.
+double PeakMiBOfSelf() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
 // The child: the same steps as the program's start, then the first frame drawn and finished.
-// Reports "build_ms frame_ms" (the scene's first frame, then the whole start) on the pipe.
+// Reports "build_ms frame_ms peak_MiB" (the scene's first frame, then the whole start, and its
+// memory) on the pipe.
 [[noreturn]] void RunChild(const std::string& spec) {
     const Clock::time_point start = Clock::now();
     std::string parts[4];
@@ -78,7 +92,8 @@ double MsSince(Clock::time_point t) {
     renderer->Draw(*engine.scene(), window->width(), window->height());
     glFinish();
     const double totalMs = MsSince(start);
-    std::string line = std::to_string(buildMs) + " " + std::to_string(totalMs) + "\n";
+    std::string line = std::to_string(buildMs) + " " + std::to_string(totalMs) + " " +
+                       std::to_string(PeakMiBOfSelf()) + "\n";
     int fd = std::atoi(parts[3].c_str());
     if (write(fd, line.data(), line.size()) < 0) _exit(2);
     _exit(0);  // the start is what is measured; tearing down is not
@@ -94,6 +109,7 @@ struct Start {
     double buildMs = 0;  // the scene built and its first frame run, without drawing
     double childMs = 0;  // from the child's first line to the frame drawn
     double wallMs = 0;   // from starting the process to the frame drawn
+    double peakMiB = 0;  // the process's peak resident memory
 };
 
 // One fresh process's start; false when it failed.
@@ -122,7 +138,7 @@ bool StartOnce(const std::string& scene, const std::string& pictureFolder, const
     int status = 0;
     if (ok) waitpid(pid, &status, 0);
     return ok && n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(buf, "%lf %lf", &out->buildMs, &out->childMs) == 2;
+           std::sscanf(buf, "%lf %lf %lf", &out->buildMs, &out->childMs, &out->peakMiB) == 3;
 }
 
 double Median(std::vector<double> v) {
@@ -146,7 +162,7 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
         std::filesystem::remove_all(dir);
         return;
     }
-    std::vector<double> paintedWall, paintedScene, cachedWall, cachedScene, cachedChild;
+    std::vector<double> paintedWall, paintedScene, cachedWall, cachedScene, cachedChild, cachedPeak;
     for (auto _ : state) {
         if (!StartOnce(scene, "", dir, &painted) || !StartOnce(scene, pictures, dir, &cached)) {
             state.SkipWithError("the start failed");
@@ -158,6 +174,7 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
         cachedWall.push_back(cached.wallMs);
         cachedScene.push_back(cached.buildMs);
         cachedChild.push_back(cached.childMs);
+        cachedPeak.push_back(cached.peakMiB);
     }
     // Medians: other work on the machine only ever adds time.
     state.counters["painted_start_ms"] = Median(paintedWall);
@@ -165,6 +182,8 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
     state.counters["cached_start_ms"] = Median(cachedWall);
     state.counters["cached_scene_ms"] = Median(cachedScene);
     state.counters["cached_in_process_ms"] = Median(cachedChild);
+    state.counters["cached_peak_rss_MiB"] = Median(cachedPeak);
+    if (std::string(scene) == "juego") state.SetLabel("goal: cached_start_ms <= 250");
     std::filesystem::remove_all(dir);
 }
 

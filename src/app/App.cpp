@@ -36,8 +36,9 @@ App::~App() {
 }
 
 std::string App::DefaultAssetsDir() {
-    // The clips are made at build time into assets/ beside the executable.
-    return eng::Paths::ExecutableDir() + "/assets";
+    // The clips are made at build time into assets/ beside the executable; installed, they lie
+    // under share/games beside the games/ folder that holds it (cmake/Install.cmake).
+    return eng::Paths::FindFolder(eng::Paths::ExecutableDir(), {"assets", "../share/games/bombo/assets"});
 }
 
 bool App::OpenWindow(std::string* error) {

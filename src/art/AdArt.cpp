@@ -186,7 +186,7 @@ namespace {
 
 std::shared_ptr<eng::Sprite> Picture(int w, int h, const char* name, void (*paint)(eng::Texture&)) {
     auto tex = std::make_shared<eng::Texture>(w, h, name);
-    PictureCache::Fill(name, {tex.get()}, [&] { paint(*tex); });
+    PictureCache::Provide({tex}, [paint](const std::vector<eng::Texture*>& t) { paint(*t[0]); });
     auto s = std::make_shared<eng::Sprite>();
     s->texture = tex;
     s->name = name;

@@ -96,6 +96,92 @@ const char* LookName(Look look) {
     return look == Look::Color ? "color" : look == Look::Wood ? "madera" : "custom";
 }
 
+// Sizes every face of a set shares. Board pictures use the balls' print size: one glyph size
+// for both.
+struct Prints {
+    explicit Prints(int cell)
+        : mid(cell * 0.5f, cell * 0.5f),
+          printR(BallMesh::kPrintRadius * cell * 0.5f),
+          pictureR(printR / 0.645f) {}
+    eng::Vec2 mid;
+    float printR, pictureR;
+};
+
+// Colour and custom faces look the same but for their labels: each colour painted once, copied
+// per ball.
+class PlainFaces {
+public:
+    PlainFaces(Look look, int cell, const Prints& p) : look_(look), cell_(cell), p_(p) {}
+    void Paint(eng::Texture& atlas, eng::Vec2 o, eng::Texture& pic, eng::Vec2 po, eng::Color colour) {
+        const Faces& f = For(colour);
+        eng::CopyPixels(atlas, *f.face, static_cast<int>(o.x), static_cast<int>(o.y));
+        eng::CopyPixels(pic, *f.picture, static_cast<int>(po.x), static_cast<int>(po.y));
+    }
+
+private:
+    struct Faces {
+        std::unique_ptr<eng::Texture> face, picture;
+    };
+    const Faces& For(eng::Color colour) {
+        auto key = std::make_tuple(colour.r, colour.g, colour.b);
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        Faces f{std::make_unique<eng::Texture>(cell_, cell_),
+                std::make_unique<eng::Texture>(BallArt::kPictureSize, BallArt::kPictureSize)};
+        f.face->Fill(colour);
+        PaintPrint(*f.face, p_.mid, p_.printR, look_, colour);
+        eng::PaintCircle(*f.picture, p_.mid, p_.pictureR, colour);
+        PaintPrint(*f.picture, p_.mid, p_.printR, look_, colour);
+        return faces_.emplace(key, std::move(f)).first->second;
+    }
+    Look look_;
+    int cell_;
+    Prints p_;
+    std::map<std::tuple<float, float, float>, Faces> faces_;
+};
+
+// Wood is cut from one plank at a different place for each ball; its board picture is the cut
+// inside the ball's disc.
+class WoodFaces {
+public:
+    WoodFaces(int cell, const Prints& p) : cell_(cell), p_(p), plank_(4 * cell, 4 * cell) {
+        const float size = static_cast<float>(plank_.width());
+        eng::FillRectWith(plank_, {0, 0}, {size, size},
+                          [&](float x, float y) { return WoodGrain::At(x / cell, y / cell, 3); });
+        constexpr int n = BallArt::kPictureSize;
+        disc_.resize(static_cast<std::size_t>(n) * n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                disc_[static_cast<std::size_t>(y) * n + x] = static_cast<std::uint8_t>(
+                    std::clamp(0.5f - eng::CircleDistance({x + 0.5f, y + 0.5f}, p.mid, p.pictureR), 0.0f,
+                               1.0f) *
+                        255.0f +
+                    0.5f);
+    }
+    void Paint(eng::Texture& atlas, eng::Vec2 o, eng::Texture& pic, eng::Vec2 po, int ball,
+               eng::Color colour) const {
+        constexpr int n = BallArt::kPictureSize;
+        const unsigned h = static_cast<unsigned>(ball) * 2654435761u;
+        const int span = plank_.width() - cell_;
+        const int sx = static_cast<int>(h % span), sy = static_cast<int>((h >> 12) % span);
+        const int px = static_cast<int>(po.x), py = static_cast<int>(po.y);
+        eng::CopyPixels(atlas, plank_, static_cast<int>(o.x), static_cast<int>(o.y), sx, sy, cell_, cell_);
+        PaintPrint(atlas, o + p_.mid, p_.printR, Look::Wood, colour);
+        eng::CopyPixels(pic, plank_, px, py, sx, sy, n, n);
+        for (int y = 0; y < n; ++y) {
+            std::uint8_t* row = pic.pixels() + (static_cast<std::size_t>(py + y) * pic.width() + px) * 4;
+            for (int x = 0; x < n; ++x) row[x * 4 + 3] = disc_[static_cast<std::size_t>(y) * n + x];
+        }
+        PaintPrint(pic, po + p_.mid, p_.printR, Look::Wood, colour);
+    }
+
+private:
+    int cell_;
+    Prints p_;
+    eng::Texture plank_;
+    std::vector<std::uint8_t> disc_;  // the picture's alpha: the ball's disc, its edge smoothed
+};
+
 }  // namespace
 
 int BallArt::Band(int number) {
@@ -138,129 +224,60 @@ const BallArt& BallArt::Get(BallSet set) {
     auto& p = sets[static_cast<int>(set)];
     if (!p) {
         p.reset(new BallArt(set));
-        p->Paint();
+        p->Prepare();
     }
     return *p;
 }
 
 BallArt::BallArt(BallSet set) : set_(set) {
     grid_ = set == BallSet::Numbers ? AtlasGrid{10, 10, 128} : AtlasGrid{6, 5, 128};
+    pictureGrid_ = {grid_.columns, grid_.rows, kPictureSize};
 }
 
-std::shared_ptr<eng::Mesh> BallArt::Mesh(int ball, float radius) const {
+std::shared_ptr<eng::Mesh> BallArt::Mesh(int ball, float radius, int detail, eng::Quat turn) const {
     assert(ball >= 1 && ball <= count());
-    return BallMesh::Get(grid_, CellOf(ball), radius);
+    return BallMesh::Get(grid_, CellOf(ball), radius, detail, turn);
 }
 
-void BallArt::Paint() {
+void BallArt::Prepare() {
     const char* setName = set_ == BallSet::Numbers ? "bolas" : "bolasABC";
-    std::vector<SpriteSheet> sheets;
-    std::vector<eng::Texture*> textures;
     for (int l = 0; l < 3; ++l) {
-        std::string lookName = LookName(static_cast<Look>(l));
+        const Look look = static_cast<Look>(l);
+        const std::string lookName = LookName(look);
         atlas_[l] = std::make_shared<eng::Texture>(grid_.width(), grid_.height(),
                                                    std::string(setName) + "_" + lookName);
-        sheets.emplace_back(grid_.columns, grid_.rows, kPictureSize, kPictureSize,
-                            std::string("img_") + setName + "_" + lookName);
-        textures.push_back(atlas_[l].get());
-        textures.push_back(sheets.back().texture().get());
-    }
-    PictureCache::Fill(setName, textures, [&] { PaintFaces(sheets); });
-    for (int l = 0; l < 3; ++l) {
-        std::string lookName = LookName(static_cast<Look>(l));
+        SpriteSheet sheet(grid_.columns, grid_.rows, kPictureSize, kPictureSize,
+                          std::string("img_") + setName + "_" + lookName);
         pictures_[l].assign(count() + 1, nullptr);
         for (int ball = 1; ball <= count(); ++ball)
             pictures_[l][ball] =
-                sheets[l].MakeSprite(CellOf(ball), std::string(setName) + Label(set_, ball) + "_" + lookName);
-        sheets_[l] = sheets[l].texture();
+                sheet.MakeSprite(CellOf(ball), std::string(setName) + Label(set_, ball) + "_" + lookName);
+        sheets_[l] = sheet.texture();
+        PictureCache::Provide({atlas_[l], sheets_[l]}, [this, look](const std::vector<eng::Texture*>& t) {
+            PaintLook(look, *t[0], *t[1]);
+        });
     }
 }
 
-void BallArt::PaintFaces(const std::vector<SpriteSheet>& sheets) {
-    const int cell = grid_.cellSize;
-    const float half = cell * 0.5f;
-    const float printR = BallMesh::kPrintRadius * half;
-    // Board pictures use the same print size as the balls: one glyph size for both.
-    const float pictureR = printR / 0.645f;
-    const eng::Vec2 mid{half, half};
-    const int n = count();
-
-    // Every face of a colour looks the same but for its label: painted once, copied per ball.
-    // Wood is cut from one plank at a different place for each ball.
-    const int plankSize = 4 * cell;
-    eng::Texture plank(plankSize, plankSize);
-    eng::FillRectWith(plank, {0, 0}, {static_cast<float>(plankSize), static_cast<float>(plankSize)},
-                      [&](float x, float y) { return WoodGrain::At(x / cell, y / cell, 3); });
-    auto plankSpot = [&](int ball) {
-        unsigned h = static_cast<unsigned>(ball) * 2654435761u;
-        return eng::Vec2(static_cast<float>(h % (plankSize - cell)),
-                         static_cast<float>((h >> 12) % (plankSize - cell)));
-    };
-    std::vector<float> pictureDisc(static_cast<std::size_t>(kPictureSize) * kPictureSize);
-    for (int y = 0; y < kPictureSize; ++y)
-        for (int x = 0; x < kPictureSize; ++x)
-            pictureDisc[static_cast<std::size_t>(y) * kPictureSize + x] =
-                std::clamp(0.5f - eng::CircleDistance({x + 0.5f, y + 0.5f}, mid, pictureR), 0.0f, 1.0f);
-    const BallShade shade(kPictureSize, mid, pictureR, 1.0f);
-    const BallShade woodShade(kPictureSize, mid, pictureR, 0.8f);
-
-    struct Faces {
-        std::unique_ptr<eng::Texture> face, picture;
-    };
-    std::map<std::tuple<float, float, float>, Faces> plain;
-    auto facesFor = [&](eng::Color colour, Look look) -> const Faces& {
-        auto key = std::make_tuple(colour.r, colour.g, colour.b);
-        auto it = plain.find(key);
-        if (it != plain.end()) return it->second;
-        Faces f{std::make_unique<eng::Texture>(cell, cell),
-                std::make_unique<eng::Texture>(kPictureSize, kPictureSize)};
-        f.face->Fill(colour);
-        PaintPrint(*f.face, mid, printR, look, colour);
-        eng::PaintCircle(*f.picture, mid, pictureR, colour);
-        PaintPrint(*f.picture, mid, printR, look, colour);
-        return plain.emplace(key, std::move(f)).first->second;
-    };
-
-    for (int l = 0; l < 3; ++l) {
-        Look look = static_cast<Look>(l);
-        eng::Texture& atlas = *atlas_[l];
-        const SpriteSheet& sheet = sheets[l];
-        eng::Texture& pic = *sheet.texture();
-        plain.clear();
-        for (int ball = 1; ball <= n; ++ball) {
-            std::string label = Label(set_, ball);
-            bool underline = set_ == BallSet::Numbers && Underlined(ball);
-            eng::Color colour = BallColour(set_, ball, look);
-            eng::Vec2 o = grid_.Origin(CellOf(ball));
-            eng::Vec2 po = sheet.Origin(CellOf(ball));
-            int ox = static_cast<int>(o.x), oy = static_cast<int>(o.y);
-            int px = static_cast<int>(po.x), py = static_cast<int>(po.y);
-
-            // The ball's face, to the cell's edges, and the board picture, the ball seen from the front.
-            if (look == Look::Wood) {
-                eng::Vec2 s = plankSpot(ball);
-                eng::CopyPixels(atlas, plank, ox, oy, static_cast<int>(s.x), static_cast<int>(s.y), cell,
-                                cell);
-                PaintPrint(atlas, o + mid, printR, look, colour);
-                eng::CopyPixels(pic, plank, px, py, static_cast<int>(s.x), static_cast<int>(s.y),
-                                kPictureSize, kPictureSize);
-                for (int y = 0; y < kPictureSize; ++y)
-                    for (int x = 0; x < kPictureSize; ++x) {
-                        std::uint8_t* p =
-                            pic.pixels() + (static_cast<std::size_t>(py + y) * pic.width() + px + x) * 4;
-                        p[3] = static_cast<std::uint8_t>(
-                            pictureDisc[static_cast<std::size_t>(y) * kPictureSize + x] * 255.0f + 0.5f);
-                    }
-                PaintPrint(pic, po + mid, printR, look, colour);
-            } else {
-                const Faces& f = facesFor(colour, look);
-                eng::CopyPixels(atlas, *f.face, ox, oy);
-                eng::CopyPixels(pic, *f.picture, px, py);
-            }
-            PaintLabel(atlas, o + mid, printR, label, underline, look);
-            PaintLabel(pic, po + mid, printR, label, underline, look);
-            (look == Look::Wood ? woodShade : shade).Apply(pic, px, py);
-        }
+void BallArt::PaintLook(Look look, eng::Texture& atlas, eng::Texture& pic) const {
+    const Prints p(grid_.cellSize);
+    const BallShade shade(kPictureSize, p.mid, p.pictureR, look == Look::Wood ? 0.8f : 1.0f);
+    PlainFaces plain(look, grid_.cellSize, p);
+    std::unique_ptr<WoodFaces> wood;
+    if (look == Look::Wood) wood = std::make_unique<WoodFaces>(grid_.cellSize, p);
+    for (int ball = 1; ball <= count(); ++ball) {
+        const std::string label = Label(set_, ball);
+        const bool underline = set_ == BallSet::Numbers && Underlined(ball);
+        const eng::Color colour = BallColour(set_, ball, look);
+        const eng::Vec2 o = grid_.Origin(CellOf(ball)), po = pictureGrid_.Origin(CellOf(ball));
+        // The ball's face, to the cell's edges, and the board picture, the ball seen from the front.
+        if (wood)
+            wood->Paint(atlas, o, pic, po, ball, colour);
+        else
+            plain.Paint(atlas, o, pic, po, colour);
+        PaintLabel(atlas, o + p.mid, p.printR, label, underline, look);
+        PaintLabel(pic, po + p.mid, p.printR, label, underline, look);
+        shade.Apply(pic, static_cast<int>(po.x), static_cast<int>(po.y));
     }
 }
 

@@ -18,7 +18,8 @@ enum class BallSet { Numbers = 0, Letters = 1 };
 
 // The faces of a ball set in its three looks: one atlas per look for the balls' shared material
 // (all atlases of a set share one grid, so a look is changed by swapping the texture), and the
-// board pictures. Painted on first use and kept for the life of the process.
+// board pictures. Each look's two pictures are painted (or read from the cache) together when
+// one of them is first wanted, and held only while they are.
 class BallArt {
 public:
     static constexpr int kNumbers = 100;
@@ -40,8 +41,9 @@ public:
     const std::shared_ptr<eng::Texture>& PictureSheet(Look look) const {
         return sheets_[static_cast<int>(look)];
     }
-    // The mesh of ball n, printed with its own cell (shared).
-    std::shared_ptr<eng::Mesh> Mesh(int ball, float radius = 0.5f) const;
+    // The mesh of ball n, printed with its own cell (shared), at a level of detail, turned by `turn`.
+    std::shared_ptr<eng::Mesh> Mesh(int ball, float radius = 0.5f, int detail = 0,
+                                    eng::Quat turn = eng::Quat::Identity()) const;
     static int CellOf(int ball) { return ball - 1; }
 
     // Bands of fifteen as the columns of a card: 0 for 1–15 … 4 for 61–75; 5 for 76–100.
@@ -57,12 +59,13 @@ public:
 
 private:
     explicit BallArt(BallSet set);
-    void Paint();
-    // The faces and board pictures of every look, into the atlases and these sheets.
-    void PaintFaces(const std::vector<SpriteSheet>& sheets);
+    void Prepare();
+    // One look's faces into its atlas and its board pictures into its sheet.
+    void PaintLook(Look look, eng::Texture& atlas, eng::Texture& sheet) const;
 
     BallSet set_;
     AtlasGrid grid_;
+    AtlasGrid pictureGrid_;  // the board pictures' sheet, cell for cell with the atlas
     std::array<std::shared_ptr<eng::Texture>, 3> atlas_;
     std::array<std::shared_ptr<eng::Texture>, 3> sheets_;
     std::array<std::vector<std::shared_ptr<eng::Sprite>>, 3> pictures_;

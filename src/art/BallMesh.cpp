@@ -11,9 +11,14 @@ namespace pictures {
 
 namespace {
 
-constexpr int kSegments = 24;  // around each pole
-constexpr int kPrintRings = 4;
-constexpr int kBandRings = 4;
+// Around each pole, and rings over the print and over the band, by level of detail. A sphere of
+// n segments strays from its outline by 1 - cos(180° / n) of its radius: at 24 under a fifth of a
+// pixel up to 80 pixels across, and the lighter levels as little below their sizes.
+struct Detail {
+    int segments, printRings, bandRings;
+    float belowPixels;
+};
+constexpr Detail kDetails[BallMesh::kLevels] = {{24, 4, 4, 0}, {16, 3, 3, 48}, {12, 2, 2, 24}};
 
 // Half-cells from the centre for a direction `deg` from the nearer pole: even steps over the
 // print, the band squeezed into what is left.
@@ -40,27 +45,39 @@ eng::Vec2 BallMesh::FacePoint(eng::Vec3 d) {
     return Face(d, d.z >= 0);
 }
 
-std::shared_ptr<eng::Mesh> BallMesh::Get(const AtlasGrid& grid, int cell, float radius) {
+float BallMesh::BelowPixels(int detail) {
+    assert(detail >= 0 && detail < kLevels);
+    return kDetails[detail].belowPixels;
+}
+
+std::shared_ptr<eng::Mesh> BallMesh::Get(const AtlasGrid& grid, int cell, float radius, int detail,
+                                         eng::Quat turn) {
     assert(cell >= 0 && cell < grid.cells());
-    static std::map<std::tuple<int, int, int, int, float>, std::shared_ptr<eng::Mesh>> cache;
-    auto key = std::make_tuple(grid.columns, grid.rows, grid.cellSize, cell, radius);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    auto mesh = Build(grid, cell, radius);
-    cache.emplace(key, mesh);
+    assert(detail >= 0 && detail < kLevels);
+    // Held by the scenes that use them: a mesh nobody draws any more is not kept.
+    using Key = std::tuple<int, int, int, int, float, int, float, float, float, float>;
+    static std::map<Key, std::weak_ptr<eng::Mesh>> cache;
+    const Key key{grid.columns, grid.rows, grid.cellSize, cell,   radius,
+                  detail,       turn.x,    turn.y,        turn.z, turn.w};
+    if (auto kept = cache[key].lock()) return kept;
+    auto mesh = Build(grid, cell, radius, detail, turn);
+    cache[key] = mesh;
     return mesh;
 }
 
-std::shared_ptr<eng::Mesh> BallMesh::Build(const AtlasGrid& grid, int cell, float radius) {
+std::shared_ptr<eng::Mesh> BallMesh::Build(const AtlasGrid& grid, int cell, float radius, int detail,
+                                           eng::Quat turn) {
+    const int segments = kDetails[detail].segments, printRings = kDetails[detail].printRings,
+              bandRings = kDetails[detail].bandRings;
     auto mesh = std::make_shared<eng::Mesh>();
-    mesh->name = "Ball" + std::to_string(cell);
+    mesh->name = "Ball" + std::to_string(cell) + (detail == kFull ? "" : "_" + std::to_string(detail));
     eng::Vec2 lo = grid.UvMin(cell), hi = grid.UvMax(cell);
     eng::Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
     eng::Vec2 half{(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f};
 
     auto vertex = [&](eng::Vec3 n, eng::Vec2 face) {
-        mesh->positions.push_back(n * radius);
-        mesh->normals.push_back(n);
+        mesh->positions.push_back(turn * (n * radius));
+        mesh->normals.push_back(turn * n);
         mesh->uvs.push_back({mid.x + face.x * half.x, mid.y + face.y * half.y});
         return static_cast<unsigned>(mesh->positions.size() - 1);
     };
@@ -72,29 +89,34 @@ std::shared_ptr<eng::Mesh> BallMesh::Build(const AtlasGrid& grid, int cell, floa
         mesh->indices.insert(mesh->indices.end(), {a, b, c});
     };
 
-    const int rings = kPrintRings + kBandRings;
+    const int rings = printRings + bandRings;
+    const std::size_t vertices = 2 * (1 + static_cast<std::size_t>(rings) * segments);
+    mesh->positions.reserve(vertices);
+    mesh->normals.reserve(vertices);
+    mesh->uvs.reserve(vertices);
+    mesh->indices.reserve(2 * 3 * static_cast<std::size_t>(segments) * (2 * rings - 1));
     for (float side : {1.0f, -1.0f}) {
         // Each half has its own pole and its own equator ring: the two prints meet there.
         unsigned pole = vertex({0, 0, side}, {0, 0});
         unsigned prev = 0;
         for (int r = 1; r <= rings; ++r) {
-            float deg = r <= kPrintRings ? kPrintDeg * r / kPrintRings
-                                         : kPrintDeg + (90 - kPrintDeg) * (r - kPrintRings) / kBandRings;
+            float deg = r <= printRings ? kPrintDeg * r / printRings
+                                        : kPrintDeg + (90 - kPrintDeg) * (r - printRings) / bandRings;
             float theta = deg * eng::kDeg2Rad;
             unsigned first = static_cast<unsigned>(mesh->positions.size());
-            for (int s = 0; s < kSegments; ++s) {
-                float phi = 2 * eng::kPi * s / kSegments;
+            for (int s = 0; s < segments; ++s) {
+                float phi = 2 * eng::kPi * s / segments;
                 eng::Vec3 n{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
                             side * std::cos(theta)};
                 if (r == rings) n.z = 0;
                 vertex(n, Face(n, side > 0));
             }
-            for (int s = 0; s < kSegments; ++s) {
-                unsigned a = first + s, b = first + (s + 1) % kSegments;
+            for (int s = 0; s < segments; ++s) {
+                unsigned a = first + s, b = first + (s + 1) % segments;
                 if (r == 1) {
                     tri(pole, a, b);
                 } else {
-                    unsigned pa = prev + s, pb = prev + (s + 1) % kSegments;
+                    unsigned pa = prev + s, pb = prev + (s + 1) % segments;
                     tri(pa, a, b);
                     tri(pa, b, pb);
                 }

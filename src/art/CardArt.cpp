@@ -65,9 +65,9 @@ AtlasGrid CardArt::BallGrid(int atlas) {
     return atlas == 0 ? AtlasGrid{8, 8, 128} : AtlasGrid{8, 5, 128};
 }
 
-std::shared_ptr<eng::Mesh> CardArt::BallMesh(int card, float radius) {
+std::shared_ptr<eng::Mesh> CardArt::BallMesh(int card, float radius, int detail, eng::Quat turn) {
     assert(card >= 1 && card <= CardCaptions::kGoldCards);
-    return pictures::BallMesh::Get(BallGrid(AtlasOf(card)), CellOf(card), radius);
+    return pictures::BallMesh::Get(BallGrid(AtlasOf(card)), CellOf(card), radius, detail, turn);
 }
 
 std::string CardArt::CaptionLines(const std::string& caption, int size, float width) {
@@ -104,23 +104,23 @@ std::string CardArt::CaptionLines(const std::string& caption, int size, float wi
 
 void CardArt::Paint() {
     const int n = count();
-    SpriteSheet sheet(10, (n + 9) / 10, kPictureWidth, kPictureHeight,
+    SpriteSheet sheet(kSheetColumns, (n + kSheetColumns - 1) / kSheetColumns, kPictureWidth, kPictureHeight,
                       gold_ ? "img_cartasOro" : "img_cartas");
     for (int atlas = 0; atlas < 2; ++atlas)
         atlas_[atlas] = std::make_shared<eng::Texture>(
             BallGrid(atlas).width(), BallGrid(atlas).height(),
             std::string(atlas == 0 ? "textu63" : "textu75") + (gold_ ? "Oro" : ""));
-    PictureCache::Fill(gold_ ? "cartasOro" : "cartas",
-                       {sheet.texture().get(), atlas_[0].get(), atlas_[1].get()}, [&] { PaintCards(sheet); });
     pictures_.assign(n + 1, nullptr);
     for (int card = 1; card <= n; ++card)
         pictures_[card] = sheet.MakeSprite(card - 1, (gold_ ? "cartaOro" : "carta") + std::to_string(card));
     sheet_ = sheet.texture();
+    PictureCache::Provide({sheet_, atlas_[0], atlas_[1]}, [this](const std::vector<eng::Texture*>& t) {
+        PaintCards(*t[0], {t[1], t[2]});
+    });
 }
 
-void CardArt::PaintCards(const SpriteSheet& sheet) const {
+void CardArt::PaintCards(eng::Texture& pictures, std::array<eng::Texture*, 2> atlases) const {
     const int n = count();
-    eng::Texture& pictures = *sheet.texture();
     const AtlasGrid grids[2] = {BallGrid(0), BallGrid(1)};
     // Cards of one colour share everything but their figure, number and caption: painted once.
     const int cell = grids[0].cellSize;
@@ -135,13 +135,14 @@ void CardArt::PaintCards(const SpriteSheet& sheet) const {
             PaintBallBack(*ball, kPalette[colour]);
             it = backs.emplace(colour, std::make_pair(std::move(picture), std::move(ball))).first;
         }
-        eng::Vec2 o = sheet.Origin(card - 1);
+        const eng::Vec2 o{static_cast<float>((card - 1) % kSheetColumns * kPictureWidth),
+                          static_cast<float>((card - 1) / kSheetColumns * kPictureHeight)};
         eng::CopyPixels(pictures, *it->second.first, static_cast<int>(o.x), static_cast<int>(o.y));
         PaintPictureFront(pictures, o, card);
 
         const AtlasGrid& g = grids[AtlasOf(card)];
         eng::Vec2 bo = g.Origin(CellOf(card));
-        eng::Texture& atlas = *atlas_[AtlasOf(card)];
+        eng::Texture& atlas = *atlases[AtlasOf(card)];
         eng::CopyPixels(atlas, *it->second.second, static_cast<int>(bo.x), static_cast<int>(bo.y));
         PaintBallFront(atlas, g.Centre(CellOf(card)), cell * 0.5f, card);
     }

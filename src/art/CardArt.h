@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@ namespace pictures {
 // The picture cards of one set (normal or gold): a framed board picture per card with its
 // caption, and the two textures of the card balls' materials. Cards 1 to kFirstAtlasCards are
 // printed on the first ball texture, the others on the second; a card has the same cell in both
-// sets, so the set is changed by swapping the two materials' textures. Painted on first use.
+// sets, so the set is changed by swapping the two materials' textures. Painted (or read from the
+// cache) when first wanted, and held only while they are.
 class CardArt {
 public:
     static constexpr int kPictureWidth = 128;
     static constexpr int kPictureHeight = 160;
     static constexpr int kFirstAtlasCards = 63;
+    static constexpr int kSheetColumns = 10;
 
     static const CardArt& Get(bool gold);
 
@@ -33,8 +36,9 @@ public:
     static int AtlasOf(int card) { return card <= kFirstAtlasCards ? 0 : 1; }
     static int CellOf(int card) { return card <= kFirstAtlasCards ? card - 1 : card - kFirstAtlasCards - 1; }
     static AtlasGrid BallGrid(int atlas);
-    // The mesh of card ball n (shared; the same in both sets).
-    static std::shared_ptr<eng::Mesh> BallMesh(int card, float radius = 0.5f);
+    // The mesh of card ball n (shared; the same in both sets), at a level of detail, turned by `turn`.
+    static std::shared_ptr<eng::Mesh> BallMesh(int card, float radius = 0.5f, int detail = 0,
+                                               eng::Quat turn = eng::Quat::Identity());
     // The caption split into the lines it is painted on.
     static std::string CaptionLines(const std::string& caption, int pixelSize, float width);
 
@@ -42,7 +46,7 @@ private:
     explicit CardArt(bool gold) : gold_(gold) {}
     void Paint();
     // Every card's board picture into the sheet and its ball face into the atlases.
-    void PaintCards(const SpriteSheet& sheet) const;
+    void PaintCards(eng::Texture& pictures, std::array<eng::Texture*, 2> atlases) const;
     // What cards of one colour share (painted at the texture's top-left), then what each has.
     void PaintPictureBack(eng::Texture& t, eng::Color colour) const;
     void PaintPictureFront(eng::Texture& t, eng::Vec2 origin, int card) const;

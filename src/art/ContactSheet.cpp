@@ -18,7 +18,7 @@ namespace pictures {
 namespace {
 
 struct Item {
-    const eng::Texture* texture;
+    eng::Texture* texture;
     int shrink;  // 1 full size, 2 half
     std::string title;
 };
@@ -106,7 +106,10 @@ eng::Texture ContactSheet::Build() {
         eng::PaintTextInk(sheet, it.title, 18, eng::Color::White(),
                           {spots[i].x + it.texture->width() / it.shrink * 0.5f, spots[i].y + kTitle * 0.5f},
                           false);
+        // A picture made for the sheet alone is let go again.
+        const bool held = it.texture->resident();
         Place(sheet, *it.texture, it.shrink, spots[i].x, spots[i].y + kTitle);
+        if (!held) it.texture->Release();
     }
     return sheet;
 }

@@ -443,15 +443,13 @@ struct IconArt::Painted {
 namespace {
 
 // The icons in the sheet's cells, each over a soft shadow where it has one.
-void PaintIcons(const std::vector<Icon>& icons, const SpriteSheet& sheet) {
+void PaintIcons(const std::vector<Icon>& icons, eng::Texture& dst) {
     constexpr int kSize = IconArt::kSize;
     eng::Texture scratch(kSize, kSize);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         scratch.Fill(Color::Clear());
         icons[i].paint(scratch, Pen{{kMargin, kMargin}, kSize - 2 * kMargin});
-        eng::Vec2 o = sheet.Origin(static_cast<int>(i));
-        int ox = static_cast<int>(o.x), oy = static_cast<int>(o.y);
-        eng::Texture& dst = *sheet.texture();
+        const int ox = static_cast<int>(i) % kColumns * kSize, oy = static_cast<int>(i) / kColumns * kSize;
         // The shadow: the icon's outline, dark and a little lower.
         const int drop = 3;
         const std::uint8_t* src = scratch.pixels();
@@ -467,7 +465,7 @@ void PaintIcons(const std::vector<Icon>& icons, const SpriteSheet& sheet) {
                                     c[3] / 255.0f);
             }
     }
-    sheet.texture()->Touch();
+    dst.Touch();
 }
 
 }  // namespace
@@ -478,7 +476,8 @@ const IconArt::Painted& IconArt::Paint() {
     std::vector<Icon> icons = Icons();
     int rows = (static_cast<int>(icons.size()) + kColumns - 1) / kColumns;
     SpriteSheet sheet(kColumns, rows, kSize, kSize, "iconos");
-    PictureCache::Fill("iconos", {sheet.texture().get()}, [&] { PaintIcons(icons, sheet); });
+    PictureCache::Provide({sheet.texture()},
+                          [icons](const std::vector<eng::Texture*>& t) { PaintIcons(icons, *t[0]); });
     for (std::size_t i = 0; i < icons.size(); ++i) {
         p.icons.emplace(icons[i].name,
                         sheet.MakeSprite(static_cast<int>(i), std::string("icon_") + icons[i].name));

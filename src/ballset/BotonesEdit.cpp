@@ -8,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
@@ -27,6 +28,7 @@ void Mostrar(eng::Object* o, bool on) {
 
 BotonesEdit::~BotonesEdit() {
     if (instancia == this) instancia = nullptr;
+    if (partida) partida->Baja(diario_);
 }
 
 void BotonesEdit::Awake() {
@@ -34,6 +36,12 @@ void BotonesEdit::Awake() {
 }
 
 void BotonesEdit::Start() {
+    // A game taken up again with balls drawn shows the count of its set.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Recuperada && partida->sacadas() > 0) ActualizarTexNuBolas();
+        },
+        eng::LifeOf(*this));
     nuBolasBorrar = 0;
     editarOn = true;
     repiteAbajo = false;
@@ -290,7 +298,7 @@ void BotonesEdit::Register(reg::Registry& r) {
         .Modelo("partida", &BotonesEdit::partida)
         .Ref("panelBtnEdit", &BotonesEdit::panelBtnEdit)
         .Ref("btnRepiteArriba", &BotonesEdit::btnRepiteArriba)
-        .Ref("scrPanelBolas", &BotonesEdit::scrPanelBolas)
+        .Unica("scrPanelBolas", &BotonesEdit::scrPanelBolas)
         .Ref("texNuBolas", &BotonesEdit::texNuBolas)
         .Op("BtnEditBola", &BotonesEdit::BtnEditBola)
         .Op("PanelEditSelect", &BotonesEdit::PanelEditSelect)

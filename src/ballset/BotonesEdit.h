@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <vector>
 
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -16,16 +18,17 @@ class Text;
 
 class PanelBolas;
 
-namespace juego {
-class Partida;
-}
-
 // The ball editor: single balls taken out of the chosen tubes.
 class BotonesEdit : public eng::Behaviour<BotonesEdit> {
 public:
     juego::Partida* partida = nullptr;  // the game whose type allows editing
     static constexpr int kPaneles = 10;
     static inline BotonesEdit* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static BotonesEdit& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     std::array<eng::Object*, kPaneles> panelBtnEdit{};  // each with "PanelBtn" (its circles) and "BtnExit"
     int nuBolasBorrar = 0;
@@ -72,6 +75,7 @@ public:
     static void Register(reg::Registry& r);
 
 private:
+    juego::Suscripcion diario_;
     void Ocultar(int p);      // the panel and its two children hidden
     void Contar(int cambio);  // the panel's count changed by `cambio`, and shown
     void BorrarGuardados();   // the stored list's positions and its length set to 0

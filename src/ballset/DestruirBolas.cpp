@@ -134,7 +134,7 @@ void DestruirBolas::CompruebaValor(int valor) {
         Intro(ok);
     }
     MostrarCuenta();
-    if (Numero(*texHasta) > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    if (Numero(*texHasta) > 75 && scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
 }
 
 // --- opening and entering ----------------------------------------------------------------------
@@ -173,8 +173,8 @@ void DestruirBolas::Entrar() {
     }
     if (gate != 2) return;
     if (texOtraVez) texOtraVez->text.clear();
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
-    CanvasUI* hud = CanvasUI::instancia;
+    scrUltimasDiezBolas->BorrarNumeros();
+    CanvasUI* hud = scrCanvasUI;
     if (keys::GetInt(store(), keys::TecladoActivo) == 1 && hud && hud->repeTeclado) {
         minBolas = a = keys::GetInt(store(), keys::DesdeMin);
         maxBolas = b = keys::GetInt(store(), keys::HastaMax);
@@ -192,7 +192,7 @@ void DestruirBolas::Entrar() {
     keys::SetInt(store(), keys::DesdeMin, a);
     if (hud) hud->TexNuBolasReinicio();
     // Column letters name a set of 75 at most; a switch here could turn them on for a bigger one.
-    if (b > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    if (b > 75 && scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
 }
 
 void DestruirBolas::DestruirBolasDeTeclado() {
@@ -209,7 +209,7 @@ void DestruirBolas::DestruirBolasDeTeclado() {
         eng::Object* bola = bolas[static_cast<std::size_t>(n)];
         if (!bola) continue;
         if (n >= minBolas && n <= maxBolas) {
-            if (Tablero::instancia) Tablero::instancia->EnBombo(n);
+            scrTablero->EnBombo(n);
             // Out of the set, so it outlives the set's destruction when the drum closes.
             bola->SetActive(true);
             bola->Detach();
@@ -239,7 +239,8 @@ void DestruirBolas::OcultarTecladoNoIntro() {
 void DestruirBolas::BtnSelecBolas(int numero) {
     if (partida->tipo() == juego::TipoBolas::Letras) return;
     bolas = numero;
-    scrPanelBolas->texTotalBolas->text = std::to_string(numero);
+    // The label shows the set's count, which the cut follows.
+    scrPanelBolas->texTotalBolas->text = std::to_string(partida->bolas());
     MostrarCorte();
 }
 
@@ -268,10 +269,14 @@ void DestruirBolas::DestruirBolasNoSelec() {
 void DestruirBolas::Register(reg::Registry& r) {
     r.Class<DestruirBolas>("DestruirBolas")
         .Modelo("partida", &DestruirBolas::partida)
-        .Ref("scrPanelBolas", &DestruirBolas::scrPanelBolas)
+        .Unica("scrAudioBolas", &DestruirBolas::scrAudioBolas)
+        .Unica("scrCanvasUI", &DestruirBolas::scrCanvasUI)
+        .Unica("scrTablero", &DestruirBolas::scrTablero)
+        .Unica("scrUltimasDiezBolas", &DestruirBolas::scrUltimasDiezBolas)
+        .Unica("scrPanelBolas", &DestruirBolas::scrPanelBolas)
         .Ref("texDesde", &DestruirBolas::texDesde)
         .Ref("texHasta", &DestruirBolas::texHasta)
-        .OptionalRef("texOtraVez", &DestruirBolas::texOtraVez)
+        .OptionalRef("texOtraVez", &DestruirBolas::texOtraVez, "a keypad without its hint")
         .Ref("aniTeclado", &DestruirBolas::aniTeclado)
         .Ref("btnIntro", &DestruirBolas::btnIntro)
         .Op("SacarTeclado", &DestruirBolas::SacarTeclado)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -18,11 +19,26 @@ namespace juego {
 class Partida;
 }
 
+class AudioBolas;
+class CanvasUI;
+class Tablero;
+class UltimasDiezBolas;
+
 // The range keypad and the removal of balls outside the chosen set.
 class DestruirBolas : public eng::Behaviour<DestruirBolas> {
 public:
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
+    CanvasUI* scrCanvasUI = nullptr;
+    Tablero* scrTablero = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     juego::Partida* partida = nullptr;  // the game whose type allows a cut
     static inline DestruirBolas* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static DestruirBolas& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     PanelBolas* scrPanelBolas = nullptr;
     eng::Text* texDesde = nullptr;

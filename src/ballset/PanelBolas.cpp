@@ -23,6 +23,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -42,7 +44,17 @@ void Tinte(eng::Text* t, const eng::Color& c) {
 
 }  // namespace
 
+PanelBolas::~PanelBolas() {
+    if (partida) partida->Baja(diario_);
+}
+
 void PanelBolas::Start() {
+    // A game taken up again puts the menu away.
+    diario_ = partida->Suscribir(
+        [this](const juego::Evento& e) {
+            if (e.que == juego::Suceso::Recuperada) RecuperarPartida();
+        },
+        eng::LifeOf(*this));
     toqueTubo = keys::GetInt(store(), keys::GuardaToqueTubo);
     MostrarTotal(-1);
     BotonComenzar(false);
@@ -51,6 +63,42 @@ void PanelBolas::Start() {
     tecladoOnOk = false;
     cuentaVueltas->SetEnabled(false);
     canvasUI->SetEnabled(false);
+}
+
+void PanelBolas::ActualizarTexNuBolas() {
+    scrBotonesEdit->ActualizarTexNuBolas();
+}
+
+bool PanelBolas::TecladoColoca() const {
+    return scrDestruirBolas && scrDestruirBolas->btnIntroOk;
+}
+
+void PanelBolas::EnBombo(int n) {
+    scrTablero->EnBombo(n);
+}
+
+void PanelBolas::AjusteLetras() {
+    if (scrBtnPaLe) scrBtnPaLe->BtnAjusteAbc();
+}
+
+void PanelBolas::EditarOn() {
+    scrBotonesEdit->editarOn = true;
+}
+
+bool PanelBolas::TecladoAbierto() const {
+    const DestruirBolas* teclado = scrDestruirBolas;
+    return teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado");
+}
+
+void PanelBolas::CerrarTeclado() {
+    scrDestruirBolas->OcultarTecladoNoIntro();
+}
+
+void PanelBolas::AbrirTeclado() {
+    if (DestruirBolas* teclado = scrDestruirBolas) {
+        teclado->aniTeclado->SetBool("teclado", true);
+        teclado->SacarTeclado();
+    }
 }
 
 void PanelBolas::Seguir() {
@@ -123,14 +171,14 @@ void PanelBolas::MostrarTotal(int n) {
 }
 
 void PanelBolas::EditorFuera() {
-    if (BotonesEdit* e = BotonesEdit::instancia) {
+    if (BotonesEdit* e = scrBotonesEdit) {
         e->editarOn = false;
         e->BorradoTotal();
     }
 }
 
 void PanelBolas::MezcladorFuera() {
-    if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+    scrColorCuston->EsconderColores();
 }
 
 // The presets share their steps; `tubosHasta` is the last tube selected.
@@ -141,10 +189,10 @@ void PanelBolas::Preset(int bolas, int tubosHasta, int etiqueta, bool letrasFuer
     EditorFuera();
     Etiquetas(etiqueta);
     BotonComenzar(true);
-    DestruirBolas* d = DestruirBolas::instancia;
+    DestruirBolas* d = scrDestruirBolas;
     if (d) d->OcultarTecladoNoIntro();
     if (d) d->BtnSelecBolas(bolas);
-    if (letrasFuera && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    if (letrasFuera && scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
     MezcladorFuera();
 }
 
@@ -169,8 +217,8 @@ void PanelBolas::BolasABC() {
     MostrarTotal(numeroBolas);
     Etiquetas(0);
     BotonComenzar(true);
-    if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
-    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    scrDestruirBolas->OcultarTecladoNoIntro();
+    scrAudioBolas->DesactibarBtnLetras();
     MezcladorFuera();
 }
 
@@ -178,7 +226,7 @@ void PanelBolas::Ninguna() {
     toqueTubo = 0;
     Etiquetas(0);
     BotonComenzar(false);
-    if (DestruirBolas* d = DestruirBolas::instancia) {
+    if (DestruirBolas* d = scrDestruirBolas) {
         d->OcultarTecladoNoIntro();
         d->BtnSelecBolas(0);
     }
@@ -191,20 +239,20 @@ void PanelBolas::Ninguna() {
 void PanelBolas::BtnSelecTubo(int valor) {
     if (valor < 0 || valor >= kTubos) return;
     if (!Letras()) {
-        if (DestruirBolas::instancia) DestruirBolas::instancia->OcultarTecladoNoIntro();
+        scrDestruirBolas->OcultarTecladoNoIntro();
         const bool on = tapaTuboOn[valor] == 0;
         tapaTuboOn[valor] = on ? 1 : 0;
         // The editor sees the count of the set before the switch.
-        if (BotonesEdit* e = BotonesEdit::instancia; e && e->editarOn) e->PanelEditSelect(valor);
+        if (BotonesEdit* e = scrBotonesEdit; e && e->editarOn) e->PanelEditSelect(valor);
         Seleccionar(valor, on);
         if (on)
             PonerBolas(numeroBolas == 75 ? 90 : numeroBolas + 10);
         else
             PonerBolas(numeroBolas == 75 ? 70 : numeroBolas - 10);
         BotonComenzar(numeroBolas > 0);
-        if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(0);
+        scrDestruirBolas->BtnSelecBolas(0);
         MostrarTotal(numeroBolas);
-        if (numeroBolas > 75 && AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+        if (numeroBolas > 75 && scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
     }
     toqueTubo = 1;
     Etiquetas(0);
@@ -248,17 +296,17 @@ void PanelBolas::ComenzarRepetirAndNormal() {
     partida->Jugar();
     keys::SetInt(store(), keys::GuardaToqueTubo, toqueTubo);
     if (Letras() && scrBtnPaLe) scrBtnPaLe->DestruirBolasABC();
-    if (Tablero::instancia) Tablero::instancia->BorraPartida();
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarNumeros();
+    scrTablero->BorraPartida();
+    scrUltimasDiezBolas->BorrarNumeros();
     scrCamaraMove->CamaraBolaCae();
     Widgets(false);
-    if (numeroBolas > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && AudioBolas::instancia)
-        AudioBolas::instancia->BtnLetras();
+    if (numeroBolas > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 && scrAudioBolas)
+        scrAudioBolas->BtnLetras();
     keys::SetInt(store(), keys::HastaMax, 0);
     keys::SetInt(store(), keys::DesdeMin, 0);
     keys::SetInt(store(), keys::TecladoActivo, 0);
-    if (Tablero::instancia) Tablero::instancia->GuardarPartida();
-    if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
+    scrTablero->GuardarPartida();
+    scrAudioBolas->GuardarLetrasBolas();
     MezcladorFuera();
     if (scrCantaNumeros) scrCantaNumeros->RecuperraPartida(keys::GetInt(store(), keys::IdiomaSelec));
 }
@@ -268,17 +316,17 @@ void PanelBolas::ComenzarDeTeclado(int nBolas) {
     for (int& on : tapaTuboOn) on = 1;
     tecladoOnOk = true;
     Elegir(true);
-    if (Tablero::instancia) Tablero::instancia->BorraPartida();
+    scrTablero->BorraPartida();
     // Playback reads the letters choice from the store, whichever way the game was started.
-    if (AudioBolas::instancia) AudioBolas::instancia->GuardarLetrasBolas();
+    scrAudioBolas->GuardarLetrasBolas();
     scrCamaraMove->CamaraBolaCae();
     Widgets(false);
     MezcladorFuera();
 }
 
 eng::Routine PanelBolas::SacarBolas() {
-    if (BotonesEdit::instancia) BotonesEdit::instancia->SacarBolas();
-    if (!tecladoOnOk && DestruirBolas::instancia) DestruirBolas::instancia->DestruirBolasNoSelec();
+    scrBotonesEdit->SacarBolas();
+    if (!tecladoOnOk && scrDestruirBolas) scrDestruirBolas->DestruirBolasNoSelec();
     for (int pick = 0; pick < 10; ++pick) {
         co_await eng::Wait(0.1);
         const int p = random().Range(0, kTubos);
@@ -323,7 +371,7 @@ void PanelBolas::CuentaLasBolasDeTuboOf() {
     scrBombo->DesActivarPalas();
     scrCamaraMove->CamaraDefault();
     StartRoutine(RetardoPuerta());
-    if (CanvasUI::instancia) CanvasUI::instancia->BolasFinJuego(numeroBolas);
+    scrCanvasUI->BolasFinJuego(numeroBolas);
 }
 
 eng::Routine PanelBolas::RetardoPuerta() {
@@ -343,7 +391,7 @@ void PanelBolas::Reiniciar() {
     tubos->SetActive(true);
     Widgets(true);
     Ninguna();
-    if (Tablero::instancia) Tablero::instancia->InstaBolas();
+    scrTablero->InstaBolas();
     partida->NuevaRonda();
     Seguir();
     cuentaCiclos = 0;
@@ -358,7 +406,7 @@ void PanelBolas::Reiniciar() {
         scrBtnPaLe->InicioTableroABC();
     // The menu comes back with the flag list closed: the game's start opened it (the caller took
     // its language again), and open it would lie over the presets of an upright screen.
-    if (AudioBolas::instancia) AudioBolas::instancia->btnIdiomaOff();
+    scrAudioBolas->btnIdiomaOff();
 }
 
 void PanelBolas::RecuperarPartida() {
@@ -369,7 +417,7 @@ void PanelBolas::RecuperarPartida() {
 }
 
 void PanelBolas::EditBolaOff() {
-    BotonesEdit* e = BotonesEdit::instancia;
+    BotonesEdit* e = scrBotonesEdit;
     if (toqueTubo != 0 || (e && e->editarOn)) return;
     if (e) e->BorradoTotal();
     keys::SetInt(store(), keys::GuardaToqueTubo, 0);
@@ -433,11 +481,11 @@ bool PanelBolas::PuertaAbierta() {
 }
 
 void PanelBolas::RepetirPartida() {
-    CanvasUI* hud = CanvasUI::instancia;
+    CanvasUI* hud = scrCanvasUI;
     if (!hud) return;
     hud->repeTeclado = true;
     if (!PuertaAbierta()) return;
-    if (BotonesEdit::instancia) BotonesEdit::instancia->BtnRepetirPartidaAbajo();
+    scrBotonesEdit->BtnRepetirPartidaAbajo();
     if (keys::GetInt(store(), keys::TecladoActivo) != 1) {
         repetirOn = true;
         hud->ReinicioJuego1();
@@ -451,10 +499,10 @@ void PanelBolas::RepetirPartida() {
 void PanelBolas::RepetirPartidaDeInicio() {
     if (keys::GetInt(store(), keys::GuardarRepetir) != 1) return;
     if (!PuertaAbierta()) return;
-    if (BotonesEdit::instancia) BotonesEdit::instancia->editarOn = false;
+    scrBotonesEdit->editarOn = false;
     toqueTubo = 0;
     btnRepiteUp->interactable = false;
-    Tablero* tablero = Tablero::instancia;
+    Tablero* tablero = scrTablero;
     if (keys::GetInt(store(), keys::TecladoActivo) == 1) {
         Ninguna();
         if (tablero) tablero->StartRoutine(tablero->BtnRepetirPartida());
@@ -466,7 +514,7 @@ void PanelBolas::RepetirPartidaDeInicio() {
             keys::SetInt(store(), keys::GuardaToqueTubo, 0);
             PonerBolas(75);
         }
-        if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(numeroBolas);
+        scrDestruirBolas->BtnSelecBolas(numeroBolas);
         Ninguna();
         if (eng::Object* set = scene().FindWithTag("bolaPadre")) scene().Destroy(*set);
         if (tablero) {
@@ -490,7 +538,7 @@ void PanelBolas::RepetirPartidaCarga() {
         PonerBolas(Letras() ? keys::GetInt(store(), keys::GuaradNumBolasABC) : numeroBolas + 10);
     }
     if (keys::GetInt(store(), keys::GuaradarNumBolas) == 75) PonerBolas(75);
-    if (DestruirBolas::instancia) DestruirBolas::instancia->BtnSelecBolas(toqueTubo != 0 ? 0 : numeroBolas);
+    scrDestruirBolas->BtnSelecBolas(toqueTubo != 0 ? 0 : numeroBolas);
     MostrarTotal(numeroBolas);
     StartRoutine(RetardoRepetir());
 }
@@ -503,12 +551,19 @@ eng::Routine PanelBolas::RetardoRepetir() {
 void PanelBolas::Register(reg::Registry& r) {
     r.Class<PanelBolas>("PanelBolas")
         .Modelo("partida", &PanelBolas::partida)
+        .Unica("scrAudioBolas", &PanelBolas::scrAudioBolas)
+        .Unica("scrBotonesEdit", &PanelBolas::scrBotonesEdit)
+        .Unica("scrCanvasUI", &PanelBolas::scrCanvasUI)
+        .Unica("scrColorCuston", &PanelBolas::scrColorCuston)
+        .Unica("scrDestruirBolas", &PanelBolas::scrDestruirBolas)
+        .Unica("scrTablero", &PanelBolas::scrTablero)
+        .Unica("scrUltimasDiezBolas", &PanelBolas::scrUltimasDiezBolas)
         .Ref("scrBombo", &PanelBolas::scrBombo)
         .Ref("scrCamaraMove", &PanelBolas::scrCamaraMove)
-        .OptionalRef("scrBtnPaLe", &PanelBolas::scrBtnPaLe)
-        .OptionalRef("scrCantaNumeros", &PanelBolas::scrCantaNumeros)
+        .Unica("scrBtnPaLe", &PanelBolas::scrBtnPaLe, "a panel without the letter panel")
+        .Unica("scrCantaNumeros", &PanelBolas::scrCantaNumeros, "a panel without the caller panel")
         .Ref("tubos", &PanelBolas::tubos)
-        .OptionalRef("texOtraVez", &PanelBolas::texOtraVez)
+        .OptionalRef("texOtraVez", &PanelBolas::texOtraVez, "a panel without its hint")
         .Ref("tapaTubo", &PanelBolas::tapaTubo)
         .Ref("tapaTuboSelec", &PanelBolas::tapaTuboSelec)
         .Ref("cuentaVueltas", &PanelBolas::cuentaVueltas)

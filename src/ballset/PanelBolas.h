@@ -1,6 +1,11 @@
 #pragma once
 #include <array>
 
+#include "control/Tablero.h"
+#include "draw/CamaraMove.h"
+#include "draw/RecuperaBola.h"
+#include "draw/TapasTubos.h"
+#include "game/Partida.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -17,21 +22,38 @@ class Text;
 class Transform;
 }  // namespace eng
 
-namespace juego {
-class Partida;
-}
-
 class Bombo;
 class CamaraMove;
 class CantaNumeros;
 class TodosBtnPanelLetras;
 
+class AudioBolas;
+class BotonesEdit;
+class CanvasUI;
+class ColorCuston;
+class DestruirBolas;
+class UltimasDiezBolas;
+
 // The ball set panel: presets, tubes, the start through the advert gate and the filling of the
 // drum. It sits on the trigger volume round the tubes: a ball leaving it has fallen into the drum.
-class PanelBolas : public eng::Behaviour<PanelBolas> {
+// It is the menu the camera, the tube lids, the stray-ball recovery, the board and the HUD below
+// it tell.
+class PanelBolas : public eng::Behaviour<PanelBolas>,
+                   public CamaraMove::Panel,
+                   public TapasTubos::Panel,
+                   public RecuperaBola::Panel,
+                   public Tablero::Menu {
 public:
     static constexpr int kTubos = 10;
 
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
+    BotonesEdit* scrBotonesEdit = nullptr;
+    CanvasUI* scrCanvasUI = nullptr;
+    ColorCuston* scrColorCuston = nullptr;
+    DestruirBolas* scrDestruirBolas = nullptr;
+    Tablero* scrTablero = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     juego::Partida* partida = nullptr;  // the game whose set the panel chooses and pours
     Bombo* scrBombo = nullptr;
     CamaraMove* scrCamaraMove = nullptr;
@@ -63,24 +85,25 @@ public:
     int toqueTubo = 0;
     int cuentaCiclos = 0;
 
+    ~PanelBolas() override;
     void Start() override;
     void OnTriggerExit(eng::Collider& other) override;
 
     void Todas();
     void Bolas75();
     void Bolas90();
-    void BolasABC();
-    void Ninguna();
+    void BolasABC() override;
+    void Ninguna() override;
     void BtnSelecTubo(int valor);
     void Comenzar();
     void ComenzarRepetirAndNormal();
     void ComenzarDeTeclado(int nBolas);
-    eng::Routine SacarBolas();
+    eng::Routine SacarBolas() override;
     void CompruebaTapas();
     void ComienzaElJuego();
-    void CuentaLasBolasDeTuboOf();
+    void CuentaLasBolasDeTuboOf() override;
     eng::Routine RetardoPuerta();
-    void Reiniciar();
+    void Reiniciar() override;
     void RecuperarPartida();
     void EditBolaOff();
     void CuentaLasBolasDeTuboOn();
@@ -92,8 +115,19 @@ public:
     // A change between numbered and lettered balls. The letters take their own set, their count
     // and their tubes; `recordar` keeps the numbered choice they replace, which the numbered balls
     // get back (or no choice, when none was kept).
-    void SeleccionLetras(bool recordar);
-    void SeleccionNumeros();
+    void SeleccionLetras(bool recordar) override;
+    void SeleccionNumeros() override;
+
+    // What the others below ask of the menu, passed to the part of it that answers: the editor,
+    // the letter panel, the keypad, the board.
+    void ActualizarTexNuBolas() override;
+    bool TecladoColoca() const override;
+    void EnBombo(int n) override;
+    void AjusteLetras() override;
+    void EditarOn() override;
+    bool TecladoAbierto() const override;
+    void CerrarTeclado() override;
+    void AbrirTeclado() override;
 
     // Repeating a game with the same set.
     void RepetirPartida();
@@ -130,4 +164,5 @@ private:
         int toque = 0;
     };
     Numerada numerada_;
+    juego::Suscripcion diario_;
 };

@@ -138,7 +138,7 @@ void TodosBtnPanelLetras::Register(reg::Registry& r) {
     r.Class<TodosBtnPanelLetras>("TodosBtnPanelLetras")
         .Modelo("partida", &TodosBtnPanelLetras::partida)
         .Ref("btnAbc", &TodosBtnPanelLetras::btnAbc)
-        .OptionalRef("audError", &TodosBtnPanelLetras::audError)
+        .OptionalRef("audError", &TodosBtnPanelLetras::audError, "a letter panel without its refusal sound")
         .Ref("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)
         .Ref("texNumBolas", &TodosBtnPanelLetras::texNumBolas)
         .Op("RetardoReinicioTablero", &TodosBtnPanelLetras::RetardoReinicioTablero)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -24,6 +25,11 @@ public:
     juego::Partida* partida = nullptr;  // the game whose type opens the panel
     static constexpr int kLetras = 27;
     static inline TodosBtnPanelLetras* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static TodosBtnPanelLetras& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     eng::Transform* traMi = nullptr;  // its children are the letter buttons
     eng::Animator* btnAbc = nullptr;

@@ -140,7 +140,7 @@ void Audio::AudioXdos() {
         keys::SetInt(store(), keys::SaveAusXdos, 1 - xdos);
         Marcas(1 - xdos);
     }
-    if (AudioBolas::instancia) AudioBolas::instancia->CargarAudioDeBtnXdos();
+    scrAudioBolas->CargarAudioDeBtnXdos();
 }
 
 void Audio::AudioBotonesUI() {
@@ -149,6 +149,7 @@ void Audio::AudioBotonesUI() {
 
 void Audio::Register(reg::Registry& r) {
     r.Class<Audio>("Audio")
+        .Unica("scrAudioBolas", &Audio::scrAudioBolas)
         .Ref("imgAudio", &Audio::imgAudio)
         .Ref("imgAudioFx", &Audio::imgAudioFx)
         .Ref("imgAudioOn", &Audio::imgAudioOn)

@@ -9,11 +9,15 @@ class Image;
 class Object;
 }  // namespace eng
 
+class AudioBolas;
+
 // The sound settings: voice and effect volumes, mute, once or twice. Not the engine's eng::Audio.
 class Audio : public eng::Behaviour<Audio> {
 public:
     static constexpr float kPaso = 0.2f;  // volume per second while a plus or minus is held
 
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
     float audVolumen = 1;
     float audVolumenFx = 1;
     eng::Image* imgAudio = nullptr;  // the volume bars: their fill is the volume

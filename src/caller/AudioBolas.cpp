@@ -4,11 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "ballset/PanelBolas.h"
 #include "caller/NumberWords.h"
-#include "control/BoardModel.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
 #include "draw/EffectSound.h"
 #include "extras/Rotulo.h"
 #include "game/Partida.h"
@@ -27,6 +23,7 @@
 #include "state/Keys.h"
 #include "state/Registry.h"
 #include "state/Textos.h"
+#include "state/Velocidades.h"
 
 namespace idiomas {
 
@@ -331,7 +328,13 @@ eng::Routine AudioBolas::RepetirAudioXdos() {
     NuevaLlamada(true);
     Encolar(ultimaParte_, keys::GetFloat(store(), keys::saveAudio));
     while (Hablando()) co_await eng::Wait(0);
-    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+    // The game's speed again, which the call set aside.
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        engine().SetTimeScale(v->escala);
+}
+
+void AudioBolas::EnSoporte(const juego::Bola&) {
+    StartRoutine(RepiteAudio());
 }
 
 // --- Language ---
@@ -351,7 +354,8 @@ void AudioBolas::SelecIdioma(int nombre) {
 
 void AudioBolas::btnIdiomaOn() {
     if (!aniBtnBandera) return;
-    if (CanvasUI::instancia) aniBtnBandera->speed = CanvasUI::instancia->speed;
+    if (const velocidades::Velocidad* v = velocidades::Para(keys::GetInt(store(), keys::SaveSpeed)))
+        aniBtnBandera->speed = v->factor;
     if (aniBtnBandera->GetBool("BtnIdiomaSelec")) {
         aniBtnBandera->SetBool("BtnIdiomaSelec", false);
     } else {
@@ -439,31 +443,39 @@ void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
         .Modelo("partida", &AudioBolas::partida)
         .Ref("audMi", &AudioBolas::audMi)
-        .Ref("scrPanelBolas", &AudioBolas::scrPanelBolas)
-        .Ref("scrTextoCartas", &AudioBolas::scrTextoCartas)
-        // The menu's language and letters buttons and the labels the language rewrites: a scene
-        // may lack the menu or a labelled button.
-        .OptionalRef("banSelec", &AudioBolas::banSelec)
-        .OptionalRef("banFondo", &AudioBolas::banFondo)
-        .OptionalRef("banCantaNum", &AudioBolas::banCantaNum)
-        .OptionalRef("imgBtnLetras", &AudioBolas::imgBtnLetras)
-        .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera)
-        .OptionalRef("repetirNew", &AudioBolas::repetirNew)
-        .OptionalRef("repetir", &AudioBolas::repetir)
-        .OptionalRef("recuperar", &AudioBolas::recuperar)
-        .OptionalRef("cerrar", &AudioBolas::cerrar)
-        .OptionalRef("nuevo", &AudioBolas::nuevo)
-        .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez)
-        .OptionalRef("limiteBolas", &AudioBolas::limiteBolas)
-        .OptionalRef("limiteBolaSalir", &AudioBolas::limiteBolaSalir)
-        .OptionalRef("nuBolas", &AudioBolas::nuBolas)
-        .OptionalRef("texBtnCartas", &AudioBolas::texBtnCartas)
-        .OptionalRef("texMenuRecu", &AudioBolas::texMenuRecu)
-        .OptionalRef("texMenuRepi", &AudioBolas::texMenuRepi)
-        .OptionalRef("texVelocidad", &AudioBolas::texVelocidad)
-        .OptionalRef("texInfinito", &AudioBolas::texInfinito)
-        .OptionalRef("texOtraApp", &AudioBolas::texOtraApp)
-        .OptionalRef("texSonido", &AudioBolas::texSonido)
+        .Unica("scrTextoCartas", &AudioBolas::scrTextoCartas)
+        .OptionalRef("banSelec", &AudioBolas::banSelec, "a scene may lack the menu or a labelled button")
+        .OptionalRef("banFondo", &AudioBolas::banFondo, "a scene may lack the menu or a labelled button")
+        .OptionalRef("banCantaNum", &AudioBolas::banCantaNum,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("imgBtnLetras", &AudioBolas::imgBtnLetras,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("repetirNew", &AudioBolas::repetirNew, "a scene may lack the menu or a labelled button")
+        .OptionalRef("repetir", &AudioBolas::repetir, "a scene may lack the menu or a labelled button")
+        .OptionalRef("recuperar", &AudioBolas::recuperar, "a scene may lack the menu or a labelled button")
+        .OptionalRef("cerrar", &AudioBolas::cerrar, "a scene may lack the menu or a labelled button")
+        .OptionalRef("nuevo", &AudioBolas::nuevo, "a scene may lack the menu or a labelled button")
+        .OptionalRef("ultimasDiez", &AudioBolas::ultimasDiez,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("limiteBolas", &AudioBolas::limiteBolas,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("limiteBolaSalir", &AudioBolas::limiteBolaSalir,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("nuBolas", &AudioBolas::nuBolas, "a scene may lack the menu or a labelled button")
+        .OptionalRef("texBtnCartas", &AudioBolas::texBtnCartas,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texMenuRecu", &AudioBolas::texMenuRecu,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texMenuRepi", &AudioBolas::texMenuRepi,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texVelocidad", &AudioBolas::texVelocidad,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texInfinito", &AudioBolas::texInfinito,
+                     "a scene may lack the menu or a labelled button")
+        .OptionalRef("texOtraApp", &AudioBolas::texOtraApp, "a scene may lack the menu or a labelled button")
+        .OptionalRef("texSonido", &AudioBolas::texSonido, "a scene may lack the menu or a labelled button")
         .Op("BtnLetras", &AudioBolas::BtnLetras)
         .Op("CargarAudio", &AudioBolas::CargarAudio)
         .Op("CargarAudioDeBtnXdos", &AudioBolas::CargarAudioDeBtnXdos)

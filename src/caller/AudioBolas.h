@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "draw/Cuenco.h"
 #include "game/Partida.h"
 #include "platform/scene/Component.h"
 
@@ -22,7 +24,6 @@ class Text;
 struct Sprite;
 }  // namespace eng
 
-class PanelBolas;
 class TextoCartas;
 
 namespace idiomas {
@@ -49,10 +50,15 @@ std::string RutaLetra(std::string_view carpetaLetras, std::string_view letra);
 // The number caller: language, clips, column letters and screen labels. The parts of a call
 // (letter, number, the repeat) wait their turn on the voice and each plays to its end, in real
 // time, as the clips sound.
-class AudioBolas : public eng::Behaviour<AudioBolas> {
+class AudioBolas : public eng::Behaviour<AudioBolas>, public Cuenco::Oyente {
 public:
     juego::Partida* partida = nullptr;  // the game whose set and look allow the letters
     static inline AudioBolas* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static AudioBolas& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     int idiomaSelec = 0;
     std::string idiomaGuar;
@@ -74,7 +80,6 @@ public:
     // The drop-down list of flags; its object carries the list's click.
     eng::Animator* aniBtnBandera = nullptr;
 
-    PanelBolas* scrPanelBolas = nullptr;
     TextoCartas* scrTextoCartas = nullptr;
 
     // The labels the language rewrites.
@@ -112,6 +117,8 @@ public:
     void CargarAudio(std::string valor);
     eng::Routine CargaAudioLetras();
     eng::Routine RepiteAudio();
+    // On the stand, a ball is called a second time when the caller says each twice.
+    void EnSoporte(const juego::Bola&) override;
     // The length in seconds of the plain number clip; 1.2 when nothing is spoken.
     float RepetirAudio(std::string valor);
     static std::string SacarLetra(int valor);

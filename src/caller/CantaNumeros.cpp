@@ -46,7 +46,7 @@ void CantaNumeros::BtnIdiomaCanta(int idioma) {
     if (btnCanta) btnCanta->SetBool("cantaNumero", !btnCanta->GetBool("cantaNumero"));
     idiGuarda = keys::GetInt(store(), keys::IdiomaSelec);
     Bandera(idioma);
-    if (AudioBolas::instancia) AudioBolas::instancia->VozDe(idioma);
+    scrAudioBolas->VozDe(idioma);
     RecojeNumeros();
 }
 
@@ -83,10 +83,11 @@ eng::Routine CantaNumeros::CargaElAudio() {
             if (stopOn) break;
             if (n == 0) continue;
             const std::string valor = std::to_string(n);
-            AudioBolas* caller = AudioBolas::instancia;
+            AudioBolas* caller = scrAudioBolas;
             const float largo = caller ? caller->RepetirAudio(valor) : 0.0f;
             if (caller) caller->CargarAudio(valor);
-            if (eng::Object* foto = scene().Find("T" + valor + "/imgF")) {
+            const std::size_t i = static_cast<std::size_t>(n - 1);
+            if (eng::Object* foto = i < imgFTablero.size() ? imgFTablero[i] : nullptr) {
                 aniFoto = foto->Get<eng::Animator>();
                 foto->SetActive(false);
                 if (aniFoto) aniFoto->SetEnabled(true);
@@ -113,7 +114,7 @@ eng::Routine CantaNumeros::CargaElAudio() {
 void CantaNumeros::Terminar() {
     numTablero.clear();
     Usable(btnAudRepetir, true);
-    if (AudioBolas::instancia) AudioBolas::instancia->VozDe(idiGuarda);
+    scrAudioBolas->VozDe(idiGuarda);
     Bandera(idiGuarda);
     btnsOff = true;
     Encender(panelOn, false);
@@ -125,6 +126,10 @@ void CantaNumeros::BtnStop() {
     Terminar();
     texUltimaCarta.clear();
     if (tipoBola == kTipoCartas && texNombreCarta) texNombreCarta->text.clear();
+}
+
+void CantaNumeros::EnVuelo(const juego::Bola& bola) {
+    if (bola.carta) RecuperaTexto();
 }
 
 void CantaNumeros::RecuperaTexto() {
@@ -141,19 +146,22 @@ eng::Routine CantaNumeros::RetardoTexto() {
 
 void CantaNumeros::RecuperraPartida(int idioma) {
     Bandera(idioma);
-    if (AudioBolas::instancia) AudioBolas::instancia->SelecIdioma(idioma);
+    scrAudioBolas->SelecIdioma(idioma);
 }
 
 void CantaNumeros::Register(reg::Registry& r) {
     r.Class<CantaNumeros>("CantaNumeros")
-        .Ref("scrTextoCartas", &CantaNumeros::scrTextoCartas)
+        .Unica("scrAudioBolas", &CantaNumeros::scrAudioBolas)
+        .Unica("scrTextoCartas", &CantaNumeros::scrTextoCartas)
         .Ref("btnStop", &CantaNumeros::btnStop)
         .Ref("btnAudRepetir", &CantaNumeros::btnAudRepetir)
         .Ref("btnCanta", &CantaNumeros::btnCanta)
         .Ref("imgBanSelec", &CantaNumeros::imgBanSelec)
         .Ref("panelOn", &CantaNumeros::panelOn)
-        .OptionalRef("texNombreCarta", &CantaNumeros::texNombreCarta)
-        .OptionalRef("aniFoto", &CantaNumeros::aniFoto)
+        .OptionalRef("imgFTablero", &CantaNumeros::imgFTablero, "a caller panel in a scene without the board")
+        .OptionalRef("texNombreCarta", &CantaNumeros::texNombreCarta,
+                     "a caller panel in a scene without picture cards")
+        .OptionalRef("aniFoto", &CantaNumeros::aniFoto, "set by play: the board picture being called again")
         .Op("BtnIdiomaCanta", &CantaNumeros::BtnIdiomaCanta)
         .Op("BtnStop", &CantaNumeros::BtnStop)
         .Op("RecuperaTexto", &CantaNumeros::RecuperaTexto)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caller/AudioBolas.h"
+#include "draw/Cuenco.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -22,9 +23,13 @@ struct Sprite;
 class TextoCartas;
 
 // The caller panel: calls every drawn number again, in ascending order, in a flag's language.
-class CantaNumeros : public eng::Behaviour<CantaNumeros> {
+class CantaNumeros : public eng::Behaviour<CantaNumeros>, public Cuenco::Oyente {
 public:
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
     TextoCartas* scrTextoCartas = nullptr;
+    // The frames of the board's pictures, ball n's at n - 1: each lights as its ball is called.
+    std::vector<eng::Object*> imgFTablero;
 
     std::vector<int> numTablero;
     int idiGuarda = 0;
@@ -48,6 +53,8 @@ public:
     eng::Routine CargaElAudio();
     void BtnStop();
     void RecuperaTexto();
+    // A card flying to the board: its caption is kept for the caller panel's run.
+    void EnVuelo(const juego::Bola& bola) override;
     void RecuperraPartida(int idioma);
 
     static void Register(reg::Registry& r);

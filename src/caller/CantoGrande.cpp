@@ -2,7 +2,6 @@
 
 #include "caller/AudioBolas.h"
 #include "caller/NumberWords.h"
-#include "control/BoardModel.h"
 #include "draw/CuentaVueltas.h"
 #include "game/Partida.h"
 #include "looks/TextoCartas.h"
@@ -108,9 +107,10 @@ void CantoGrande::BtnCantoGrande() {
 void CantoGrande::Register(reg::Registry& r) {
     r.Class<CantoGrande>("CantoGrande")
         .Modelo("partida", &CantoGrande::partida)
-        .Ref("scrAudioBolas", &CantoGrande::scrAudioBolas)
-        .OptionalRef("scrTextoCartas", &CantoGrande::scrTextoCartas)
-        .OptionalRef("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas)
+        .Unica("scrAudioBolas", &CantoGrande::scrAudioBolas)
+        .Unica("scrTextoCartas", &CantoGrande::scrTextoCartas, "a scene without picture cards")
+        .OptionalRef("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas,
+                     "without the lap counter a call stays up until the next")
         .Op("BtnCantoGrande", &CantoGrande::BtnCantoGrande)
         .Field("cantoOn", &CantoGrande::cantoOn)
         .Field("mostrando", &CantoGrande::mostrando)

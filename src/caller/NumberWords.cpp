@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "art/BallArt.h"
+#include "game/Bola.h"
+#include "state/Keys.h"
+
 namespace {
 
 using Row = std::array<const char*, 20>;  // 0 to 19
@@ -70,4 +74,19 @@ std::string NumberWords(int n, int language) {
         default:
             return t + " e " + u;
     }
+}
+
+int BoardSlots(int tipo) {
+    return keys::EsLetras(static_cast<keys::Tipo>(tipo)) ? pictures::BallArt::kLetters
+                                                         : pictures::BallArt::kNumbers;
+}
+
+std::string BoardLabel(int tipo, int n) {
+    if (keys::EsLetras(static_cast<keys::Tipo>(tipo)))
+        return n >= 1 && n <= pictures::BallArt::kLetters ? pictures::BallArt::Letter(n) : "";
+    return n >= 1 ? std::to_string(n) : "";
+}
+
+std::string ColumnLetter(int n) {
+    return juego::LetraDeColumna(n);
 }

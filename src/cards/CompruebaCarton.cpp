@@ -384,7 +384,7 @@ void CompruebaCarton::Register(reg::Registry& r) {
         .Ref("texMensaje", &CompruebaCarton::texMensaje)
         .Ref("texJugadas", &CompruebaCarton::texJugadas)
         .Ref("texSet", &CompruebaCarton::texSet)
-        .OptionalRef("audError", &CompruebaCarton::audError)
+        .OptionalRef("audError", &CompruebaCarton::audError, "a check panel without its refusal sound")
         .Ref("celdas75", &CompruebaCarton::celdas75)
         .Ref("celdas90", &CompruebaCarton::celdas90)
         .Ref("rejilla75", &CompruebaCarton::rejilla75)

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Letras(int tipo) {
-    return keys::EsLetras(static_cast<keys::Tipo>(tipo));
-}
-
 void Quoted(std::string& out, const std::string& s) {
     out += '"';
     for (char c : s) {
@@ -46,19 +42,6 @@ std::string Channel(float c) {
 }
 
 }  // namespace
-
-int BoardSlots(int tipo) {
-    return Letras(tipo) ? pictures::BallArt::kLetters : pictures::BallArt::kNumbers;
-}
-
-std::string BoardLabel(int tipo, int n) {
-    if (Letras(tipo)) return n >= 1 && n <= pictures::BallArt::kLetters ? pictures::BallArt::Letter(n) : "";
-    return n >= 1 ? std::to_string(n) : "";
-}
-
-std::string ColumnLetter(int n) {
-    return juego::LetraDeColumna(n);
-}
 
 BoardModel BoardOf(const juego::Partida& p, const eng::Store& s, const std::vector<std::string>* leyendas) {
     BoardModel m;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "caller/NumberWords.h"
 #include "platform/scene/Math.h"
 
 namespace eng {
@@ -35,13 +36,6 @@ struct BoardModel {
     int slots() const { return static_cast<int>(estados.size()) - 1; }
     bool operator==(const BoardModel&) const = default;
 };
-
-// The board's slots: 27 for the letter sets, 100 otherwise.
-int BoardSlots(int tipo);
-// What ball n reads on a board of that type: its number, or its letter ("A" … "N", "Ñ" … "Z").
-std::string BoardLabel(int tipo, int n);
-// The column letter of a number ("B" for 1 to 15 … "O" for 61 to 75; "" beyond).
-std::string ColumnLetter(int n);
 
 // The model of the game as it stands, in the look the store keeps (gold cards, the custom colour);
 // `leyendas` gives the caption of card n, when known.

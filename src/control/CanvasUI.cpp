@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
 #include "control/PalabrasHud.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
@@ -246,6 +244,18 @@ void CanvasUI::BolaEnSoporte() {
     if (btnAutoOn) BtnComienza();
 }
 
+void CanvasUI::EnSoporte(const juego::Bola&) {
+    BolaEnSoporte();
+}
+
+void CanvasUI::EnVuelo(const juego::Bola&) {
+    texBolasNombre->text.clear();
+}
+
+void CanvasUI::EnTablero(const juego::Bola&) {
+    PosiAroLuz();
+}
+
 void CanvasUI::CompruebaFinJuego() {
     if (partida->terminada()) StartRoutine(RetardoFinJuego());
 }
@@ -357,7 +367,7 @@ void CanvasUI::CerrarReinicioJuego() {
 void CanvasUI::ReinicioJuego1() {
     partida->Reiniciar();
     pausaLimite = false;
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BorrarTextos();
+    if (scrUltimasDiezBolas) scrUltimasDiezBolas->BorrarTextos();
     ReinicioJuego();
     Colorear(btnRecupera, keys::GetInt(store(), keys::GuardarPartida) == 1 ? kVerde : kBlanco);
     Colorear(btnRepetir, keys::GetInt(store(), keys::GuardarRepetir) == 1 ? kVerde : kBlanco);
@@ -395,12 +405,9 @@ eng::Routine CanvasUI::RetardoDestruir() {
     co_await eng::Wait(0.3);
     for (eng::Object* bola : ultimas)
         if (bola) scene().Destroy(*bola);
-    if (Tablero::instancia) Tablero::instancia->ActivarLuces();
+    scrTablero->ActivarLuces();
     if (repeTeclado && keys::GetInt(store(), keys::TecladoActivo) != 1) {
-        if (DestruirBolas* teclado = DestruirBolas::instancia) {
-            teclado->aniTeclado->SetBool("teclado", true);
-            teclado->SacarTeclado();
-        }
+        if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
         repeTeclado = false;
     } else if (repeTeclado) {
         keys::SetInt(store(), keys::Publicidad, 2);
@@ -410,10 +417,7 @@ eng::Routine CanvasUI::RetardoDestruir() {
 
 eng::Routine CanvasUI::RetardoRepitoTeclado() {
     co_await eng::Wait(1);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
 }
 
 void CanvasUI::DeSactivarRepetir() {
@@ -437,7 +441,7 @@ void CanvasUI::PosiAroLuz() {
 
 void CanvasUI::AroEn(int bola) {
     luzUltima->object().SetActive(true);
-    if (eng::Object* ranura = Tablero::instancia ? Tablero::instancia->Ranura(bola) : nullptr)
+    if (eng::Object* ranura = scrTablero ? scrTablero->Ranura(bola) : nullptr)
         luzUltima->transform().SetPosition(ranura->transform().position());
 }
 
@@ -450,7 +454,6 @@ void CanvasUI::RecuperarPartida() {
         AroEn(ultima);
     else if (luzUltima)
         luzUltima->object().SetActive(false);
-    if (scrPanelBolas) scrPanelBolas->RecuperarPartida();
     CompruebaFinJuego();
 }
 
@@ -513,8 +516,10 @@ void CanvasUI::Register(reg::Registry& r) {
     auto texto = [](eng::Text* t) -> reg::Value { return t ? t->text : std::string(); };
     r.Class<CanvasUI>("CanvasUI")
         .Modelo("partida", &CanvasUI::partida)
+        .Unica("scrTablero", &CanvasUI::scrTablero)
+        .Unica("scrUltimasDiezBolas", &CanvasUI::scrUltimasDiezBolas, "a HUD shown without the last ten")
         .Ref("scrCamaraMove", &CanvasUI::scrCamaraMove)
-        .OptionalRef("scrPanelBolas", &CanvasUI::scrPanelBolas)
+        .OptionalRef("scrPanelBolas", &CanvasUI::scrPanelBolas, "a HUD shown without the ball-set menu")
         .Ref("scrBombo", &CanvasUI::scrBombo)
         .Ref("scrCuenco", &CanvasUI::scrCuenco)
         .Ref("btnGoo", &CanvasUI::btnGoo)
@@ -529,11 +534,11 @@ void CanvasUI::Register(reg::Registry& r) {
         .Ref("texBolas3d", &CanvasUI::texBolas3d)
         .Ref("BtnReset", &CanvasUI::BtnReset)
         .Ref("luzUltima", &CanvasUI::luzUltima)
-        .OptionalRef("cantaNume", &CanvasUI::cantaNume)
-        .OptionalRef("panelAviso", &CanvasUI::panelAviso)
-        .OptionalRef("texAviso", &CanvasUI::texAviso)
-        .OptionalRef("imgAvisoBarra", &CanvasUI::imgAvisoBarra)
-        .OptionalRef("texBolasRotulo", &CanvasUI::texBolasRotulo)
+        .OptionalRef("cantaNume", &CanvasUI::cantaNume, "a HUD without the caller panel")
+        .OptionalRef("panelAviso", &CanvasUI::panelAviso, "a HUD without its notice")
+        .OptionalRef("texAviso", &CanvasUI::texAviso, "a HUD without its notice")
+        .OptionalRef("imgAvisoBarra", &CanvasUI::imgAvisoBarra, "a HUD without its notice")
+        .OptionalRef("texBolasRotulo", &CanvasUI::texBolasRotulo, "a HUD without the words of the count")
         .Field("pausaLimite", &CanvasUI::pausaLimite)
         .Field("avisoMezcla", &CanvasUI::avisoMezcla)
         .Field(
@@ -547,8 +552,8 @@ void CanvasUI::Register(reg::Registry& r) {
                               : std::string();
                })
         .Ref("panelAjuste", &CanvasUI::panelAjuste)
-        .OptionalRef("btnRecupera", &CanvasUI::btnRecupera)
-        .OptionalRef("btnRepetir", &CanvasUI::btnRepetir)
+        .OptionalRef("btnRecupera", &CanvasUI::btnRecupera, "a HUD without the menu's labels")
+        .OptionalRef("btnRepetir", &CanvasUI::btnRepetir, "a HUD without the menu's labels")
         .Ref("texNuLimite", &CanvasUI::texNuLimite)
         .Ref("texNuLimiteSalir", &CanvasUI::texNuLimiteSalir)
         .Ref("panelrepetir", &CanvasUI::panelrepetir)

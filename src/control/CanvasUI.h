@@ -1,6 +1,11 @@
 #pragma once
+#include <cassert>
 #include <string>
 
+#include "control/Tablero.h"
+#include "draw/CamaraMove.h"
+#include "draw/Cuenco.h"
+#include "draw/Speed.h"
 #include "game/Partida.h"
 #include "platform/scene/Component.h"
 
@@ -15,21 +20,31 @@ class Text;
 class Text3D;
 }  // namespace eng
 
-class CamaraMove;
-class PanelBolas;
 class Bombo;
-class Cuenco;
 class CuentaVueltas;
 
+class UltimasDiezBolas;
+
 // The main HUD: start button, automatic mode, ball count, end and restart of a game, and the
-// ball limit.
-class CanvasUI : public eng::Behaviour<CanvasUI> {
+// ball limit. It hears from the bowl, the camera and the speed control below it.
+class CanvasUI : public eng::Behaviour<CanvasUI>,
+                 public Cuenco::Oyente,
+                 public CamaraMove::Hud,
+                 public Speed::Hud {
 public:
     static inline CanvasUI* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static CanvasUI& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
+    // The scene's one of each, set from the registry's declaration.
+    Tablero* scrTablero = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
     juego::Partida* partida = nullptr;  // the game whose count this shows
     CamaraMove* scrCamaraMove = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Tablero::Menu* scrPanelBolas = nullptr;
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
     eng::Object* btnGoo = nullptr;
@@ -79,10 +94,14 @@ public:
 
     // Draw control.
     void BtnComienza();
-    void ActivarBtnGoo();
+    void ActivarBtnGoo() override;
     void DesActivarBtnGoo();
     void ActivarCanvas();
-    void DesActivarCanvas();
+    void DesActivarCanvas() override;
+    // The drawn ball on show, flying to the board, landed.
+    void EnSoporte(const juego::Bola&) override;
+    void EnVuelo(const juego::Bola&) override;
+    void EnTablero(const juego::Bola&) override;
 
     // Counting.
     void BolasFinJuego(int valor);
@@ -115,7 +134,7 @@ public:
     eng::Routine RetardoRepitoTeclado();
     void DeSactivarRepetir();
 
-    void Velocidad();
+    void Velocidad() override;
     void PosiAroLuz();
     void RecuperarPartida();
     void BtnNewApp();

@@ -254,7 +254,7 @@ void HistorialPartidas::Register(reg::Registry& r) {
         .Ref("texPagina", &HistorialPartidas::texPagina)
         .Ref("casillas", &HistorialPartidas::casillas)
         .Ref("texRepeticion", &HistorialPartidas::texRepeticion)
-        .OptionalRef("imgAuto", &HistorialPartidas::imgAuto)
+        .OptionalRef("imgAuto", &HistorialPartidas::imgAuto, "a history panel without its automatic replay")
         .Op("BtnHistorial", &HistorialPartidas::BtnHistorial)
         .Op("BtnPaginaAnterior", &HistorialPartidas::BtnPaginaAnterior)
         .Op("BtnPaginaSiguiente", &HistorialPartidas::BtnPaginaSiguiente)

@@ -167,7 +167,7 @@ bool PantallaTablero::Captura(const std::string& png, std::string* error) {
 void PantallaTablero::Register(reg::Registry& r) {
     r.Class<PantallaTablero>("PantallaTablero")
         .Modelo("partida", &PantallaTablero::partida, false)
-        .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas)
+        .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas, "a scene without picture cards")
         .Op("BtnPantallaTablero", &PantallaTablero::BtnPantallaTablero)
         .Field("abierta", &PantallaTablero::abierta)
         .Field("completa", &PantallaTablero::completa)

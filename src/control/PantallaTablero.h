@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,11 @@ class Partida;
 class PantallaTablero : public eng::Behaviour<PantallaTablero> {
 public:
     static inline PantallaTablero* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static PantallaTablero& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
     // The game it shows; a window opened without a game shows an empty board.
     juego::Partida* partida = nullptr;
     TextoCartas* scrTextoCartas = nullptr;  // the card captions; none in a scene without cards

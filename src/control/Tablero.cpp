@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#include "ballset/BotonesEdit.h"
-#include "ballset/DestruirBolas.h"
-#include "ballset/PanelBolas.h"
-#include "ballset/TodosBtnPanelLetras.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
 #include "control/CanvasUI.h"
@@ -99,7 +95,7 @@ void Tablero::PanelIzquierdo(bool on) {
 }
 
 eng::Color Tablero::ColorPropio() const {
-    ColorCuston* mezcla = ColorCuston::instancia;
+    ColorCuston* mezcla = scrColorCuston;
     return mezcla ? mezcla->imgBtnCuston->color : eng::Color::White();
 }
 
@@ -137,7 +133,7 @@ void Tablero::InstaBolas() {
             TexturaBolas();
             break;
         case TipoBolas::Cartas:
-            if (CambioCartas* cartas = CambioCartas::instancia)
+            if (CambioCartas* cartas = scrCambioCartas)
                 if (keys::GetInt(store(), keys::SaveCambiCartas) == 1 || cartas->btnOroToque)
                     StartRoutine(cartas->RetardoRecuperaMaterialOro());
             break;
@@ -145,7 +141,7 @@ void Tablero::InstaBolas() {
             PanelIzquierdo(false);
             PonerTextura(Textura::Propio);
             TexturaBolas();
-            if (TodosBtnPanelLetras::instancia) TodosBtnPanelLetras::instancia->BtnAjusteAbc();
+            if (scrPanelBolas) scrPanelBolas->AjusteLetras();
             break;
     }
     if (!set) return;
@@ -228,7 +224,7 @@ void Tablero::Imagen(int n) {
 
     const bool numeradas = tipoBola() == TipoBolas::Numeros;
     if (tipoBola() == TipoBolas::Cartas) {
-        const bool oro = CambioCartas::instancia && CambioCartas::instancia->btnOroOn;
+        const bool oro = scrCambioCartas && scrCambioCartas->btnOroOn;
         foto->sprite = Foto(oro ? imgCartasOro : imgCartas, n);
     } else {
         foto->color = eng::Color::White();
@@ -246,7 +242,7 @@ void Tablero::Imagen(int n) {
         }
     }
     const eng::Color tinte = texturaBolas() == Textura::Propio ? ColorPropio() : eng::Color::White();
-    if (UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia) {
+    if (UltimasDiezBolas* ultimas = scrUltimasDiezBolas) {
         if (ultimas->recuperarOn)
             ultimas->SacarBola(foto->sprite, n, tinte);
         else
@@ -301,14 +297,14 @@ void Tablero::CompruebaTipoBolas(int valor) {
 
 void Tablero::BolasColores() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
     CompruebaTipoBolas(static_cast<int>(TipoBolas::Numeros));
     PonerTipo(TipoBolas::Numeros);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
     PonerTextura(Textura::Color);
-    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
+    if (scrColorCuston) scrColorCuston->ResetColor();
     TexturaBolas();
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+    if (scrUltimasDiezBolas) scrUltimasDiezBolas->BtnTexCartasOnOff();
 }
 
 void Tablero::BolasABC() {
@@ -319,22 +315,22 @@ void Tablero::BolasABC() {
     // game that waits for balls the set has not got.
     if (scrPanelBolas) scrPanelBolas->SeleccionLetras(deNumeros);
     PonerTextura(Textura::Color);
-    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+    if (scrColorCuston) scrColorCuston->ResetColor();
+    if (scrUltimasDiezBolas) scrUltimasDiezBolas->BtnTexCartasOnOff();
     TexturaBolas();
 }
 
 void Tablero::BolasCartas() {
     const bool deLetras = Letras();
-    if (deLetras && BotonesEdit::instancia) BotonesEdit::instancia->editarOn = true;
+    if (deLetras && scrPanelBolas) scrPanelBolas->EditarOn();
     CompruebaTipoBolas(static_cast<int>(TipoBolas::Cartas));
     PonerTipo(TipoBolas::Cartas);
     if (deLetras && scrPanelBolas) scrPanelBolas->SeleccionNumeros();
     // The cards take no colour: a mixer left open would stand over the drum with nothing to mix.
-    if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
-    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
-    if (CambioCartas::instancia) StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
-    if (UltimasDiezBolas::instancia) UltimasDiezBolas::instancia->BtnTexCartasOnOff();
+    if (scrColorCuston) scrColorCuston->EsconderColores();
+    if (scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
+    if (scrCambioCartas) StartRoutine(scrCambioCartas->RetardoRecuperaMaterialOro());
+    if (scrUltimasDiezBolas) scrUltimasDiezBolas->BtnTexCartasOnOff();
 }
 
 void Tablero::BolasMadera() {
@@ -352,12 +348,12 @@ void Tablero::BolasMadera() {
             break;
         case TipoBolas::Cartas:
             // Picture cards have no wood look.
-            if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+            if (scrColorCuston) scrColorCuston->EsconderColores();
             return;
     }
     PonerTextura(Textura::Madera);
-    if (ColorCuston::instancia) ColorCuston::instancia->ResetColor();
-    if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+    if (scrColorCuston) scrColorCuston->ResetColor();
+    if (scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
     TexturaBolas();
 }
 
@@ -365,7 +361,7 @@ void Tablero::BolasCuston() {
     switch (tipoBola()) {
         case TipoBolas::Numeros:
         case TipoBolas::NumerosPropio:
-            if (AudioBolas::instancia) AudioBolas::instancia->DesactibarBtnLetras();
+            if (scrAudioBolas) scrAudioBolas->DesactibarBtnLetras();
             CompruebaTipoBolas(static_cast<int>(TipoBolas::NumerosPropio));
             PonerTipo(TipoBolas::NumerosPropio);
             PonerTextura(Textura::Propio);
@@ -384,7 +380,7 @@ void Tablero::BolasCuston() {
     }
     TexturaBolas();
     if (tipoBola() != TipoBolas::Numeros && tipoBola() != TipoBolas::Cartas)
-        if (ColorCuston::instancia) ColorCuston::instancia->AnimaOnOff();
+        if (scrColorCuston) scrColorCuston->AnimaOnOff();
 }
 
 // --- the saved game and its recovery; the repeat of a game -------------------------------------
@@ -396,7 +392,7 @@ void Tablero::BorraPartida() {
 }
 
 void Tablero::GuardarPartida() {
-    CambioCartas* cartas = CambioCartas::instancia;
+    CambioCartas* cartas = scrCambioCartas;
     if (tipoBola() != TipoBolas::Cartas) {
         keys::SetInt(store(), keys::SaveCambiCartas, 0);
         if (cartas) cartas->btnOroOn = false;
@@ -407,21 +403,20 @@ void Tablero::GuardarPartida() {
 
 void Tablero::BtnRecuperarPartida() {
     if (texturaBolas() != Textura::Propio && matBolasColor) matBolasColor->color = eng::Color::White();
-    DestruirBolas* teclado = DestruirBolas::instancia;
-    if (teclado && teclado->aniTeclado && teclado->aniTeclado->GetBool("teclado")) {
-        teclado->OcultarTecladoNoIntro();
+    if (scrPanelBolas && scrPanelBolas->TecladoAbierto()) {
+        scrPanelBolas->CerrarTeclado();
         return;
     }
     if (keys::GetInt(store(), keys::GuardarPartida) != 1) return;
     if (keys::GetInt(store(), keys::Publicidad) == 2) {
-        if (UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia) {
+        if (UltimasDiezBolas* ultimas = scrUltimasDiezBolas) {
             ultimas->recuperarOn = false;
             ultimas->pararFor = 0;
         }
         if (keys::GetInt(store(), keys::HastaMax) > 75 && keys::GetInt(store(), keys::IdiomaLetras) == 1 &&
-            AudioBolas::instancia)
-            AudioBolas::instancia->BtnLetras();
-        if (ColorCuston::instancia) ColorCuston::instancia->EsconderColores();
+            scrAudioBolas)
+            scrAudioBolas->BtnLetras();
+        if (scrColorCuston) scrColorCuston->EsconderColores();
         if (texOtraVez) texOtraVez->text.clear();
         StartRoutine(RecuperarPartida());
         keys::SetInt(store(), keys::Publicidad, 3);
@@ -440,9 +435,9 @@ eng::Routine Tablero::RecuperarPartida() {
     co_await eng::Wait(0.05);
     CambiarMaterialColor();
     co_await eng::Wait(0.05);
-    UltimasDiezBolas* ultimas = UltimasDiezBolas::instancia;
+    UltimasDiezBolas* ultimas = scrUltimasDiezBolas;
     if (ultimas) ultimas->RepararLista();
-    if (CanvasUI::instancia) CanvasUI::instancia->RecuperarPartida();
+    if (scrCanvasUI) scrCanvasUI->RecuperarPartida();
 
     eng::Object* set = scene().FindWithTag("bolaPadre");
     std::vector<eng::Object*> bolas(static_cast<std::size_t>(Ranuras()) + 1, nullptr);
@@ -523,12 +518,12 @@ void Tablero::TexturaBolasRecupera() {
         case Textura::Propio:
             if (letras && matBolasABCemi) matBolasABCemi->mainTexture = textuCusABC;
             if (numeros && matBolasColorEmi) matBolasColorEmi->mainTexture = textuColorCus;
-            if ((letras || numeros) && ColorCuston::instancia) ColorCuston::instancia->Mezcla();
+            if ((letras || numeros) && scrColorCuston) scrColorCuston->Mezcla();
             break;
     }
     if (tipoBola() == TipoBolas::Cartas && keys::GetInt(store(), keys::SaveCambiCartas) == 1 &&
-        CambioCartas::instancia)
-        StartRoutine(CambioCartas::instancia->RetardoRecuperaMaterialOro());
+        scrCambioCartas)
+        StartRoutine(scrCambioCartas->RetardoRecuperaMaterialOro());
 }
 
 eng::Routine Tablero::BtnRepetirPartida() {
@@ -538,31 +533,40 @@ eng::Routine Tablero::BtnRepetirPartida() {
     co_await eng::Wait(0.05);
     if (keys::GetInt(store(), keys::TecladoActivo) != 1) co_return;
     co_await eng::Wait(0.05);
-    if (DestruirBolas* teclado = DestruirBolas::instancia) {
-        teclado->aniTeclado->SetBool("teclado", true);
-        teclado->SacarTeclado();
-    }
+    if (scrPanelBolas) scrPanelBolas->AbrirTeclado();
+}
+
+void Tablero::EnTablero(const juego::Bola& bola) {
+    Imagen(bola.numero);
 }
 
 void Tablero::Register(reg::Registry& r) {
     r.Class<Tablero>("Tablero")
         .Modelo("partida", &Tablero::partida)
-        .OptionalRef("scrCantaNumeros", &Tablero::scrCantaNumeros)
-        .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas)
-        .OptionalRef("texOtraVez", &Tablero::texOtraVez)
-        .OptionalRef("ranuras", &Tablero::ranuras)
+        .Unica("scrAudioBolas", &Tablero::scrAudioBolas, "a board shown without the caller")
+        .Unica("scrCambioCartas", &Tablero::scrCambioCartas, "a board shown without picture cards")
+        .Unica("scrCanvasUI", &Tablero::scrCanvasUI, "a board shown without the HUD")
+        .Unica("scrColorCuston", &Tablero::scrColorCuston, "a board shown without the custom colour")
+        .Unica("scrUltimasDiezBolas", &Tablero::scrUltimasDiezBolas, "a board shown without the last ten")
+        .Unica("scrCantaNumeros", &Tablero::scrCantaNumeros, "a board without the caller panel")
+        .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas, "a board shown without the ball-set menu")
+        .OptionalRef("texOtraVez", &Tablero::texOtraVez, "a board without the recover hint")
+        .OptionalRef("ranuras", &Tablero::ranuras, "a board built without its slots, as a test's")
         .Ref("tableroABC", &Tablero::tableroABC)
         .Ref("panIzqNumBolas", &Tablero::panIzqNumBolas)
         .Ref("instBolaCarta", &Tablero::instBolaCarta)
-        // The ...R templates are for the recovery of a saved game, which does not use them yet.
-        .OptionalRef("instBolaCartaR", &Tablero::instBolaCartaR)
+        .OptionalRef("instBolaCartaR", &Tablero::instBolaCartaR,
+                     "the recovery's sets, which a board may be built without")
         .Ref("instBolaColor", &Tablero::instBolaColor)
-        .OptionalRef("instBolaColorR", &Tablero::instBolaColorR)
+        .OptionalRef("instBolaColorR", &Tablero::instBolaColorR,
+                     "the recovery's sets, which a board may be built without")
         .Ref("instBolaCus", &Tablero::instBolaCus)
-        .OptionalRef("instBolaCusR", &Tablero::instBolaCusR)
+        .OptionalRef("instBolaCusR", &Tablero::instBolaCusR,
+                     "the recovery's sets, which a board may be built without")
         .Ref("instBolaABCcus", &Tablero::instBolaABCcus)
         .Ref("instBolaABC", &Tablero::instBolaABC)
-        .OptionalRef("instBolaABCR", &Tablero::instBolaABCR)
+        .OptionalRef("instBolaABCR", &Tablero::instBolaABCR,
+                     "the recovery's sets, which a board may be built without")
         .Op("ActivarLuces", &Tablero::ActivarLuces)
         .Op("BorraPartida", &Tablero::BorraPartida)
         .Op("BtnRepetirPartida", &Tablero::BtnRepetirPartida)

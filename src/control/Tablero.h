@@ -1,8 +1,10 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "draw/Cuenco.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -25,20 +27,54 @@ enum class Textura;
 }  // namespace keys
 
 class CantaNumeros;
-class PanelBolas;
+
+class AudioBolas;
+class CambioCartas;
+class CanvasUI;
+class ColorCuston;
+class UltimasDiezBolas;
 
 // The board of drawn balls; ball types and looks; the saved game.
-class Tablero : public eng::Behaviour<Tablero> {
+class Tablero : public eng::Behaviour<Tablero>, public Cuenco::Oyente {
 public:
+    // The scene's one of each, set from the registry's declaration.
+    AudioBolas* scrAudioBolas = nullptr;
+    CambioCartas* scrCambioCartas = nullptr;
+    CanvasUI* scrCanvasUI = nullptr;
+    ColorCuston* scrColorCuston = nullptr;
+    UltimasDiezBolas* scrUltimasDiezBolas = nullptr;
+    // What the board and the HUD ask of the ball-set menu above them: the set chosen follows a
+    // change of type (and the letter panel and the editor with it), and the range keypad opens
+    // or closes.
+    struct Menu {
+        virtual void Ninguna() = 0;
+        virtual void BolasABC() = 0;
+        virtual void SeleccionNumeros() = 0;
+        virtual void SeleccionLetras(bool recordar) = 0;
+        virtual void AjusteLetras() = 0;
+        virtual void EditarOn() = 0;
+        virtual bool TecladoAbierto() const = 0;
+        virtual void CerrarTeclado() = 0;
+        virtual void AbrirTeclado() = 0;
+
+    protected:
+        ~Menu() = default;
+    };
+
     using Fotos = std::vector<std::shared_ptr<eng::Sprite>>;  // entry n is ball n
 
     static inline Tablero* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static Tablero& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
     // Says, after the first of the two presses, what the next one does; empty otherwise.
     eng::Text* texOtraVez = nullptr;
 
     juego::Partida* partida = nullptr;  // the game whose type and look the board dresses
     CantaNumeros* scrCantaNumeros = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Menu* scrPanelBolas = nullptr;
     Fotos imgCartas;
     Fotos imgCartasOro;
     Fotos imgBolasColor;
@@ -91,6 +127,8 @@ public:
     void DesactivarLuces(std::string numero);
     void DesactivarLucesR(std::string numero);
     void BuscarLaImagen(std::string numero);
+    // The drawn ball has landed in its slot.
+    void EnTablero(const juego::Bola& bola) override;
     // The same by the ball's number: in the drum (stored so), in play again after a recovery, drawn.
     void EnBombo(int n);
     void EnJuego(int n);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ballset/BotonesEdit.h"
 #include "caller/CantaNumeros.h"
 #include "control/Tablero.h"
 #include "game/Partida.h"
@@ -164,7 +163,6 @@ void UltimasDiezBolas::Recuperar(std::shared_ptr<eng::Sprite> foto, int n, eng::
             if (col != eng::Color::White() && diezUltima[k]) diezUltima[k]->SetEnabled(true);
         }
     }
-    if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
 }
 
 void UltimasDiezBolas::BorrarNumeros() {
@@ -238,15 +236,20 @@ void UltimasDiezBolas::AnimaPanel() {
 void UltimasDiezBolas::Register(reg::Registry& r) {
     r.Class<UltimasDiezBolas>("UltimasDiezBolas")
         .Modelo("partida", &UltimasDiezBolas::partida)
-        .OptionalRef("scrTextoCartas", &UltimasDiezBolas::scrTextoCartas)
-        .Ref("scrCantaNumeros", &UltimasDiezBolas::scrCantaNumeros)
-        // The strip down the left edge: a scene may keep the last ten without showing them.
-        .OptionalRef("diezUltima", &UltimasDiezBolas::diezUltima)
-        .OptionalRef("diezUltimaImg", &UltimasDiezBolas::diezUltimaImg)
-        .OptionalRef("imgBtnColor", &UltimasDiezBolas::imgBtnColor)
-        .OptionalRef("texUltima", &UltimasDiezBolas::texUltima)
-        .OptionalRef("diezUltimaTex", &UltimasDiezBolas::diezUltimaTex)
-        .OptionalRef("tableroImg", &UltimasDiezBolas::tableroImg)
+        .Unica("scrTextoCartas", &UltimasDiezBolas::scrTextoCartas, "a scene without picture cards")
+        .Unica("scrCantaNumeros", &UltimasDiezBolas::scrCantaNumeros)
+        .OptionalRef("diezUltima", &UltimasDiezBolas::diezUltima,
+                     "a scene may keep the last ten without showing them")
+        .OptionalRef("diezUltimaImg", &UltimasDiezBolas::diezUltimaImg,
+                     "a scene may keep the last ten without showing them")
+        .OptionalRef("imgBtnColor", &UltimasDiezBolas::imgBtnColor,
+                     "a scene may keep the last ten without showing them")
+        .OptionalRef("texUltima", &UltimasDiezBolas::texUltima,
+                     "a scene may keep the last ten without showing them")
+        .OptionalRef("diezUltimaTex", &UltimasDiezBolas::diezUltimaTex,
+                     "a scene may keep the last ten without showing them")
+        .OptionalRef("tableroImg", &UltimasDiezBolas::tableroImg,
+                     "a scene may keep the last ten without showing them")
         .Op("BorrarNumeros", &UltimasDiezBolas::BorrarNumeros)
         .Op("BorrarTextos", &UltimasDiezBolas::BorrarTextos)
         .Op("BtnTexCartasOnOff", &UltimasDiezBolas::BtnTexCartasOnOff)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <memory>
 
 #include "game/Partida.h"
@@ -26,6 +27,11 @@ public:
     static constexpr float kVacia = -144;  // x of an empty slot's picture, out of sight
 
     static inline UltimasDiezBolas* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static UltimasDiezBolas& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     TextoCartas* scrTextoCartas = nullptr;
     CantaNumeros* scrCantaNumeros = nullptr;

@@ -1,5 +1,7 @@
 #include "draw/Bombo.h"
 
+#include <cmath>
+
 #include "draw/EffectSound.h"
 #include "game/Partida.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +15,21 @@
 namespace {
 constexpr eng::Color kBtnOff{1, 0, 0, 1};
 constexpr eng::Color kBtnOn{0, 1, 0, 1};
+
+// Turns the set one step towards its nearest rest angle; true once it stands there.
+bool StepToRest(eng::Transform& set, eng::Rigidbody* body, float maxDeg) {
+    const eng::Vec3 f = set.localRotation() * eng::Vec3::Forward();
+    const float yaw = std::atan2(f.x, f.z) * eng::kRad2Deg;
+    const float rest = Bombo::kReposoCada * std::round(yaw / Bombo::kReposoCada);
+    const bool there = std::fabs(rest - yaw) <= maxDeg;
+    const eng::Quat local = eng::Quat::Euler(0, there ? rest : yaw + std::copysign(maxDeg, rest - yaw), 0);
+    const eng::Quat parent = set.parent() ? set.parent()->rotation() : eng::Quat::Identity();
+    if (body)
+        body->MoveRotation(parent * local);
+    else
+        set.SetLocalRotation(local);
+    return there;
+}
 }  // namespace
 
 void Bombo::Start() {
@@ -32,6 +49,10 @@ void Bombo::FixedUpdate() {
             mezclando = false;
         }
     }
+    if (aReposo) {
+        aReposo = !GiraAReposo();
+        return;
+    }
     const bool girando = bomboOn || bomboInfinito || mezclando;
     if (girando && rPalas) rPalas->MoveRotation(rPalas->rotation() * eng::Quat::Euler(rRotacion * dt));
     if (rPalasInte && (girando || espera == 1)) {
@@ -49,9 +70,17 @@ void Bombo::NuevasVueltas() {
     rRotacion1 = {0, static_cast<float>(random().Range(-125, -100)), 0};
 }
 
+// The sets turn back over a few steps rather than jump: a blade that jumped could land on a ball
+// and push it through the wall.
 void Bombo::PalasEnReposo() {
-    palas->SetLocalRotation(eng::Quat::Identity());
-    palasInte->SetLocalRotation(eng::Quat::Identity());
+    aReposo = true;
+}
+
+bool Bombo::GiraAReposo() {
+    const float paso = kGiroReposo * time().deltaTime;
+    const bool fuera = StepToRest(*palas, rPalas, paso);
+    const bool dentro = StepToRest(*palasInte, rPalasInte, paso);
+    return fuera && dentro;
 }
 
 eng::AudioSource* Bombo::Sonido() const {
@@ -71,6 +100,13 @@ void Bombo::BomboDesActivo() {
         if (auto* s = Sonido()) s->Stop();
     }
     PalasEnReposo();
+    StartRoutine(AbreEnReposo());
+}
+
+// The pull-out opens, and the nozzle's wait starts, only once the paddles stand at rest: a blade
+// still turning back would sweep a ball onto it.
+eng::Routine Bombo::AbreEnReposo() {
+    while (aReposo) co_await eng::Wait(0);
     AbreToberaTapa();
     StartRoutine(RetardoEsperaBola());
 }
@@ -160,5 +196,6 @@ void Bombo::Register(reg::Registry& r) {
         .Field("bomboInfinito", &Bombo::bomboInfinito)
         .Field("preInfinito", &Bombo::preInfinito)
         .Field("espera", &Bombo::espera)
-        .Field("mezcla", &Bombo::mezcla);
+        .Field("mezcla", &Bombo::mezcla)
+        .Field("aReposo", &Bombo::aReposo);
 }

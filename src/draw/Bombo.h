@@ -37,6 +37,13 @@ public:
     float mezcla = 0;
     bool mezclaEnPausa = false;  // the settings panel is open
     static constexpr float kMezcla = 20;
+    // The paddles are turning back to their rest angles; nothing else turns them meanwhile.
+    bool aReposo = false;
+    // Degrees per second of that turn: no faster than they spin, so that a blade meeting a ball
+    // pushes it aside rather than through the wall.
+    static constexpr float kGiroReposo = 125;
+    // Each set looks the same every this many degrees, so it rests at the nearest of those angles.
+    static constexpr float kReposoCada = 120;
 
     bool Mezclando() const { return mezcla > 0; }
 
@@ -60,5 +67,7 @@ public:
 private:
     void NuevasVueltas();
     void PalasEnReposo();
+    bool GiraAReposo();
+    eng::Routine AbreEnReposo();
     eng::AudioSource* Sonido() const;
 };

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ballset/BotonesEdit.h"
-#include "ballset/PanelBolas.h"
-#include "control/CanvasUI.h"
 #include "draw/Bombo.h"
 #include "draw/Cuenco.h"
 #include "draw/Speed.h"
@@ -27,7 +24,9 @@ struct Movimiento {
 const Movimiento kMovimientos[] = {
     {nullptr, 0, nullptr, 0},
     {&CamaraMove::targetBolaCae, 30, nullptr, 0},
-    {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 1},
+    // Turns fast enough to face the drum by the time it arrives from the tubes, as it does coming
+    // back from the bowl: framed lower, below the advert banner's strip, from the first draw on.
+    {&CamaraMove::targetDefault, 15, &CamaraMove::targetDefaultRotar, 3},
     // Turns fast enough to be aimed at the ball by the time it arrives.
     {&CamaraMove::targetBolaCuenco, 20, &CamaraMove::targetBolaCuencoMirar, 6},
     {&CamaraMove::targetDefault, 30, &CamaraMove::targetDefaultRotar, 2},
@@ -47,7 +46,6 @@ void CamaraMove::Start() {
     if (lente) {
         lente->fitAspect = encuadreMenu.fitAspect;
         lente->narrowShift = encuadreMenu.narrowShift;
-        lente->landscapeDrop = encuadreMenu.landscapeDrop;
     }
 }
 
@@ -67,7 +65,7 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
     if (!lente) return;
     if (encuadrando_ != mueveCamara) {
         encuadrando_ = mueveCamara;
-        desde_ = {lente->fitAspect, lente->narrowShift, lente->landscapeDrop};
+        desde_ = {lente->fitAspect, lente->narrowShift};
         distancia_ = (objetivo - p).Length();
     }
     const Encuadre& a = Querido();
@@ -75,7 +73,6 @@ void CamaraMove::Enfocar(const eng::Vec3& p, const eng::Vec3& objetivo) {
         distancia_ > 1e-4f ? std::clamp(1 - (objetivo - p).Length() / distancia_, 0.0f, 1.0f) : 1;
     lente->fitAspect = desde_.fitAspect + (a.fitAspect - desde_.fitAspect) * hecho;
     lente->narrowShift = desde_.narrowShift + (a.narrowShift - desde_.narrowShift) * hecho;
-    lente->landscapeDrop = desde_.landscapeDrop + (a.landscapeDrop - desde_.landscapeDrop) * hecho;
 }
 
 void CamaraMove::Update() {
@@ -111,12 +108,12 @@ void CamaraMove::Llegada() {
             break;
         case 2:
             MostrarBanner(false);
-            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
-            if (BotonesEdit::instancia) BotonesEdit::instancia->ActualizarTexNuBolas();
+            if (scrCanvasUI) scrCanvasUI->ActivarBtnGoo();
+            if (scrPanelBolas) scrPanelBolas->ActualizarTexNuBolas();
             if (scrSpeed) scrSpeed->IniSpeed();
             break;
         case 4:
-            if (CanvasUI::instancia) CanvasUI::instancia->ActivarBtnGoo();
+            if (scrCanvasUI) scrCanvasUI->ActivarBtnGoo();
             break;
         case 5:
             camara->SetRotation(eng::Quat::Euler(0, 0, 0));
@@ -152,7 +149,7 @@ eng::Routine CamaraMove::RetardoCamaraCuenco() {
     // A restart in the meantime sent the camera to the menu: that draw's bowl view is over.
     if (vueltasAlMenu_ != restarts) co_return;
     mueveCamara = 3;
-    if (CanvasUI::instancia) CanvasUI::instancia->DesActivarCanvas();
+    if (scrCanvasUI) scrCanvasUI->DesActivarCanvas();
 }
 
 void CamaraMove::CamaraDefaultRegresa() {
@@ -169,16 +166,19 @@ void CamaraMove::Register(reg::Registry& r) {
     r.Class<CamaraMove>("CamaraMove")
         .Ref("scrBombo", &CamaraMove::scrBombo)
         .Ref("scrCuenco", &CamaraMove::scrCuenco)
-        .OptionalRef("scrPanelBolas", &CamaraMove::scrPanelBolas)
-        .OptionalRef("scrSpeed", &CamaraMove::scrSpeed)
+        .OptionalRef("scrPanelBolas", &CamaraMove::scrPanelBolas,
+                     "a draw scene may run without the panel above the drum")
+        .OptionalRef("scrCanvasUI", &CamaraMove::scrCanvasUI, "a draw scene may run without the HUD")
+        .OptionalRef("scrSpeed", &CamaraMove::scrSpeed, "a draw scene may run without the speed control")
         .Ref("canvasBanner", &CamaraMove::canvasBanner)
         .Ref("targetDefault", &CamaraMove::targetDefault)
         .Ref("targetDefaultRotar", &CamaraMove::targetDefaultRotar)
         .Ref("targetMenu", &CamaraMove::targetMenu)
         .Ref("targetBolaCae", &CamaraMove::targetBolaCae)
         .Ref("targetBolaCuenco", &CamaraMove::targetBolaCuenco)
-        .OptionalRef("targetBolaCuencoMirar", &CamaraMove::targetBolaCuencoMirar)
-        .OptionalRef("lente", &CamaraMove::lente)
+        .OptionalRef("targetBolaCuencoMirar", &CamaraMove::targetBolaCuencoMirar,
+                     "without it the close-up looks the way it flew")
+        .OptionalRef("lente", &CamaraMove::lente, "without a lens the framing is left alone")
         .Op("CamaraBolaCae", &CamaraMove::CamaraBolaCae)
         .Op("CamaraDefault", &CamaraMove::CamaraDefault)
         .Op("CamaraCuenco", &CamaraMove::CamaraCuenco)

@@ -11,16 +11,35 @@ class Canvas;
 
 class Bombo;
 class Cuenco;
-class PanelBolas;
 class Speed;
 
 // The camera: flies between its five viewpoints, one move at a time, and starts the next step
 // of the game on arrival.
 class CamaraMove : public eng::Behaviour<CamaraMove> {
 public:
+    // What an arrival starts in the ball-set panel above the drum: at the tubes the lids open (a
+    // routine the camera runs), at the default view the set's count shows, at the menu a new round.
+    struct Panel {
+        virtual eng::Routine SacarBolas() = 0;
+        virtual void ActualizarTexNuBolas() = 0;
+        virtual void Reiniciar() = 0;
+
+    protected:
+        ~Panel() = default;
+    };
+    // And in the HUD: the start button back at the default view, the bowl's view before the bowl.
+    struct Hud {
+        virtual void ActivarBtnGoo() = 0;
+        virtual void DesActivarCanvas() = 0;
+
+    protected:
+        ~Hud() = default;
+    };
+
     Bombo* scrBombo = nullptr;
     Cuenco* scrCuenco = nullptr;
-    PanelBolas* scrPanelBolas = nullptr;
+    Panel* scrPanelBolas = nullptr;
+    Hud* scrCanvasUI = nullptr;
     Speed* scrSpeed = nullptr;
     eng::Canvas* canvasBanner = nullptr;
     eng::Transform* camara = nullptr;
@@ -35,13 +54,11 @@ public:
     int mueveCamara = 0;
     // How the lens frames a view on a landscape screen narrower than 16:9 (eng::Camera's fit and
     // shift): the menu's crowded right-hand column wants the width kept and the picture left of
-    // it, the game's default view only moved left, the close-ups nothing; and on any landscape
-    // screen how far the picture drops (the game's view below the advert banner). Each move turns
-    // the lens from one framing to the next as the camera flies.
+    // it, the game's default view only moved left, the close-ups nothing. Each move turns the
+    // lens from one framing to the next as the camera flies.
     struct Encuadre {
         float fitAspect = 0;
         float narrowShift = 0;
-        float landscapeDrop = 0;
     };
     eng::Camera* lente = nullptr;  // none: the lens is left alone
     Encuadre encuadreMenu, encuadreDefault, encuadreCerca;

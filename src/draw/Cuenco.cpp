@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "caller/AudioBolas.h"
-#include "caller/CantaNumeros.h"
-#include "control/CanvasUI.h"
-#include "control/Tablero.h"
 #include "draw/CamaraMove.h"
 #include "draw/CaraBola.h"
 #include "draw/EffectSound.h"
@@ -137,7 +133,6 @@ void Cuenco::Subida() {
     moveBola->SetPosition(p);
     if (!eng::Reached(p, destino)) return;
 
-    if (AudioBolas::instancia) AudioBolas::instancia->StartRoutine(AudioBolas::instancia->RepiteAudio());
     moverOn = false;
     rotaTarget2 = true;
     moveBola->object().SetParent(&targetBola2->object());
@@ -149,8 +144,13 @@ void Cuenco::Subida() {
     targetTablero = n >= 1 && n <= ranuras.size() ? ranuras[n - 1] : nullptr;
     moveBola2 = moveBola;
     enSoporte_ = atrapada_;
+    Contar(&Oyente::EnSoporte, enSoporte_);
+}
 
-    if (CanvasUI::instancia) CanvasUI::instancia->BolaEnSoporte();
+void Cuenco::Contar(void (Oyente::*que)(const juego::Bola&), const juego::Bola& bola) {
+    if (scrCantaNumeros) (scrCantaNumeros->*que)(bola);
+    for (Oyente* o : oyentes)
+        if (o) (o->*que)(bola);
 }
 
 void Cuenco::Vuelo() {
@@ -162,25 +162,20 @@ void Cuenco::Vuelo() {
     const eng::Vec3 destino = targetTablero->position();
     const eng::Vec3 p = eng::MoveTowards(moveBola2->position(), destino, kVelocidadVuelo * time().deltaTime);
     moveBola2->SetPosition(p);
-    float paso = kPasoEscala;
-    if (partida->tipo() == juego::TipoBolas::Cartas) {
-        if (scrCantaNumeros) scrCantaNumeros->RecuperaTexto();
-        paso = kPasoEscalaCartas;
-    }
+    const float paso = enSoporte_.carta ? kPasoEscalaCartas : kPasoEscala;
     // The step is per frame; a slow frame rate or a long way would otherwise turn the ball inside out.
     sumaScala = std::max(0.0f, sumaScala - paso);
     moveBola2->SetLocalScale(sumaScala);
-    if (CanvasUI::instancia) CanvasUI::instancia->texBolasNombre->text.clear();
+    Contar(&Oyente::EnVuelo, enSoporte_);
     if (!eng::Reached(p, destino)) return;
 
     moverOn2 = false;
-    if (Tablero::instancia) Tablero::instancia->Imagen(enSoporte_.numero);
+    Contar(&Oyente::EnTablero, enSoporte_);
     scene().Destroy(moveBola2->object());
     moveBola2 = nullptr;
     if (!toqueAtablero && scrCamaraMove) scrCamaraMove->StartRoutine(scrCamaraMove->RetardoCamaraCuenco());
     toqueAtablero = true;
     AudioTablero();
-    if (CanvasUI::instancia) CanvasUI::instancia->PosiAroLuz();
 }
 
 void Cuenco::RotaTarget2() {
@@ -275,15 +270,18 @@ void Cuenco::AudioTablero() {
 void Cuenco::Register(reg::Registry& r) {
     r.Class<Cuenco>("Cuenco")
         .Modelo("partida", &Cuenco::partida)
-        .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros)
+        .OptionalRef("scrCantaNumeros", &Cuenco::scrCantaNumeros,
+                     "a draw scene may run without the caller panel")
+        .OptionalRef("oyentes", &Cuenco::oyentes, "a draw scene may run without the parts above the bowl")
         .Ref("audMi", &Cuenco::audMi)
-        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove)
+        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove, "a draw scene may run without the camera")
         .Ref("targetBola1", &Cuenco::targetBola1)
         .Ref("targetBola2", &Cuenco::targetBola2)
-        .OptionalRef("targetTablero", &Cuenco::targetTablero)
-        .OptionalRef("ranuras", &Cuenco::ranuras)
-        .OptionalRef("moveBola", &Cuenco::moveBola)
-        .OptionalRef("moveBola2", &Cuenco::moveBola2)
+        .OptionalRef("targetTablero", &Cuenco::targetTablero,
+                     "set by play: the slot the ball on show flies to")
+        .OptionalRef("ranuras", &Cuenco::ranuras, "a draw scene may run without a board")
+        .OptionalRef("moveBola", &Cuenco::moveBola, "set by play: the ball caught in the bowl")
+        .OptionalRef("moveBola2", &Cuenco::moveBola2, "set by play: the ball on show")
         .Op("BolaATablero", &Cuenco::BolaATablero)
         .Op("btnToqueBola", &Cuenco::btnToqueBola)
         .Op("Velocidad", &Cuenco::Velocidad)

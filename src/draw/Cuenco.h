@@ -19,15 +19,26 @@ namespace juego {
 class Partida;
 }
 
-class CantaNumeros;
 class CamaraMove;
 
 // The bowl: records the drawn ball, lifts it onto the turning display stand and later sends it
 // on its flight into its board slot. Also applies the game speed.
 class Cuenco : public eng::Behaviour<Cuenco> {
 public:
+    // What the bowl tells the parts above it as a drawn ball goes on: it stands on show, it flies
+    // to the board (each frame of the flight), it has landed in its slot.
+    struct Oyente {
+        virtual void EnSoporte(const juego::Bola&) {}
+        virtual void EnVuelo(const juego::Bola&) {}
+        virtual void EnTablero(const juego::Bola&) {}
+
+    protected:
+        ~Oyente() = default;
+    };
+
     juego::Partida* partida = nullptr;  // the game the caught ball is drawn in
-    CantaNumeros* scrCantaNumeros = nullptr;
+    Oyente* scrCantaNumeros = nullptr;  // the caller panel: a card's caption as it flies
+    std::vector<Oyente*> oyentes;       // the others, told in this order
     std::shared_ptr<eng::AudioClip> audLanzar;
     std::shared_ptr<eng::AudioClip> audBola;
     std::shared_ptr<eng::AudioClip> audTablero;
@@ -81,6 +92,7 @@ private:
     void Subida();
     void Vuelo();
     void Sonar(const std::shared_ptr<eng::AudioClip>& clip);
+    void Contar(void (Oyente::*que)(const juego::Bola&), const juego::Bola& bola);
     bool BolaEnSoporte();
     // The number faces the camera: the ball in the bowl through a double of its look (its body is
     // left to the physics), then the ball itself on its way up and on the stand.

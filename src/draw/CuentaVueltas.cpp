@@ -77,7 +77,8 @@ void CuentaVueltas::Register(reg::Registry& r) {
         .Ref("cuenco", &CuentaVueltas::cuenco)
         .Ref("texNvueltas", &CuentaVueltas::texNvueltas)
         .Ref("imgNvueltas", &CuentaVueltas::imgNvueltas)
-        .OptionalRef("scrCamaraMove", &CuentaVueltas::scrCamaraMove)
+        .OptionalRef("scrCamaraMove", &CuentaVueltas::scrCamaraMove,
+                     "a draw scene may run without the camera")
         .Op("BtnIniciaBombo", &CuentaVueltas::BtnIniciaBombo)
         .Op("BtnNumeroVueltas", &CuentaVueltas::BtnNumeroVueltas)
         .Op("RetardoTrigger", &CuentaVueltas::RetardoTrigger)

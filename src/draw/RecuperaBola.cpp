@@ -1,6 +1,6 @@
 #include "draw/RecuperaBola.h"
 
-#include "ballset/PanelBolas.h"
+#include "game/Partida.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Object.h"
@@ -24,11 +24,12 @@ void RecuperaBola::PonerEnSuSitio(eng::Object& bola) {
         body->SetVelocity(eng::Vec3::Zero());
         body->SetKinematic(false);
     }
-    if (scrPanelBolas->numeroBolasSalen < scrPanelBolas->numeroBolas) scrPanelBolas->CuentaLasBolasDeTuboOf();
+    if (partida->vertidas() < partida->bolas()) scrPanelBolas->CuentaLasBolasDeTuboOf();
 }
 
 void RecuperaBola::Register(reg::Registry& r) {
     r.Class<RecuperaBola>("RecuperaBola")
+        .Modelo("partida", &RecuperaBola::partida)
         .Ref("target", &RecuperaBola::target)
         .Ref("scrPanelBolas", &RecuperaBola::scrPanelBolas);
 }

@@ -5,13 +5,24 @@ namespace reg {
 class Registry;
 }
 
-class PanelBolas;
+namespace juego {
+class Partida;
+}
 
 // Puts back balls that leave the playfield.
 class RecuperaBola : public eng::Behaviour<RecuperaBola> {
 public:
-    eng::Transform* target = nullptr;  // where a stray ball is put back
-    PanelBolas* scrPanelBolas = nullptr;
+    // The ball-set panel, which counts a stray ball as poured while the filling waits for it.
+    struct Panel {
+        virtual void CuentaLasBolasDeTuboOf() = 0;
+
+    protected:
+        ~Panel() = default;
+    };
+
+    juego::Partida* partida = nullptr;  // the game whose set is being poured
+    eng::Transform* target = nullptr;   // where a stray ball is put back
+    Panel* scrPanelBolas = nullptr;
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnCollisionEnter(const eng::Collision& c) override;

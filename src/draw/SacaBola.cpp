@@ -54,7 +54,7 @@ void SacaBola::TiraBola() {
 
 void SacaBola::Register(reg::Registry& r) {
     r.Class<SacaBola>("SacaBola")
-        .OptionalRef("bola", &SacaBola::bola)
+        .OptionalRef("bola", &SacaBola::bola, "set by play: the ball being carried")
         .Op("TiraBola", &SacaBola::TiraBola)
         .Field("bolaMueve", &SacaBola::bolaMueve);
 }

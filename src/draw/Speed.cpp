@@ -1,6 +1,5 @@
 #include "draw/Speed.h"
 
-#include "control/CanvasUI.h"
 #include "draw/Cuenco.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -56,7 +55,7 @@ void Speed::Aplicar() {
 }
 
 void Speed::Avisar() {
-    if (CanvasUI::instancia) CanvasUI::instancia->Velocidad();
+    if (scrCanvasUI) scrCanvasUI->Velocidad();
     scrCuenco->Velocidad();
 }
 
@@ -65,6 +64,7 @@ void Speed::Register(reg::Registry& r) {
         .Ref("imgAro", &Speed::imgAro)
         .Ref("aguja", &Speed::aguja)
         .Ref("scrCuenco", &Speed::scrCuenco)
+        .OptionalRef("scrCanvasUI", &Speed::scrCanvasUI, "a speed control may be tried without the HUD")
         .Op("IniSpeed", &Speed::IniSpeed)
         .Op("BtnSpeed", &Speed::BtnSpeed)
         .Field("posiToque", &Speed::posiToque);

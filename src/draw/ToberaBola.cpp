@@ -25,8 +25,8 @@ void ToberaBola::Register(reg::Registry& r) {
     r.Class<ToberaBola>("ToberaBola")
         .Modelo("partida", &ToberaBola::partida)
         .Ref("scrBombo", &ToberaBola::scrBombo)
-        .OptionalRef("scrCuenco", &ToberaBola::scrCuenco)
+        .OptionalRef("scrCuenco", &ToberaBola::scrCuenco, "a draw scene may run without the bowl")
         .Ref("cuenco", &ToberaBola::cuenco)
         .Ref("audMi", &ToberaBola::audMi)
-        .OptionalRef("scrCamaraMove", &ToberaBola::scrCamaraMove);
+        .OptionalRef("scrCamaraMove", &ToberaBola::scrCamaraMove, "a draw scene may run without the camera");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include "platform/scene/Component.h"
 #include "platform/system/Adverts.h"
 
@@ -10,6 +11,11 @@ class Registry;
 class ControlAnuncios : public eng::Behaviour<ControlAnuncios> {
 public:
     static inline ControlAnuncios* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static ControlAnuncios& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     // The current adverts (0: none); each new request destroys the previous one of its kind.
     eng::Adverts::Handle banner = 0;

@@ -23,7 +23,6 @@ void PublicidadOn::Awake() {
     instancia = this;
     mostraOn = false;
     miCanva = object().Get<eng::Canvas>();
-    if (eng::Object* o = scene().Find("TexAviso")) texExplica = o->Get<eng::Text>();
     MostrarAviso(false);
     if (texExplica)
         texExplica->text = textos::Texto(textos::Clave::AvisoConexion,
@@ -120,7 +119,7 @@ void PublicidadOn::Cerrar(bool conAnuncios) {
 }
 
 void PublicidadOn::RetardoBanner() {
-    if (ControlAnuncios::instancia) ControlAnuncios::instancia->RequestBannerAd();
+    if (scrControlAnuncios) scrControlAnuncios->RequestBannerAd();
     intertis_.push_back(Invoke([this] { RetardoInterti(); }, kInterti));
     // Several closes within a few seconds make a single banner request.
     for (eng::TaskId id : banners_) CancelInvoke(id);
@@ -130,11 +129,12 @@ void PublicidadOn::RetardoBanner() {
 void PublicidadOn::RetardoInterti() {
     for (eng::TaskId id : intertis_) CancelInvoke(id);
     intertis_.clear();
-    if (ControlAnuncios::instancia) ControlAnuncios::instancia->RequestAndLoadInterstitialAd();
+    if (scrControlAnuncios) scrControlAnuncios->RequestAndLoadInterstitialAd();
 }
 
 void PublicidadOn::Register(reg::Registry& r) {
     r.Class<PublicidadOn>("PublicidadOn")
+        .Unica("scrControlAnuncios", &PublicidadOn::scrControlAnuncios, "a notice shown without adverts")
         .Op("AvisoExit", &PublicidadOn::AvisoExit)
         .Op("TextoInvitacion", &PublicidadOn::TextoInvitacion)
         .Op("CambiaUrlWeb", &PublicidadOn::CambiaUrlWeb)
@@ -143,8 +143,11 @@ void PublicidadOn::Register(reg::Registry& r) {
         .Field("mostraOn", &PublicidadOn::mostraOn)
         .Field("tiempo", &PublicidadOn::tiempo)
         .Field("urlWeb", &PublicidadOn::urlWeb)
-        .OptionalRef("canvasBolasUI", &PublicidadOn::canvasBolasUI)
-        .OptionalRef("texFinJuego", &PublicidadOn::texFinJuego)
+        .OptionalRef("texExplica", &PublicidadOn::texExplica, "a notice shown without its words")
+        .OptionalRef("canvasBolasUI", &PublicidadOn::canvasBolasUI,
+                     "a notice shown without the menu or the end sign")
+        .OptionalRef("texFinJuego", &PublicidadOn::texFinJuego,
+                     "a notice shown without the menu or the end sign")
         .Field("avisoPendiente", &PublicidadOn::avisoPendiente)
         .Field("partidas", &PublicidadOn::partidas)
         .Field("enJuego", [](const PublicidadOn& p) -> reg::Value { return p.EnJuego(); })

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ class Canvas;
 class Text;
 }  // namespace eng
 
+class ControlAnuncios;
+
 // The connection probe, the connection notice and the advert schedule. The notice never shows
 // over a game in play: a failed probe's notice waits for the game's end sign or the menu, and it
 // shows at most once for each game.
@@ -22,10 +25,17 @@ public:
     static constexpr float kBanner = 5;         // from a close to the banner step
     static constexpr float kInterti = 2;        // from the banner step to the interstitial step
 
+    // The scene's one of each, set from the registry's declaration.
+    ControlAnuncios* scrControlAnuncios = nullptr;
     static inline PublicidadOn* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static PublicidadOn& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     eng::Canvas* miCanva = nullptr;   // the notice: this object's own canvas
-    eng::Text* texExplica = nullptr;  // found by the name "TexAviso"
+    eng::Text* texExplica = nullptr;  // the notice's words, "TexAviso"
     float tiempo = 0;                 // game time left before the next probe
     bool mostraOn = false;            // the countdown runs
     std::string urlWeb;               // the maker's web page that the probe asks for

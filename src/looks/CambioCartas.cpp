@@ -75,11 +75,13 @@ eng::Routine CambioCartas::RetardoRecuperaMaterialOro() {
 void CambioCartas::Register(reg::Registry& r) {
     r.Class<CambioCartas>("CambioCartas")
         .Modelo("partida", &CambioCartas::partida)
-        // The normal and gold buttons: a scene may give the cards without them.
-        .OptionalRef("btnsCartas", &CambioCartas::btnsCartas)
-        .OptionalRef("imgBtnNormal", &CambioCartas::imgBtnNormal)
-        .OptionalRef("imgBtnOro", &CambioCartas::imgBtnOro)
-        .Ref("scrTexCartas", &CambioCartas::scrTexCartas)
+        .OptionalRef("btnsCartas", &CambioCartas::btnsCartas,
+                     "a scene may give the cards without their buttons")
+        .OptionalRef("imgBtnNormal", &CambioCartas::imgBtnNormal,
+                     "a scene may give the cards without their buttons")
+        .OptionalRef("imgBtnOro", &CambioCartas::imgBtnOro,
+                     "a scene may give the cards without their buttons")
+        .Unica("scrTexCartas", &CambioCartas::scrTexCartas)
         .Op("ActivaCartasNormal", &CambioCartas::ActivaCartasNormal)
         .Op("ActivaCartasOro", &CambioCartas::ActivaCartasOro)
         .Op("RecuperaMaterialOro", &CambioCartas::RecuperaMaterialOro)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 
 #include "platform/scene/Component.h"
@@ -23,6 +24,11 @@ class CambioCartas : public eng::Behaviour<CambioCartas> {
 public:
     juego::Partida* partida = nullptr;  // the game whose type says whether cards are chosen
     static inline CambioCartas* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static CambioCartas& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     bool btnOroOn = false;
     bool btnOroToque = false;

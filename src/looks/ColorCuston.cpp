@@ -101,13 +101,13 @@ void ColorCuston::PonerMezcla(float rojo, float verde, float azul) {
 
 void ColorCuston::Register(reg::Registry& r) {
     r.Class<ColorCuston>("ColorCuston")
-        // The mixer panel: a scene may give the board's custom look without its mixer.
-        .OptionalRef("sliRogo", &ColorCuston::sliRogo)
-        .OptionalRef("sliVerde", &ColorCuston::sliVerde)
-        .OptionalRef("sliAzul", &ColorCuston::sliAzul)
-        .OptionalRef("imgLinea", &ColorCuston::imgLinea)
-        .OptionalRef("imgLinea1", &ColorCuston::imgLinea1)
-        .OptionalRef("aniMi", &ColorCuston::aniMi)
+        .OptionalRef("sliRogo", &ColorCuston::sliRogo, "a scene may give the custom look without its mixer")
+        .OptionalRef("sliVerde", &ColorCuston::sliVerde, "a scene may give the custom look without its mixer")
+        .OptionalRef("sliAzul", &ColorCuston::sliAzul, "a scene may give the custom look without its mixer")
+        .OptionalRef("imgLinea", &ColorCuston::imgLinea, "a scene may give the custom look without its mixer")
+        .OptionalRef("imgLinea1", &ColorCuston::imgLinea1,
+                     "a scene may give the custom look without its mixer")
+        .OptionalRef("aniMi", &ColorCuston::aniMi, "a scene may give the custom look without its mixer")
         .Ref("imgBtnCuston", &ColorCuston::imgBtnCuston)
         .Op("AnimaOnOff", &ColorCuston::AnimaOnOff)
         .Op("EsconderColores", &ColorCuston::EsconderColores)

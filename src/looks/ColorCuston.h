@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 
 #include "platform/scene/Component.h"
@@ -18,6 +19,11 @@ struct Material;
 class ColorCuston : public eng::Behaviour<ColorCuston> {
 public:
     static inline ColorCuston* instancia = nullptr;
+    // The one published, where the game reaches it so; asking before it is there is a mistake.
+    static ColorCuston& Instancia() {
+        assert(instancia && "the component is not in the scene");
+        return *instancia;
+    }
 
     eng::Slider* sliRogo = nullptr;
     eng::Slider* sliVerde = nullptr;

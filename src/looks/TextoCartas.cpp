@@ -47,9 +47,9 @@ std::string TextoCartas::SacarTextoCarta(std::string valor) {
 
 void TextoCartas::Register(reg::Registry& r) {
     r.Class<TextoCartas>("TextoCartas")
-        // The caption tables: a scene without picture cards needs none.
-        .OptionalRef("tablaNormal", &TextoCartas::tablaNormal)
-        .OptionalRef("tablaOro", &TextoCartas::tablaOro)
+        .OptionalRef("tablaNormal", &TextoCartas::tablaNormal,
+                     "a scene without picture cards needs no captions")
+        .OptionalRef("tablaOro", &TextoCartas::tablaOro, "a scene without picture cards needs no captions")
         .Ref("texCartas", &TextoCartas::texCartas)
         .Op("CambioDeTextos", &TextoCartas::CambioDeTextos)
         .Field("texCartas", [](const TextoCartas& c) -> reg::Value {

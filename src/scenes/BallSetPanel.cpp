@@ -77,10 +77,11 @@ BallSetPanel BuildBallSetPanel(eng::Scene& s) {
         m.presets[i] = &b;
     }
     m.btnComenZar = &s.Create("btnComenZar", &set);
-    Lay(*m.btnComenZar, {.anchor = kRight,
-                         .pos = {-270, -40},
-                         .size = {230, 230},
-                         .upright = Upright{.anchor = kBottom, .pos = {0, 420}}});
+    Lay(*m.btnComenZar,
+        {.anchor = kRight,
+         .pos = {-270, -40},
+         .size = {230, 230},
+         .upright = Upright{.anchor = kBottom, .pos = {0, kFilaComenzar}, .size = {220, 220}}});
     Picture(*m.btnComenZar, {1, 0, 0, 1}, "play");
 
     m.canvasBolasUI = &ScreenCanvas(s, "canvasBolasUI", 21);
@@ -116,7 +117,7 @@ eng::Text& OtraVez(eng::Object& boton) {
                         .at = {.anchor = kLeft,
                                .pos = {-230, 0},
                                .size = {300, 160},
-                               .upright = Upright{.anchor = kBottom, .pos = {0, -75}, .size = {700, 80}}},
+                               .upright = Upright{.anchor = kBottom, .pos = {0, -32}, .size = {700, 56}}},
                         .fontSize = 36,
                         .color = eng::Color{1, 0.85f, 0.2f, 1}});
     t.raycastTarget = false;  // words, not a control: a press goes to the button

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/BallArt.h"
+#include "art/BallMesh.h"
 #include "art/CardArt.h"
 #include "draw/AudGolpeBolas.h"
 #include "draw/Cuenco.h"
@@ -54,19 +55,8 @@ using eng::Vec3;
 // ball shows its print to the front, upright.
 const Quat kHeld = Quat::Euler(-90, 0, 0);
 
-std::shared_ptr<eng::Mesh> Held(const std::shared_ptr<eng::Mesh>& printed) {
-    static std::map<const eng::Mesh*, std::shared_ptr<eng::Mesh>> cache;
-    auto& m = cache[printed.get()];
-    if (m) return m;
-    m = std::make_shared<eng::Mesh>(*printed);
-    const Quat undo = kHeld.Inverse();
-    for (Vec3& p : m->positions) p = undo * p;
-    for (Vec3& n : m->normals) n = undo * n;
-    m->name += "_held";
-    ++m->version;
-    return m;
-}
 using pictures::BallArt;
+using pictures::BallMesh;
 using pictures::BallSet;
 using pictures::CardArt;
 using pictures::Look;
@@ -133,19 +123,29 @@ struct SetDresses {
     Dress color, abc, cus, abcCus, carta;
 };
 
+// A ball's meshes held turned, full for the stand and the bowl, lighter for when it is small on
+// screen: in the tubes, the drum and on its way to the board.
+void Meshes(eng::MeshRenderer& r, const std::function<std::shared_ptr<eng::Mesh>(int, Quat)>& mesh) {
+    const Quat undo = kHeld.Inverse();
+    r.mesh = mesh(BallMesh::kFull, undo);
+    r.lods.clear();
+    for (int d = BallMesh::kFull + 1; d < BallMesh::kLevels; ++d)
+        r.lods.push_back({mesh(d, undo), BallMesh::BelowPixels(d)});
+}
+
 SetDresses Dresses(const BallSets& b) {
     const BallArt& numbers = BallArt::Get(BallSet::Numbers);
     const BallArt& letters = BallArt::Get(BallSet::Letters);
     auto printed = [](const BallArt& art, std::shared_ptr<eng::Material> m) {
         return [&art, m](int n, eng::MeshRenderer& r, float radius) {
-            r.mesh = Held(art.Mesh(n, radius));
+            Meshes(r, [&](int detail, Quat turn) { return art.Mesh(n, radius, detail, turn); });
             r.material = m;
         };
     };
     return {printed(numbers, b.matBolasColor), printed(letters, b.matBolasABC),
             printed(numbers, b.matBolasColorEmi), printed(letters, b.matBolasABCcus),
             [m63 = b.matTextu63, m75 = b.matTextu75](int n, eng::MeshRenderer& r, float radius) {
-                r.mesh = Held(CardArt::BallMesh(n, radius));
+                Meshes(r, [&](int detail, Quat turn) { return CardArt::BallMesh(n, radius, detail, turn); });
                 r.material = CardArt::AtlasOf(n) == 0 ? m63 : m75;
             }};
 }
@@ -281,97 +281,130 @@ void BuildFunnel(eng::Scene& s, eng::Object& tubos, const std::shared_ptr<eng::P
 
 }  // namespace
 
-TubeParts BuildTubes(eng::Scene& s) {
-    using namespace tubes;
-    TubeParts t;
-    auto glass = std::make_shared<eng::Material>();
-    glass->name = "tubos";
-    glass->color = {0.8f, 0.9f, 1.0f, 0.18f};
-    glass->glossiness = 0.9f;
-    glass->transparent = true;
-    auto wood = std::make_shared<eng::Material>();
-    wood->name = "tapaTubo";
-    wood->color = {0.55f, 0.34f, 0.17f, 1};
-    wood->glossiness = 0.25f;
-    auto marker = std::make_shared<eng::Material>();
-    marker->name = "tapaTuboSelec";
-    marker->color = {0.3f, 1.0f, 0.4f, 1};
-    marker->emissive = true;
-    auto surface = std::make_shared<eng::PhysicMaterial>();
-    surface->friction = 0.1f;
-    surface->bounciness = 0.1f;
+namespace {
 
-    constexpr float kWall = 0.02f;
-    const float inner = kPitch * 0.5f - kWall * 0.5f;  // from a tube's centre to its walls
+// What the tubes are made of: glass to look at, wooden lids, the glowing marker of a chosen tube,
+// and the slippery surface of their solid walls.
+struct TubeLooks {
+    std::shared_ptr<eng::Material> glass, wood, marker;
+    std::shared_ptr<eng::PhysicMaterial> surface;
+};
+
+TubeLooks MakeTubeLooks() {
+    TubeLooks l;
+    l.glass = std::make_shared<eng::Material>();
+    l.glass->name = "tubos";
+    l.glass->color = {0.8f, 0.9f, 1.0f, 0.18f};
+    l.glass->glossiness = 0.9f;
+    l.glass->transparent = true;
+    l.wood = std::make_shared<eng::Material>();
+    l.wood->name = "tapaTubo";
+    l.wood->color = {0.55f, 0.34f, 0.17f, 1};
+    l.wood->glossiness = 0.25f;
+    l.marker = std::make_shared<eng::Material>();
+    l.marker->name = "tapaTuboSelec";
+    l.marker->color = {0.3f, 1.0f, 0.4f, 1};
+    l.marker->emissive = true;
+    l.surface = std::make_shared<eng::PhysicMaterial>();
+    l.surface->friction = 0.1f;
+    l.surface->bounciness = 0.1f;
+    return l;
+}
+
+constexpr float kTubeWall = 0.02f;
+// From a tube's centre to its walls.
+constexpr float kTubeInner = tubes::kPitch * 0.5f - kTubeWall * 0.5f;
+
+void Solid(eng::Object& o, Vec3 size, const std::shared_ptr<eng::PhysicMaterial>& surface) {
+    auto& c = o.Add<eng::BoxCollider>();
+    c.SetSize(size);
+    c.SetMaterial(surface);
+}
+
+// Square walls hold the balls; the glass drawn round them is only a look. Each tube has a front
+// wall of its own, which a tap on the tube hits.
+void BuildTubeWalls(eng::Scene& s, TubeParts& t, const TubeLooks& looks) {
+    using namespace tubes;
     const float width = kTubes * kPitch;
-    t.tubos = &s.Create("tubos");
-    auto solid = [&](eng::Object& o, Vec3 size) {
-        auto& c = o.Add<eng::BoxCollider>();
-        c.SetSize(size);
-        c.SetMaterial(surface);
-    };
-    // Square walls hold the balls; the glass drawn round them is only a look. Each tube has a front
-    // wall of its own, which a tap on the tube hits.
     eng::Object& fondo = s.Create("fondo", t.tubos);
-    fondo.transform().SetLocalPosition({0, kLidTop + kHeight * 0.5f, inner + kWall * 0.5f});
-    solid(fondo, {width + kWall, kHeight, kWall});
+    fondo.transform().SetLocalPosition({0, kLidTop + kHeight * 0.5f, kTubeInner + kTubeWall * 0.5f});
+    Solid(fondo, {width + kTubeWall, kHeight, kTubeWall}, looks.surface);
     for (int i = 0; i <= kTubes; ++i) {
         eng::Object& w = s.Create("pared" + std::to_string(i), t.tubos);
         w.transform().SetLocalPosition({(i - kTubes * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, 0});
-        solid(w, {kWall, kHeight, 2 * inner + 2 * kWall});
+        Solid(w, {kTubeWall, kHeight, 2 * kTubeInner + 2 * kTubeWall}, looks.surface);
     }
     for (int p = 0; p < kTubes; ++p) {
         eng::Object& w = s.Create("frente" + std::to_string(p), t.tubos);
         w.transform().SetLocalPosition(
-            {(p - (kTubes - 1) * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, -(inner + kWall * 0.5f)});
-        solid(w, {kPitch, kHeight, kWall});
+            {(p - (kTubes - 1) * 0.5f) * kPitch, kLidTop + kHeight * 0.5f, -(kTubeInner + kTubeWall * 0.5f)});
+        Solid(w, {kPitch, kHeight, kTubeWall}, looks.surface);
         t.frente[p] = &w;
     }
-    BuildFunnel(s, *t.tubos, surface);
-    auto tubeMesh = eng::meshes::Tube(inner + 0.01f, inner, kHeight, 24);
-    auto lidMesh = eng::meshes::Cylinder(inner + 0.012f, 0.04f, 24);
-    // The marker is a glowing band across the foot of the tube's front, plain to see from the menu.
+}
+
+// Each tube's glass, its lid and its marker, a glowing band across the foot of the tube's front,
+// plain to see from the menu.
+void BuildTubeLooks(eng::Scene& s, TubeParts& t, const TubeLooks& looks) {
+    using namespace tubes;
+    auto tubeMesh = eng::meshes::Tube(kTubeInner + 0.01f, kTubeInner, kHeight, 24);
+    auto lidMesh = eng::meshes::Cylinder(kTubeInner + 0.012f, 0.04f, 24);
     auto bandMesh = eng::meshes::Box({kPitch - 0.08f, 0.08f, 0.02f});
+    auto draw = [](eng::Object& o, const std::shared_ptr<eng::Mesh>& mesh,
+                   const std::shared_ptr<eng::Material>& m) {
+        auto& r = o.Add<eng::MeshRenderer>();
+        r.mesh = mesh;
+        r.material = m;
+    };
     for (int p = 0; p < kTubes; ++p) {
         const float x = (p - (kTubes - 1) * 0.5f) * kPitch;
         eng::Object& tubo = s.Create("tubo" + std::to_string(p), t.tubos);
         tubo.transform().SetLocalPosition({x, kLidTop + kHeight * 0.5f, 0});
-        auto& r = tubo.Add<eng::MeshRenderer>();
-        r.mesh = tubeMesh;
-        r.material = glass;
+        draw(tubo, tubeMesh, looks.glass);
 
         eng::Object& tapa = s.Create("tapaTubo" + std::to_string(p), t.tubos);
         tapa.transform().SetLocalPosition({x, kLidTop - 0.02f, 0});
-        solid(tapa, {kPitch - kWall, 0.04f, 2 * inner});
-        auto& tr = tapa.Add<eng::MeshRenderer>();
-        tr.mesh = lidMesh;
-        tr.material = wood;
+        Solid(tapa, {kPitch - kTubeWall, 0.04f, 2 * kTubeInner}, looks.surface);
+        draw(tapa, lidMesh, looks.wood);
         t.tapaTubo[p] = &tapa;
 
         eng::Object& selec = s.Create("tapaTuboSelec" + std::to_string(p), t.tubos);
-        selec.transform().SetLocalPosition({x, kLidTop + 0.02f, -(inner + kWall + 0.012f)});
-        auto& sr = selec.Add<eng::MeshRenderer>();
-        sr.mesh = bandMesh;
-        sr.material = marker;
+        selec.transform().SetLocalPosition({x, kLidTop + 0.02f, -(kTubeInner + kTubeWall + 0.012f)});
+        draw(selec, bandMesh, looks.marker);
         selec.SetActive(false);
         t.tapaTuboSelec[p] = &selec;
     }
+}
 
-    // Just under the lids: each ball falling past it is marked as in the drum.
+// Just under the lids, the trigger that marks each ball falling past it as in the drum; round
+// the tubes and the funnel down to the drum's opening, the volume a ball leaves as it falls in.
+void BuildTubeTriggers(eng::Scene& s, TubeParts& t) {
+    using namespace tubes;
+    const float width = kTubes * kPitch;
     t.tapasTubos = &s.Create("tapasTubos");
     t.tapasTubos->transform().SetLocalPosition({0, kLidTop - 0.11f, 0});
     auto& trigger = t.tapasTubos->Add<eng::BoxCollider>();
-    trigger.SetSize({width + 0.2f, 0.06f, 2 * inner});
+    trigger.SetSize({width + 0.2f, 0.06f, 2 * kTubeInner});
     trigger.SetTrigger(true);
 
-    // Round the tubes and the funnel down to the drum's opening: a ball that leaves it has fallen in.
     t.panel = &s.Create("panelBolas");
     const float bottom = kFunnelBottom + 0.1f, top = kLidTop + kHeight + 0.2f;
     t.panel->transform().SetLocalPosition({0, (bottom + top) * 0.5f, 0});
     auto& volume = t.panel->Add<eng::BoxCollider>();
     volume.SetSize({width + 0.6f, top - bottom, 2 * kFunnelHalfDepth + 0.2f});
     volume.SetTrigger(true);
+}
 
+}  // namespace
+
+TubeParts BuildTubes(eng::Scene& s) {
+    TubeParts t;
+    const TubeLooks looks = MakeTubeLooks();
+    t.tubos = &s.Create("tubos");
+    BuildTubeWalls(s, t, looks);
+    BuildFunnel(s, *t.tubos, looks.surface);
+    BuildTubeLooks(s, t, looks);
+    BuildTubeTriggers(s, t);
     // The balls click against the tubes as they pour.
     for (eng::Object* o : t.tubos->children()) o->SetTag("audBola");
     for (eng::Object* o : t.tapaTubo) o->SetTag("audBola");

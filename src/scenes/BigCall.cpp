@@ -24,13 +24,15 @@ constexpr float kParteNumero = 0.72f;  // of the panel's height, above the words
 }  // namespace
 
 CantoGrande& BuildBigCall(eng::Scene& s) {
-    eng::Object& canvas = ScreenCanvas(s, "canvasCanto", 25);
+    // Under the HUD's canvas, so that a panel the player opens covers it.
+    eng::Object& canvas = ScreenCanvas(s, "canvasCanto", -1);
     CantoGrande& canto = canvas.Add<CantoGrande>();
     // Clear of every control in both views it shows over: the bowl's, and the default one the
     // camera comes back to while a lettered call still sounds. Sideways, left of the bowl and the
     // stand, under the restart and limit buttons; held upright, under the top row of buttons, over
     // the top of the drum and above the bowl's ball in the close-up.
-    eng::Object& panel = s.Create("panelCanto", &canvas);
+    // In a holder of its own, which the settings panel hides while open.
+    eng::Object& panel = s.Create("panelCanto", &Fill(s, "vista", canvas));
     Lay(panel, {.anchor = kLeft,
                 .pos = {450, -20},
                 .size = {760, 440},

@@ -32,6 +32,11 @@ inline constexpr eng::Vec2 kBottomLeft{0, 0};
 inline constexpr eng::Vec2 kTopLeft{0, 1};
 inline constexpr eng::Vec2 kTopRight{1, 1};
 
+// Held upright, the height of the start row over the screen's foot (start, the keypad, the
+// letters): above the start hint, which stands over the menu's bottom row, and below the editor's
+// columns, which end above it under the presets of a 820 x 1180 tablet.
+inline constexpr float kFilaComenzar = 395;
+
 // Where an element sits held upright, when not where it sits on a landscape screen.
 struct Upright {
     eng::Vec2 anchor{0.5f, 0.5f};

@@ -81,15 +81,15 @@ eng::Object& Tecla(eng::Scene& s, eng::Object& o, const std::string& text, int s
 }  // namespace
 
 eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud) {
-    // On a landscape screen low on the left, below the drum's glass and left of its stand down to
-    // 4:3, right of the last ten's tab when it is out, and on a 4:3 screen wholly under the open
-    // settings panel; held upright, in the top row after the laps and the limit.
-    constexpr float kLado = 140;
+    // On a landscape screen in the bottom-left corner: below the drum's glass and the call shown
+    // big, left of the stand's foot down to 4:3 and right of the last ten's tab when it is out;
+    // held upright, in the top row after the laps and the limit.
+    constexpr float kLado = 110;
     return MakeButton(
         s, {.name = "btnComprobar",
             .parent = &hud,
             .at = {.anchor = kBottomLeft,
-                   .pos = {295, 330},
+                   .pos = {250, 125},
                    .size = {kLado, kLado},
                    .upright =
                        Upright{.anchor = kTopLeft, .pos = {580, -200}, .size = {hud::kBoton, hud::kBoton}}},

@@ -39,10 +39,15 @@ constexpr float kArmReach = 1.25f;
 
 // The wall is tiled in bands of latitude; tiles overlap their neighbours through the whole
 // thickness so no seam is left for a ball. The floor is tiled finer, so it stays round and a lone
-// ball rolls in to the paddles' hub.
-constexpr float kBandEdges[] = {0, 4, 8, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 132, 144, 156, 168, 180};
+// ball rolls in to the paddles' hub and round the ring of the pull-out. Above the floor's bands
+// the tiles are 18 degrees tall and about 0.45 wide: the fewer tiles, the cheaper each step. The
+// seams between their flat faces lie within 1.519 of the centre, so a ball pressed into one stands
+// at most 7 mm past the glass (1.51), too little to see; wider tiles would show.
+constexpr float kBandEdges[] = {0, 4, 8, 12, 24, 36, 54, 72, 90, 108, 126, 144, 162, 180};
 constexpr int kBands = sizeof(kBandEdges) / sizeof(kBandEdges[0]) - 1;
-constexpr float kTileWidth = 0.3f;
+constexpr float kFloorTo = 36;  // the floor's bands end here
+constexpr float kFloorTileWidth = 0.3f;
+constexpr float kTileWidth = 0.45f;
 constexpr float kTileMargin = 0.04f;
 constexpr float kLidFromPolar = 144;  // the top walls above this make the lid
 constexpr float kLidHinge = 1.1f;     // the lid's hinge, this far behind the axis
@@ -145,9 +150,9 @@ void BuildCage(eng::Scene& s, DrumParts& d, eng::Object& root, const Looks& look
             tile(parent, {0, i == 0 ? -1.0f : 1.0f, 0}, {0, 0, 1}, {2 * half, kWall, 2 * half});
             continue;
         }
-        const int around = std::max(
-            8,
-            static_cast<int>(std::ceil(2 * eng::kPi * kRadius * std::sin(pm * eng::kDeg2Rad) / kTileWidth)));
+        const int around =
+            std::max(8, static_cast<int>(std::ceil(2 * eng::kPi * kRadius * std::sin(pm * eng::kDeg2Rad) /
+                                                   (p1 <= kFloorTo ? kFloorTileWidth : kTileWidth))));
         const float step = 360.0f / around;
         const float widest = (p0 < 90 && p1 > 90)
                                  ? 1.0f
@@ -399,6 +404,7 @@ DrumParts BuildDrum(eng::Scene& scene) {
     eng::PhysicsWorld& physics = scene.System<eng::PhysicsWorld>();
     physics.SetBounds(kWorldMin, kWorldMax);
     physics.SetSleepThresholds(kSleepLinear, kSleepAngular);
+    physics.SetSolverIterations(kSolverIterations);
     DrumParts d;
     Looks looks;
     // The root stays at the origin, so the pieces' local places are world places.

@@ -17,6 +17,9 @@ inline constexpr float kBallRadius = 0.15f;  // a ball is a tenth of the drum ac
 // a third of a ball's radius (outer tips 1.47 from the axis at up to 124 deg/s: 0.032; inner tips
 // 0.74 out at twice 125 deg/s while the nozzle waits in endless mode: 0.032).
 inline constexpr int kSubsteps = 2;
+// Contact solver iterations per internal step: half Bullet's ten cost less and still keep every
+// ball in, under laps and the paddles' turns back to rest.
+inline constexpr int kSolverIterations = 5;
 
 // Where the balls move: the drum, the tubes above it, the nozzle, the bowl and the stray-ball
 // catcher below. The physics world's broadphase covers this.

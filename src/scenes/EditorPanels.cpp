@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
 #include "scenes/SlidingPanel.h"
+#include "scenes/SobreObjetos.h"
 #include "state/Registry.h"
 
 namespace scenes {
@@ -26,6 +27,7 @@ constexpr float kBajoEditar = 0.88f;
 constexpr float kBajoSalir = 0.755f;
 constexpr float kArribaCirculos = 0.75f;
 constexpr float kAnchoCirculos = 80;  // beyond the column's width
+constexpr float kBajoTapa = 30;       // from a tube's lid down to its pencil, past the funnel's rim
 // Held upright the column is shorter: its buttons take a larger share of it.
 constexpr float kBajoEditarAlto = 0.87f;
 constexpr float kBajoSalirAlto = 0.735f;
@@ -46,19 +48,19 @@ void Antes(std::function<void()>& action, std::function<void()> first) {
 
 void Antes(eng::Object* control, std::function<void()> first) {
     if (!control) return;
-    if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, std::move(first));
+    if (auto* b = control->Get<eng::Button>()) Antes(b->onClick, first);
     if (auto* t = control->Get<eng::Tappable>()) Antes(t->onTap, std::move(first));
 }
 
 void BuildEditorPanels(eng::Scene& s, BotonesEdit& editor, const EditorPlaces& at) {
     const reg::Registry& registry = reg::Registry::Instance();
-    // Under the tubes, one column per tube; held upright, across the screen between the start
-    // row and the presets, whatever the screen's height.
+    // A column under each tube (placed by SobreObjetos once the tubes are known), never lower
+    // than this zone: held upright, clear above the start button.
     eng::Object& zona = s.Create("zonaEditor", at.menu);
     Lay(zona, {.anchor = kCentre,
                .pos = {0, -220},
                .size = {860, 600},
-               .upright = Upright{.anchor = kBottom, .pos = {0, 756}, .size = {1020, 502}}});
+               .upright = Upright{.anchor = kBottom, .pos = {0, kFilaComenzar + 362}, .size = {1020, 502}}});
     for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
         eng::Object& panel = s.Create("panelBtnEdit" + std::to_string(p), &zona);
         const float x0 = 0.1f * p, x1 = x0 + 0.1f;
@@ -109,6 +111,18 @@ void BindEditorControls(BotonesEdit& editor, const EditorControls& c) {
     const reg::Registry& registry = reg::Registry::Instance();
     for (eng::Object* preset : c.presets) Antes(preset, registry.Bind(editor, "DesActivarDeBtnPredefi"));
     for (eng::Object* tubo : c.tubos) Antes(tubo, registry.Bind(editor, "ActivarDeBoton00"));
+    // Each tube's pencil and its column under the tube's lid, wherever the screen's shape puts it.
+    if (c.tubos.size() == static_cast<std::size_t>(BotonesEdit::kPaneles)) {
+        auto& fila = editor.panelBtnEdit[0]->parent()->Add<SobreObjetos>();
+        fila.bajo = kBajoTapa;
+        for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
+            eng::Object* tubo = c.tubos[static_cast<std::size_t>(p)];
+            eng::Object* tapa =
+                tubo->parent() ? tubo->parent()->Child("tapaTubo" + std::to_string(p)) : nullptr;
+            fila.objetos.push_back(tapa ? tapa : tubo);
+            fila.piezas.push_back(editor.panelBtnEdit[p]->Get<eng::RectTransform>());
+        }
+    }
     Antes(c.teclado, registry.Bind(editor, "LimpiaDeBtn0"));
     Antes(c.letras, registry.Bind(editor, "CerrarPaneles"));
     Antes(c.repiteUp, registry.Bind(editor, "BorradoDeCirculosRepetirDeInicio"));

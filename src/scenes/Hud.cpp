@@ -1,5 +1,6 @@
 #include "scenes/Hud.h"
 
+#include "ballset/PanelBolas.h"
 #include "control/CanvasUI.h"
 #include "draw/CamaraMove.h"
 #include "draw/Speed.h"
@@ -28,13 +29,23 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
 
     eng::Object& comprobar = BuildCheckButton(s, *main.hud);
 
-    hud::Settings settings = hud::BuildSettings(
-        s, *main.hud, {.ui = &ui, .cuentaVueltas = l.cuentaVueltas, .bombo = l.bombo, .aviso = aviso});
+    hud::Settings settings = hud::BuildSettings(s, *main.hud,
+                                                {.ui = &ui,
+                                                 .cuentaVueltas = l.cuentaVueltas,
+                                                 .bombo = l.bombo,
+                                                 .aviso = aviso,
+                                                 .comprobar = &comprobar});
+    l.avisos = aviso;
     l.ajustes = settings.ajustes;
+    l.ocultosAjustes = settings.ocultos;
     l.speed = settings.speed;
     l.tipoBombo = settings.tipoBombo;
     settings.speed->scrCuenco = l.cuenco;
-    if (l.camara) l.camara->scrSpeed = settings.speed;
+    settings.speed->scrCanvasUI = &ui;
+    if (l.camara) {
+        l.camara->scrSpeed = settings.speed;
+        l.camara->scrCanvasUI = &ui;
+    }
     if (l.drum) settings.tipoBombo->looks = l.drum->looks;
 
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);

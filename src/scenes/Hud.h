@@ -2,6 +2,9 @@
 // The game scene's controls: the main HUD canvas, the canvas of the bowl view, the settings
 // panel with its setting buttons, the restart panel, the end sign, the spinning ball count and
 // the light ring of the last ball on the board.
+#include <memory>
+#include <vector>
+
 #include "platform/scene/Math.h"
 
 namespace eng {
@@ -43,9 +46,14 @@ struct HudLinks {
 
     // Made by BuildHud.
     eng::Object* hud = nullptr;  // the main HUD canvas's object
+    // What the settings panel hides while open, under the HUD's panels: the notices; what goes
+    // with them (a card's caption) is made here.
+    eng::Object* avisos = nullptr;
     eng::Canvas* canvaUI = nullptr;
     eng::Canvas* canvaUIbola = nullptr;
     eng::Object* ajustes = nullptr;  // the settings panel: room for the other settings controls
+    // What the open settings panel hides (hud::Ocultos), for the settings made later to add to.
+    std::shared_ptr<std::vector<eng::Object*>> ocultosAjustes;
     eng::Text* texBolasNombre = nullptr;
     Speed* speed = nullptr;
     TipoBombo* tipoBombo = nullptr;

@@ -3,6 +3,9 @@
 // the restart panel and the count display with the light ring. Each creates its objects, wires
 // the references it owns next to them and returns what the others need. BuildHud puts them
 // together.
+#include <memory>
+#include <vector>
+
 #include "platform/scene/Math.h"
 #include "platform/ui/Graphic.h"
 
@@ -52,9 +55,15 @@ struct SettingsLinks {
     CuentaVueltas* cuentaVueltas = nullptr;  // gets the turns button; none: no such button
     Bombo* bombo = nullptr;                  // gets the endless-spin button; none: no such button
     eng::Object* aviso = nullptr;            // hidden while the panel is open
+    eng::Object* comprobar = nullptr;        // the check button, which the open panel would half cover
 };
+// What the open settings panel hides, from the start of its slide in to the end of its slide out:
+// what would peek out beside it or be half covered by it. Others add to it once they are made.
+using Ocultos = std::shared_ptr<std::vector<eng::Object*>>;
+
 struct Settings {
     eng::Object* ajustes = nullptr;  // the panel, where the other settings controls go
+    Ocultos ocultos;
     Speed* speed = nullptr;
     TipoBombo* tipoBombo = nullptr;
 };
@@ -64,6 +73,7 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l);
 struct ScreensLinks {
     PantallaTablero* pantalla = nullptr;  // required
     CantoGrande* canto = nullptr;         // required
+    Ocultos ocultos;                      // the call shown big joins them
 };
 // The settings panel's row for the screens: the board window, the call shown big.
 void BuildSettingsScreens(eng::Scene& s, eng::Object& ajustes, const ScreensLinks& l);

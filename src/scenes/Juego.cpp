@@ -25,6 +25,7 @@
 #include "draw/Cuenco.h"
 #include "draw/RecuperaBola.h"
 #include "draw/TapasTubos.h"
+#include "game/Partida.h"
 #include "looks/CambioCartas.h"
 #include "looks/ColorCuston.h"
 #include "looks/TextoCartas.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -142,10 +144,9 @@ void BuildJuego(eng::Scene& scene) {
     auto& panelBolas = tubos.panel->Add<PanelBolas>();
     tubos.panel->Add<eng::AudioSource>(Clip(scene, "fx/error"));
     const Keypad keypad = BuildKeypad(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas});
-    auto& destruir = WireKeypad(scene, keypad);
+    WireKeypad(scene, keypad);
     auto& botonesEdit = tubos.panel->Add<BotonesEdit>();
-    auto& letras =
-        BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
+    BuildLetterPanel(scene, {.menu = menu.canvasBolasUI, .set = menu.canvasBolas, .panel = &panelBolas});
     auto& audioBolas = scene.Create("audioBolas").Add<AudioBolas>();
 
     // The HUD, once everything it points at exists.
@@ -171,9 +172,15 @@ void BuildJuego(eng::Scene& scene) {
     auto& ultimas = scene.Create("ultimasDiezBolas", links.hud).Add<UltimasDiezBolas>();
     const LastTenPanel diez = BuildLastTenPanel(scene, {.hud = links.hud, .ultimas = &ultimas});
     auto& textoCartas = scene.Create("textoCartas", links.hud).Add<TextoCartas>();
+    // The game's model, one for the scene, which the registry hands to every component that
+    // declares it; a drawn card carries its caption as the screen says it.
+    juego::Partida& partida = reg::ModeloDe<juego::Partida>(scene);
+    partida.Leyendas([texto = eng::Weak<TextoCartas>(&textoCartas)](int n) {
+        return texto ? texto->TextoDeCarta(n) : std::string();
+    });
     // The caller panel puts the caption back at its resting place (-55, 410) after a run; the zone
     // sets that place under the stand and the board, or held upright above the drum.
-    eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.hud);
+    eng::Object& zonaCartas = scene.Create("zonaTexCartas", links.avisos);
     Rect(zonaCartas, {0, 0}, {1, 1}, {55, -340}, {0, 0}).portrait =
         eng::Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
     eng::Text& texCartas = MakeLabel(scene, {.name = "texCartas",
@@ -185,43 +192,34 @@ void BuildJuego(eng::Scene& scene) {
                                              .fontSize = 56});
     PantallaTablero& pantalla = BuildBoardWindow(scene, board.tablero, &textoCartas);
     CantoGrande& canto = BuildBigCall(scene);
-    hud::BuildSettingsScreens(scene, *links.ajustes, {.pantalla = &pantalla, .canto = &canto});
+    hud::BuildSettingsScreens(scene, *links.ajustes,
+                              {.pantalla = &pantalla, .canto = &canto, .ocultos = links.ocultosAjustes});
     auto& audio = scene.Create("audio", links.ajustes).Add<Audio>();
     auto& colorCuston = scene.Create("colorCuston", links.ajustes).Add<ColorCuston>();
     auto& cambioCartas = scene.Create("cambioCartas", links.ajustes).Add<CambioCartas>();
 
     // References between the parts.
     draw.cuenco->scrCantaNumeros = &cantaNumeros;
+    // As a drawn ball goes on, the caller says it again, the board shows it, then the HUD follows.
+    draw.cuenco->oyentes = {&audioBolas, &tablero, links.canvasUI};
     camara.scrPanelBolas = &panelBolas;
     tapasTubos.scrPanelBolas = &panelBolas;
     recuperaBola.scrPanelBolas = &panelBolas;
     recuperaBola.target = &targetRecupera.transform();
 
-    tablero.scrCantaNumeros = &cantaNumeros;
     tablero.ranuras = board.ranuras;
+    for (eng::Object* ranura : board.ranuras) cantaNumeros.imgFTablero.push_back(ranura->Child("imgF"));
     for (eng::Object* ranura : board.ranuras) draw.cuenco->ranuras.push_back(&ranura->transform());
     tablero.scrPanelBolas = &panelBolas;
     DressBoard(tablero, sets, board);
     tablero.panIzqNumBolas = menu.panIzqNumBolas;
-    ultimas.scrTextoCartas = &textoCartas;
-    ultimas.scrCantaNumeros = &cantaNumeros;
     panelBolas.scrBombo = draw.bombo;
     panelBolas.scrCamaraMove = &camara;
-    panelBolas.scrBtnPaLe = &letras;
-    panelBolas.scrCantaNumeros = &cantaNumeros;
-    destruir.scrPanelBolas = &panelBolas;
-    botonesEdit.scrPanelBolas = &panelBolas;
     BuildEditorPanels(
         scene, botonesEdit,
         {.menu = menu.canvasBolasUI, .hud = links.hud, .btnRepiteArriba = menu.btnRepiteArriba});
-    audioBolas.scrPanelBolas = &panelBolas;
-    audioBolas.scrTextoCartas = &textoCartas;
-    canto.scrAudioBolas = &audioBolas;
-    canto.scrTextoCartas = &textoCartas;
-    cantaNumeros.scrTextoCartas = &textoCartas;
     colorCuston.imgBtnCuston = menu.imgBtnCuston;
     textoCartas.texCartas = &texCartas;
-    cambioCartas.scrTexCartas = &textoCartas;
     BuildLooksPanel(scene, {.menu = menu.canvasBolasUI,
                             .sets = &sets,
                             .colorCuston = &colorCuston,

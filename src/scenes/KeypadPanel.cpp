@@ -91,13 +91,14 @@ Keypad BuildKeypad(eng::Scene& s, const KeypadPlaces& at) {
     k.btnIntro->Get<eng::Image>()->color = Color{0, 1, 0, 1};
     Rotulo(s, *k.btnIntro, "OK", 56);
 
-    k.btnTeclado = &MakeButton(s, {.name = "btnTeclado",
-                                   .parent = at.set,
-                                   .at = {.anchor = kRight,
-                                          .pos = {-270, -230},
-                                          .size = {150, 150},
-                                          .upright = Upright{.anchor = kBottom, .pos = {-300, 420}}},
-                                   .icon = "keypad"});
+    k.btnTeclado =
+        &MakeButton(s, {.name = "btnTeclado",
+                        .parent = at.set,
+                        .at = {.anchor = kRight,
+                               .pos = {-270, -230},
+                               .size = {150, 150},
+                               .upright = Upright{.anchor = kBottom, .pos = {-300, kFilaComenzar}}},
+                        .icon = "keypad"});
     return k;
 }
 

@@ -102,7 +102,7 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
                    .at = {.anchor = kRight,
                           .pos = {-450, -230},
                           .size = {150, 150},
-                          .upright = Upright{.anchor = kBottom, .pos = {300, 420}}},
+                          .upright = Upright{.anchor = kBottom, .pos = {300, kFilaComenzar}}},
                    .icon = "letters",
                    .action = registry.Bind(letras, "BtnAjusteAbc")});
 

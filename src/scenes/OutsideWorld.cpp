@@ -92,6 +92,7 @@ PublicidadOn& BuildAviso(eng::Scene& s) {
                    .tint = Color::Green(),
                    .action = reg::Registry::Instance().Bind(aviso, "AvisoExit")});
     texto.raycastTarget = false;
+    aviso.texExplica = &texto;
     return aviso;
 }
 

@@ -68,10 +68,12 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     {
         // The notice over the drum would peek out beside the open panel: hidden from the start of
         // the slide in to the end of the slide out.
-        eng::Object* aviso = l.aviso;
-        auto mostrar = [aviso](bool visto) {
-            return [aviso, visto] {
-                if (aviso) aviso->SetActive(visto);
+        out.ocultos = std::make_shared<std::vector<eng::Object*>>();
+        for (eng::Object* o : {l.aviso, l.comprobar})
+            if (o) out.ocultos->push_back(o);
+        auto mostrar = [ocultos = out.ocultos](bool visto) {
+            return [ocultos, visto] {
+                for (eng::Object* o : *ocultos) o->SetActive(visto);
             };
         };
         eng::Pose cerrado;
@@ -195,6 +197,8 @@ void BuildSettingsScreens(eng::Scene& s, eng::Object& ajustes, const ScreensLink
     // The call shown big.
     l.canto->imgBtnCanto =
         interruptor("btnCantoGrande", 1, registry.Bind(*l.canto, "BtnCantoGrande"), "B 12", 46);
+    // Left of the panel on a screen narrower than 16:9, it would peek out beside it.
+    if (l.ocultos && l.canto->panelCanto) l.ocultos->push_back(l.canto->panelCanto->parent());
 }
 
 }  // namespace scenes::hud

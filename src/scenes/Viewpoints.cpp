@@ -28,9 +28,7 @@ constexpr float kFitAspect = 1.25f;
 // the close-ups moves left of the controls on the right (shares of the width; see eng::Camera).
 constexpr float kEstrecho = 16.0f / 9.0f;
 constexpr CamaraMove::Encuadre kEncuadreMenu{kEstrecho, 0.3f};
-// Lowered on a landscape screen so that the drum's glass stands below the advert banner's strip;
-// the board under it keeps its last row on the screen.
-constexpr CamaraMove::Encuadre kEncuadreDefault{kFitAspect, 0.24f, 0.09f};
+constexpr CamaraMove::Encuadre kEncuadreDefault{kFitAspect, 0.27f};
 constexpr CamaraMove::Encuadre kEncuadreCerca{kFitAspect, 0};
 constexpr float kAltoMinimo = 9.0f / 16.0f;
 constexpr float kBandasAlto = 1.0f;  // the rows of controls above and below the picture

@@ -53,6 +53,8 @@ struct Ref {
     std::function<void(const eng::Component&, std::vector<std::string>&)> unset;
     // Set for a reference the registry fills itself from the scene (see Registry::Wire).
     std::function<void(eng::Component&, eng::Scene&)> wire;
+    // Why the reach may find nothing, for one that may.
+    std::string porque;
 };
 
 // The scene's model of type M, made from the engine's store the first time the scene asks for it
@@ -184,10 +186,28 @@ public:
         return AddRef(name, member, true);
     }
     // A reference the scene may leave empty: one into a part of the game that this component does
-    // not build on (a scene may lack that part), or one that play fills later. Its users test it.
+    // not build on (a scene may lack that part), or one that play fills later; `porque` says which.
+    // Its users test it.
     template <class M>
-    ClassBuilder& OptionalRef(const std::string& name, M T::*member) {
-        return AddRef(name, member, false);
+    ClassBuilder& OptionalRef(const std::string& name, M T::*member, const char* porque) {
+        AddRef(name, member, false);
+        info_->refs.back().porque = porque;
+        return *this;
+    }
+    // The scene's one component of type P: set by Registry::Wire when the scene is built, so no
+    // builder wires it by hand. Checked set when the component starts, unless `porque` says why a
+    // scene may lack it.
+    template <class P>
+    ClassBuilder& Unica(const std::string& name, P* T::*member, const char* porque = nullptr) {
+        static_assert(std::is_base_of_v<eng::Component, P>, "the scene's one component of a class");
+        AddRef(name, member, porque == nullptr);
+        reg::Ref& ref = info_->refs.back();
+        if (porque) ref.porque = porque;
+        ref.wire = [member](eng::Component& c, eng::Scene& s) {
+            P*& p = static_cast<T&>(c).*member;
+            if (!p) p = s.FindComponent<P>();
+        };
+        return *this;
     }
     // The scene's model (DeEscena): set by Registry::Wire when the scene is built, so no builder
     // wires it by hand; checked set when the component starts, unless `required` is false (a

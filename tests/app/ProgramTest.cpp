@@ -49,6 +49,7 @@ protected:
         std::string exe = BOMBO_BINARY_DIR "/bombo";
         args.insert(args.begin(), exe);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t fa;

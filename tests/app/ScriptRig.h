@@ -43,7 +43,7 @@ public:
         if (time().time + 1e-9 >= 2.0) listo = true;
     }
     void Sumar(int n) { pulsos += n; }
-    void Nombrar(std::string s) {
+    void Nombrar(const std::string& s) {
         nombre = s;
         keys::SetText(store(), keys::UltimaPosi, s);
     }
@@ -52,7 +52,7 @@ public:
         marcado = b;
         keys::SetFloat(store(), keys::saveAudio, f);
     }
-    void IrA(std::string scene) { engine().LoadScene(scene); }
+    void IrA(const std::string& scene) { engine().LoadScene(scene); }
     void Velocidad(float scale) { engine().SetTimeScale(scale); }
     eng::Routine RetardoMarca() {
         co_await eng::Wait(0.5);

@@ -3,31 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
 using pictures::AtlasGrid;
 using pictures::BallMesh;
 
-TEST(BallMesh, EveryTextureCoordinateLiesInsideItsCell) {
+TEST(BallMesh, EveryTextureCoordinateLiesInsideItsCellAtEveryDetail) {
     const AtlasGrid grids[] = {{10, 10, 128}, {6, 5, 128}, {8, 5, 128}};
-    for (const AtlasGrid& g : grids)
-        for (int cell : {0, g.columns - 1, g.cells() / 2, g.cells() - 1}) {
-            SCOPED_TRACE(testing::Message() << g.columns << "x" << g.rows << " cell " << cell);
-            auto mesh = BallMesh::Get(g, cell);
-            ASSERT_FALSE(mesh->uvs.empty());
-            eng::Vec2 lo = g.UvMin(cell), hi = g.UvMax(cell);
-            eng::Vec2 mid{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-            for (eng::Vec2 uv : mesh->uvs) {
-                EXPECT_GT(uv.x, lo.x);
-                EXPECT_LT(uv.x, hi.x);
-                EXPECT_GT(uv.y, lo.y);
-                EXPECT_LT(uv.y, hi.y);
-                // ...and inside the rim, clear of the neighbours' filtered texels.
-                float rx = (uv.x - mid.x) / (hi.x - mid.x), ry = (uv.y - mid.y) / (hi.y - mid.y);
-                EXPECT_LE(std::hypot(rx, ry), BallMesh::kRimRadius + 1e-3f);
+    for (int detail = 0; detail < BallMesh::kLevels; ++detail)
+        for (const AtlasGrid& g : grids)
+            for (int cell : {0, g.columns - 1, g.cells() / 2, g.cells() - 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << g.columns << "x" << g.rows << " cell " << cell << " detail " << detail);
+                auto mesh = BallMesh::Get(g, cell, 0.5f, detail);
+                ASSERT_FALSE(mesh->uvs.empty());
+                eng::Vec2 lo = g.UvMin(cell), hi = g.UvMax(cell);
+                eng::Vec2 mid{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+                for (eng::Vec2 uv : mesh->uvs) {
+                    EXPECT_GT(uv.x, lo.x);
+                    EXPECT_LT(uv.x, hi.x);
+                    EXPECT_GT(uv.y, lo.y);
+                    EXPECT_LT(uv.y, hi.y);
+                    // ...and inside the rim, clear of the neighbours' filtered texels.
+                    float rx = (uv.x - mid.x) / (hi.x - mid.x), ry = (uv.y - mid.y) / (hi.y - mid.y);
+                    EXPECT_LE(std::hypot(rx, ry), BallMesh::kRimRadius + 1e-3f);
+                }
             }
-        }
 }
 
 TEST(BallMesh, PrintsTheCellOnBothSidesReadingTheRightWayRound) {
@@ -51,24 +54,52 @@ TEST(BallMesh, PrintsTheCellOnBothSidesReadingTheRightWayRound) {
     EXPECT_NEAR(std::fabs(BallMesh::FacePoint({0, 1, 0}).y), BallMesh::kRimRadius, 1e-4f);
 }
 
-TEST(BallMesh, IsAClosedOutwardSphereSharedPerCell) {
+TEST(BallMesh, IsAClosedOutwardSphereSharedPerCellLighterAtEachLevel) {
     AtlasGrid g{10, 10, 128};
     auto mesh = BallMesh::Get(g, 41, 0.25f);
     EXPECT_EQ(BallMesh::Get(g, 41, 0.25f), mesh);
     EXPECT_NE(BallMesh::Get(g, 42, 0.25f), mesh);
     EXPECT_NE(BallMesh::Get(g, 41, 0.5f), mesh);
-    for (eng::Vec3 p : mesh->positions) EXPECT_NEAR(p.Length(), 0.25f, 1e-5f);
-    ASSERT_EQ(mesh->indices.size() % 3, 0u);
-    double area = 0;
-    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
-        eng::Vec3 a = mesh->positions[mesh->indices[i]], b = mesh->positions[mesh->indices[i + 1]],
-                  c = mesh->positions[mesh->indices[i + 2]];
-        eng::Vec3 n = eng::Cross(b - a, c - a);
-        EXPECT_GT(eng::Dot(n, a + b + c), 0) << "triangle " << i / 3 << " faces inwards";
-        area += n.Length() / 2;
+    int triangles = mesh->triangleCount() + 1;
+    for (int detail = 0; detail < BallMesh::kLevels; ++detail) {
+        SCOPED_TRACE(detail);
+        auto m = BallMesh::Get(g, 41, 0.25f, detail);
+        EXPECT_LT(m->triangleCount(), triangles) << "no lighter than the level before";
+        triangles = m->triangleCount();
+        for (eng::Vec3 p : m->positions) EXPECT_NEAR(p.Length(), 0.25f, 1e-5f);
+        ASSERT_EQ(m->indices.size() % 3, 0u);
+        double area = 0;
+        for (std::size_t i = 0; i < m->indices.size(); i += 3) {
+            eng::Vec3 a = m->positions[m->indices[i]], b = m->positions[m->indices[i + 1]],
+                      c = m->positions[m->indices[i + 2]];
+            eng::Vec3 n = eng::Cross(b - a, c - a);
+            EXPECT_GT(eng::Dot(n, a + b + c), 0) << "triangle " << i / 3 << " faces inwards";
+            area += n.Length() / 2;
+        }
+        // Nothing missing: close to the sphere's area.
+        EXPECT_NEAR(area, 4 * eng::kPi * 0.25 * 0.25, 0.05 * 4 * eng::kPi * 0.25 * 0.25);
     }
-    // Nothing missing: close to the sphere's area.
-    EXPECT_NEAR(area, 4 * eng::kPi * 0.25 * 0.25, 0.03 * 4 * eng::kPi * 0.25 * 0.25);
+    EXPECT_EQ(mesh->triangleCount(), 720) << "the stand's ball keeps its detail";
+    EXPECT_LE(BallMesh::Get(g, 41, 0.25f, BallMesh::kLevels - 1)->triangleCount() * 4, 720);
+    // Lighter levels are for smaller sizes on screen.
+    for (int detail = 2; detail < BallMesh::kLevels; ++detail)
+        EXPECT_LT(BallMesh::BelowPixels(detail), BallMesh::BelowPixels(detail - 1));
+}
+
+TEST(BallMesh, ATurnedBallIsTheSameBallTurnedAndOneNobodyHoldsIsLetGo) {
+    AtlasGrid g{6, 5, 128};
+    const eng::Quat turn = eng::Quat::Euler(90, 0, 0);
+    auto plain = BallMesh::Get(g, 7, 0.5f, 1);
+    auto turned = BallMesh::Get(g, 7, 0.5f, 1, turn);
+    EXPECT_NE(turned, plain);
+    ASSERT_EQ(turned->positions.size(), plain->positions.size());
+    for (std::size_t i = 0; i < plain->positions.size(); ++i) {
+        EXPECT_LT(eng::Distance(turned->positions[i], turn * plain->positions[i]), 1e-5f);
+        EXPECT_LT(eng::Distance(turned->normals[i], turn * plain->normals[i]), 1e-5f);
+        EXPECT_EQ(turned->uvs[i], plain->uvs[i]);
+    }
+    std::weak_ptr<eng::Mesh> gone = BallMesh::Get(g, 8, 0.5f);
+    EXPECT_TRUE(gone.expired());
 }
 
 }  // namespace

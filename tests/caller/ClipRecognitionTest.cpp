@@ -40,7 +40,7 @@ TEST(ClipRecognition, TheRecogniserHearsAtLeast98OfTheHundredEnglishNumbers) {
         if (clip == "i" + heard)
             ++right;
         else
-            misheard += "\n  " + clip + " heard as" + words;
+            misheard.append("\n  ").append(clip).append(" heard as").append(words);
     }
     EXPECT_EQ(clips, 100) << r.out;
     // Which engine spoke them: espeak-ng's English, where Pico is missing, is far harder to hear.

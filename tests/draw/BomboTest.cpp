@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "draw/DrawRig.h"
@@ -20,6 +21,30 @@ protected:
         for (int i = 0; i < steps; ++i) te.engine().Frame(0.02);
     }
     eng::AudioSource* Sonido() { return rig.bombo->object().Get<eng::AudioSource>(); }
+    // Degrees the set stands from the nearest of its rest angles.
+    float FromRest(eng::Object* o) {
+        const float y = Yaw(o);
+        return y - Bombo::kReposoCada * std::round(y / Bombo::kReposoCada);
+    }
+    // Steps while the paddles turn back to rest, failing on a step that turns a set faster than the
+    // return allows or when it takes more than `limit` steps; returns the steps taken.
+    int StepsToRest(int limit) {
+        const float paso = Bombo::kGiroReposo * kDt + 1e-3f;
+        int n = 0;
+        while (rig.bombo->aReposo && n <= limit) {
+            const eng::Quat a = rig.palas->transform().localRotation();
+            const eng::Quat b = rig.palasInte->transform().localRotation();
+            Steps(1);
+            ++n;
+            EXPECT_LE(std::fabs(YawBetween(a, rig.palas->transform().localRotation())), paso) << "step " << n;
+            EXPECT_LE(std::fabs(YawBetween(b, rig.palasInte->transform().localRotation())), paso)
+                << "step " << n;
+        }
+        EXPECT_LE(n, limit);
+        EXPECT_NEAR(FromRest(rig.palas), 0, 1e-3f);
+        EXPECT_NEAR(FromRest(rig.palasInte), 0, 1e-3f);
+        return n;
+    }
 
     static constexpr float kDt = 0.02f;
 };
@@ -54,17 +79,19 @@ TEST_F(BomboTest, PaddlesTurnByTheirSpinsAndSnapBackWhenStopped) {
     ASSERT_EQ(Plays("fx/bombo").size(), 1u);
     EXPECT_FLOAT_EQ(Plays("fx/bombo")[0].volume, kFx);
 
+    // The sets turn back the way they came, a few degrees a step, and stay at rest; then the
+    // pull-out opens.
     rig.bombo->BomboDesActivo();
     EXPECT_FALSE(rig.bombo->bomboOn);
     EXPECT_FALSE(Sonido()->isPlaying());
-    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
-    EXPECT_EQ(rig.palasInte->transform().localRotation(), eng::Quat::Identity());
+    EXPECT_FALSE(rig.bombo->sacaBolas->enabled());
+    EXPECT_GE(StepsToRest(11), 8);
     EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
     Steps(10);
     EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
     EXPECT_NEAR(Yaw(rig.palasInte), 0, 1e-3f);
 
-    // No ball at the nozzle after a second: the inner set pushes alone until one arrives.
+    // No ball at the nozzle a second after: the inner set pushes alone until one arrives.
     Steps(41);
     EXPECT_EQ(rig.bombo->espera, 1);
     const float desde = Yaw(rig.palasInte);
@@ -104,14 +131,16 @@ TEST_F(BomboTest, APouredSetIsMixedBeforeItsFirstDrawCounts) {
     Until([&] { return rig.bombo->sacaBolas->enabled(); }, 7);
     EXPECT_LE(rig.bombo->mezcla, 0);
 
-    // Without a draw, the paddles come to rest when the mixing ends.
+    // Without a draw, the paddles turn back to rest from wherever the mixing ends, the shorter way
+    // to the nearest of their rest angles.
     rig.bombo->CierraToberaTapa();
     rig.bombo->DesActivarPalas();
-    te.RunFor(Bombo::kMezcla + 0.1);
-    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
-    EXPECT_EQ(rig.palasInte->transform().localRotation(), eng::Quat::Identity());
+    Until([&] { return !rig.bombo->Mezclando(); }, Bombo::kMezcla + 0.1);
+    EXPECT_TRUE(rig.bombo->aReposo);
+    StepsToRest(static_cast<int>(Bombo::kReposoCada / 2 / (Bombo::kGiroReposo * kDt)) + 1);
+    const float outer = Yaw(rig.palas);
     Steps(10);
-    EXPECT_NEAR(Yaw(rig.palas), 0, 1e-3f);
+    EXPECT_NEAR(Yaw(rig.palas), outer, 1e-3f);
 }
 
 TEST_F(BomboTest, ABallAtTheNozzleWithinASecondMeansNoPush) {
@@ -151,13 +180,13 @@ TEST_F(BomboTest, EndlessModeComesOnlyWhenTheSettingsClose) {
     EXPECT_TRUE(Plays("fx/bombo")[0].loop);
     EXPECT_FLOAT_EQ(Plays("fx/bombo")[0].volume, kFx);
 
-    // A draw in endless mode: the paddles snap back and keep turning, the sound goes on.
+    // A draw in endless mode: the paddles turn back to rest and then on again, the sound goes on.
     const float r = rig.bombo->rRotacion.y, r1 = rig.bombo->rRotacion1.y;
     Steps(5);
     rig.bombo->BomboDesActivo();
     EXPECT_TRUE(rig.bombo->bomboOn);
     EXPECT_TRUE(Sonido()->isPlaying());
-    EXPECT_EQ(rig.palas->transform().localRotation(), eng::Quat::Identity());
+    StepsToRest(5);
     EXPECT_TRUE(rig.bombo->sacaBolas->enabled());
     Steps(5);
     EXPECT_NEAR(Yaw(rig.palas), r * kDt * 5, 0.05f);

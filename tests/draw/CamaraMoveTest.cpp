@@ -100,7 +100,7 @@ TEST_P(CamaraMoves, FlyAtTheirSpeedTurnAtMostTheirRateAndActOnArrival) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CamaraMoves,
                          ::testing::Values(Move{1, 3, -1, 30, 0, true, true},
-                                           Move{2, 0, 1, 15, 1, true, false},
+                                           Move{2, 0, 1, 15, 3, true, false},
                                            Move{3, 4, 4, 20, 6, false, false},
                                            Move{4, 0, 1, 30, 2, false, false},
                                            Move{5, 2, 2, 30, 0.3f, true, false}));

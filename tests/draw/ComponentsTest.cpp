@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "caller/AudioBolas.h"
+#include "caller/CantoGrande.h"
 #include "draw/DrawRig.h"
+#include "game/Partida.h"
 #include "scenes/Scenes.h"
 #include "state/Registry.h"
 
@@ -68,6 +71,44 @@ TEST_F(RegistryDraw, ControlsAndScriptsReachTheDrawComponents) {
     r.Bind(*rig.camara, "RetardoCamaraCuenco")();
     Until([&] { return rig.camara->mueveCamara == 3; }, 0.4);
     EXPECT_EQ(r.ClassOf(*rig.camara)->FieldNamed("mueveCamara")->get(*rig.camara), reg::Value{3});
+}
+
+// A reach declared as the scene's one component, or as the scene's model, is set by the registry
+// from its declaration; an optional one may find nothing, a required one missing stops its
+// component before it starts, naming it.
+TEST_F(RegistryDraw, TheRegistryWiresWhatEachClassDeclares) {
+    scenes::RegisterComponents();
+    CantoGrande* canto = nullptr;
+    AudioBolas* voz = nullptr;
+    ToberaBola* tobera = nullptr;
+    te.Load([&](eng::Scene& s) {
+        rig.Build(s);  // wires the scene
+        canto = &s.Create("canto").Add<CantoGrande>();
+        canto->object().SetActive(false);
+        voz = &s.Create("voz").Add<AudioBolas>();
+        voz->object().SetActive(false);
+        tobera = rig.tobera;
+        tobera->partida = nullptr;
+        reg::Registry::Instance().Wire(s);
+    });
+    EXPECT_EQ(canto->scrAudioBolas, voz);
+    EXPECT_EQ(canto->scrTextoCartas, nullptr) << "none in this scene: optional";
+    EXPECT_EQ(canto->partida, &reg::ModeloDe<juego::Partida>(te.scene()));
+    EXPECT_EQ(tobera->partida, canto->partida) << "one model per scene";
+    EXPECT_TRUE(reg::Registry::Instance().UnsetRefs(*canto).empty())
+        << "the registry's own are not the scene's";
+
+    auto sinVoz = [](eng::Scene& s) {
+        eng::Object& o = s.Create("canto");
+        o.Add<CantoGrande>();
+        reg::Registry::Instance().Wire(s);
+    };
+    EXPECT_DEATH(
+        {
+            te.Load(sinVoz);
+            te.Frames(1);
+        },
+        "bombo: CantoGrande.scrAudioBolas is not set \\(object canto\\)");
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ struct Rig {
         links.camara = camara;
         links.tablero = &board;
         scenes::BuildHud(s, links);
+        cuenco->oyentes = {tablero, hud};
         // The HUD brings its own turns and endless-mode controls and the ball's name.
         texNombre = links.texBolasNombre;
         imgInfinito = bombo->btnInfinito;

@@ -120,7 +120,8 @@ const char* const kPrimeraBola =
 
 TEST_P(Reveal, CloseUpShowsTheBallWholeWithItsNumberToTheCameraClearOfTheBigCall) {
     ASSERT_EQ(scene().System<eng::UiSystem>().screenSize().x, W());
-    Run(std::string(kPrimeraBola) + "until CamaraMove.mueveCamara == 0 within 1\nwait 1.5\n");
+    // Looked at once the ball has come to rest in the bowl, before the camera moves on.
+    Run(std::string(kPrimeraBola) + "until CamaraMove.mueveCamara == 0 within 1\nwait 2\n");
     Cuenco* cuenco = scene().FindComponent<Cuenco>();
     ASSERT_TRUE(cuenco && cuenco->moveBola);
     EXPECT_LT(cuenco->caraAlOjo, 5.0f);

@@ -14,6 +14,7 @@
 #include "scenes/OutsideWorld.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "state/Registry.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {
@@ -37,6 +38,7 @@ struct OutsideKit {
             s.Create("texFinJuego", &hud).SetActive(false);
             eng::Object& menu = scenes::building::ScreenCanvas(s, "canvasBolasUI", 21);
             parts = scenes::BuildOutsideWorld(s, {.hud = &hud, .menu = &menu});
+            reg::Registry::Instance().Wire(s);
         });
         te.Frames(1);
     }

@@ -205,7 +205,9 @@ TEST(RoomFollow, APhoneThatStopsReadingIsLetGoAndTheOthersMissNothing) {
     ASSERT_TRUE(a.Open(room->port(), room->token(), Address(1, 1)));
     ASSERT_TRUE(b.Open(room->port(), room->token(), Address(1, 2)));
     ASSERT_TRUE(room_test::Follow({&a, &b}, [&] { return a.events().size() + b.events().size() == 2; }));
-    ASSERT_EQ(room->phones(), 3);
+    // The stuck phone's request may still be on its way in.
+    ASSERT_TRUE(room_test::Follow(
+        {}, [&] { return room->phones() == 3; }, 10));
 
     // Far more than the stuck phone's socket holds.
     const std::string bulk(16000, 'x');

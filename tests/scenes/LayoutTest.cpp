@@ -54,9 +54,23 @@ struct Screen {
 
 const Screen kScreens[] = {
     {"Menu", false, "", true},
+    // What the second press of start does, said beside it.
+    {"AfterStart", false,
+     "press canvasBolas/panIzqNumBolas/btn75\npress canvasBolas/btnComenZar\nwait 0.2\n"},
     {"Game", true, "", true, true},
+    // After a draw: the camera back from the bowl, the call still shown big.
+    {"GameDrawn", true,
+     "press canvasUI/btnGoo\nuntil CanvasUI.cuentaBolas == 1 within 60\nuntil CanvasUI.btnAjusteOn == 1 "
+     "within 30\n",
+     true, true},
     {"Settings", true, "press canvasUI/btnAjustes\n"},
     {"SoundPage", true, "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
+    // A picture card's caption on show, then the sound page opened over it.
+    {"CardSoundPage", false,
+     "press canvasBolasUI/btnBolasCartas\nwait 0.3\n" + std::string(testing_support::kGamePrologue) +
+         "press canvasUI/btnGoo\nuntil TextoCartas.texCartas != \"\" within 60\nuntil CanvasUI.btnAjusteOn "
+         "== 1 within 30\nwait 1\n"
+         "press canvasUI/btnAjustes\nwait 1\npress canvasUI/zonaAjustes/ajustes/btnSonido\n"},
     {"RestartPanel", true, "press canvasUI/btnReinicio\n"},
     {"CheckPanel", true, "press canvasUI/btnComprobar\n"},
     {"CheckNumbers", true,
@@ -370,6 +384,29 @@ protected:
         return Overlap(on, screenRect_);
     }
 
+    // Each pencil of the ball editor stands over its own tube, unless a neighbour's pencil shows
+    // beside it and the two share the room.
+    void PencilsOverTheirTubes() const {
+        eng::Camera* cam = ui_->camera();
+        const Vec2 screen = ui_->screenSize();
+        auto pencil = [&](int p) -> eng::Object* {
+            if (p < 0 || p > 9) return nullptr;
+            eng::Object* o = app_->scene()->Find("canvasBolasUI/zonaEditor/panelBtnEdit" + std::to_string(p) +
+                                                 "/btnEditar");
+            return o && o->activeInHierarchy() ? o : nullptr;
+        };
+        for (int p = 0; p < 10 && cam; ++p) {
+            eng::Object* lapiz = pencil(p);
+            eng::Object* tapa = app_->scene()->Find("tubos/tapaTubo" + std::to_string(p));
+            if (!lapiz || !tapa || pencil(p - 1) || pencil(p + 1)) continue;
+            const float x =
+                cam->WorldToScreenPoint(tapa->transform().position(), screen.x, screen.y).x / ppu_;
+            const Rect hit = lapiz->Get<eng::RectTransform>()->HitRect();
+            EXPECT_TRUE(x >= hit.min.x && x <= hit.max.x) << "tube " << p << "'s pencil " << Show(hit)
+                                                          << " is not over its tube at x " << std::lround(x);
+        }
+    }
+
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -400,6 +437,7 @@ protected:
 TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     Walk();
     ASSERT_FALSE(controls_.empty());
+    PencilsOverTheirTubes();
     // The banner keeps the top of the screen whenever adverts are on.
     const float bannerH =
         app_->engine().Service<eng::Adverts>()->AnchoredAdaptiveSize(eng::Adverts::Size::kFullWidth).height;

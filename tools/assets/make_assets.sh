@@ -4,8 +4,8 @@
 #
 #   make_assets.sh OUTDIR
 #
-# Voices: Pico (pico2wave) for Spanish, English and French, espeak-ng for Brazilian Portuguese;
-# espeak-ng for all four where Pico is missing. Each clip has its silence trimmed at both ends, under
+# Voices: Pico (pico2wave) for Spanish, English and French, RHVoice's Leticia-F123 for Brazilian
+# Portuguese; espeak-ng for a language whose voice is not installed. Each clip has its silence trimmed at both ends, under
 # its quietest consonant and keeping a short lead-in and tail, and its loudness evened out, and is
 # stored as 16 kHz mono Ogg Vorbis. Effects are 22050 Hz mono WAV.
 #
@@ -44,14 +44,17 @@ PEAK_DB=-1
 MIN_VOICE_SECONDS=0.15
 MIN_VOICE_RMS_DB=-35
 
-# Language rows: number-clip folder | clip prefix | letter-clip folder | Pico voice (- for none) |
-# espeak-ng voice | sample call.
+# Language rows: number-clip folder | clip prefix | letter-clip folder | natural voice as
+# engine:voice | espeak-ng voice | sample call.
 LANGS=(
-  "esp|e|es|es-ES|es|Bola número 42"
-  "ing|i|in|en-GB|en|Ball number 42"
-  "fra|f|fr|fr-FR|fr|Boule numéro 42"
-  "por|p|po|-|pt-br|Bola número 42"
+  "esp|e|es|pico:es-ES|es|Bola número 42"
+  "ing|i|in|pico:en-GB|en|Ball number 42"
+  "fra|f|fr|pico:fr-FR|fr|Boule numéro 42"
+  "por|p|po|rhvoice:Leticia-F123|pt-br|Bola número 42"
 )
+# The RHVoice voice Leticia-F123 (Debian package rhvoice-brazilian-portuguese, non-free;
+# CC-BY-SA-4.0, by Olga Yakovleva and Fernando H. F. Botelho) and its speaker, RHVoice-test.
+RHVOICE_PACKAGE=rhvoice-brazilian-portuguese
 COLUMN_LETTERS=" b i n g o "
 
 die() {
@@ -204,6 +207,7 @@ voice_clip() {
   mkdir -p "${out%/*}" "${raw%/*}"
   case $engine in
     pico) pico2wave -l "$voice" -w "$raw.src.wav" "$text" >/dev/null 2>&1 ;;
+    rhvoice) printf '%s' "$text" | RHVoice-test -p "$voice" -o "$raw.src.wav" >/dev/null 2>&1 ;;
     espeak) espeak-ng -v "$voice" -s $SPEED -w "$raw.src.wav" "$text" ;;
   esac || die "$engine failed for clip $path (text \"$text\", voice $voice)"
   sx "$raw.src.wav" -r $VOICE_RATE -c 1 -b 16 "$raw.in.wav" || die "sox failed reading clip $path"
@@ -267,18 +271,22 @@ effect_jobs() {
   done
 }
 
-# The engine and voice of a language row: Pico where it has the language and is installed.
+# The engine and voice of a language row: its natural voice where that is installed, else espeak-ng.
 engine_of() {
-  local pico=$1 espeak=$2
-  if [[ $pico != - && $PICO == 1 ]]; then echo "pico|$pico"; else echo "espeak|$espeak"; fi
+  local natural=$1 espeak=$2
+  case ${natural%%:*} in
+    pico) ((PICO)) && echo "pico|${natural#*:}" && return ;;
+    rhvoice) ((RHVOICE)) && echo "rhvoice|${natural#*:}" && return ;;
+  esac
+  echo "espeak|$espeak"
 }
 
 # Voice jobs "V|engine|voice|path|text".
 voice_jobs() {
-  local row folder prefix letfolder pico espeak sample ev n line fields f i names=" " count=0 lineno=0
+  local row folder prefix letfolder natural espeak sample ev n line fields f i names=" " count=0 lineno=0
   for row in "${LANGS[@]}"; do
-    IFS='|' read -r folder prefix letfolder pico espeak sample <<<"$row"
-    ev=$(engine_of "$pico" "$espeak")
+    IFS='|' read -r folder prefix letfolder natural espeak sample <<<"$row"
+    ev=$(engine_of "$natural" "$espeak")
     for ((n = 1; n <= 100; n++)); do echo "V|$ev|$folder/$prefix$n|$n"; done
     echo "V|$ev|$folder/muestra|$sample"
   done
@@ -299,8 +307,8 @@ voice_jobs() {
     count=$((count + 1))
     i=0
     for row in "${LANGS[@]}"; do
-      IFS='|' read -r folder prefix letfolder pico espeak sample <<<"$row"
-      ev=$(engine_of "$pico" "$espeak")
+      IFS='|' read -r folder prefix letfolder natural espeak sample <<<"$row"
+      ev=$(engine_of "$natural" "$espeak")
       echo "V|$ev|abc/$folder/$prefix${fields[0]}|${fields[2 + i]}"
       [[ $COLUMN_LETTERS == *" ${fields[1]} "* ]] && echo "V|$ev|$letfolder/${fields[1]}|${fields[2 + i]}"
       i=$((i + 1))
@@ -323,13 +331,17 @@ command -v sox >/dev/null || die "sox not found (Debian package sox)"
 sox -h 2>&1 | grep -q '^AUDIO FILE FORMATS:.* vorbis' || die "sox cannot write Ogg Vorbis (Debian package libsox-fmt-all)"
 PICO=0
 command -v pico2wave >/dev/null && PICO=1
+RHVOICE=0
+command -v RHVoice-test >/dev/null &&
+  dpkg-query -W -f='${Status}' $RHVOICE_PACKAGE 2>/dev/null | grep -q 'install ok installed' && RHVOICE=1
 
 hash=$({
   cat "$SELF" "$MANIFEST" "$LETTERS"
   espeak-ng --version
   sox --version
-  echo "pico=$PICO"
+  echo "pico=$PICO rhvoice=$RHVOICE"
   ((PICO)) && dpkg-query -W -f='${Version}' libttspico-utils 2>/dev/null
+  ((RHVOICE)) && dpkg-query -W -f='${Version}' rhvoice $RHVOICE_PACKAGE 2>/dev/null
   dpkg-query -W -f='${Version}' libvorbisenc2 2>/dev/null || true
   true
 } | sha256sum | cut -d' ' -f1)
@@ -355,7 +367,8 @@ fi
 if [[ -e $OUTDIR && ! -f $OUTDIR/.stamp && -n $(ls -A "$OUTDIR" 2>/dev/null) ]]; then
   die "$OUTDIR holds files this script did not make; not replacing it"
 fi
-((PICO)) || echo "make_assets: pico2wave not found (Debian package libttspico-utils, non-free); every voice is made with espeak-ng" >&2
+((PICO)) || echo "make_assets: pico2wave not found (Debian package libttspico-utils, non-free); Spanish, English and French are made with espeak-ng" >&2
+((RHVOICE)) || echo "make_assets: RHVoice's Leticia-F123 not found (Debian packages rhvoice and $RHVOICE_PACKAGE, non-free); Portuguese is made with espeak-ng" >&2
 
 start=$EPOCHREALTIME
 jobs=$(nproc)
@@ -379,8 +392,8 @@ done < <(cd "$STAGE" && stat -c '%s %n' -- "${files[@]}")
 
 # Which engine spoke each language, for the tests that listen to the clips.
 for row in "${LANGS[@]}"; do
-  IFS='|' read -r folder _ _ pico espeak _ <<<"$row"
-  echo "$folder $(engine_of "$pico" "$espeak")"
+  IFS='|' read -r folder _ _ natural espeak _ <<<"$row"
+  echo "$folder $(engine_of "$natural" "$espeak")"
 done >"$STAGE/.voices"
 echo "$hash" >"$STAGE/.stamp"
 rm -rf "$OUTDIR"

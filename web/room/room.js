@@ -1,6 +1,8 @@
-// The players' room on a phone: follows the game's events over Server-Sent Events, shows the
+// The players' room on a phone: follows the game's events over Server-Sent Events (or through a
+// broker, when the address names one), shows the
 // board, the last ball and the last ten, holds the player's card and sends its "Bingo!". Every
 // text from the room goes in through textContent, never as markup.
+import { brokerOf, followBroker } from "./broker.js";
 import { cardOfSerial, columnLetter, layoutFor, makeSet, MAX_CARDS, patterns } from "./cards.js";
 
 const WORDS = {
@@ -48,6 +50,8 @@ const WORDS = {
 
 const $ = (id) => document.getElementById(id);
 const token = new URLSearchParams(location.search).get("t") || "";
+const where = brokerOf(location.search);
+let broker = null;  // the broker's room, when following one
 const store = {
   get: (k) => { try { return JSON.parse(localStorage.getItem("bombo-room:" + k)); } catch { return null; } },
   set: (k, v) => { try { localStorage.setItem("bombo-room:" + k, JSON.stringify(v)); } catch {} },
@@ -83,7 +87,28 @@ function status(key) {
   $("status").textContent = say(key);
   $("status").dataset.state = key;
 }
+function takeState(events) {
+  state = fresh();
+  for (const e of events) apply(e);
+  render();
+}
+function takeEvent(e) {
+  if (typeof e.i === "number" && e.i <= state.last) return;
+  apply(e);
+  render();
+}
+async function connectBroker() {
+  status("connecting");
+  try {
+    const mqtt = await import("./mqtt.esm.js");
+    broker = followBroker(mqtt, where, { state: takeState, event: takeEvent, status });
+  } catch {
+    status("reconnecting");
+    setTimeout(connectBroker, 5000);
+  }
+}
 function connect() {
+  if (where) return broker || connectBroker();
   if (source) source.close();
   status(state.last < 0 ? "connecting" : "reconnecting");
   const last = state.last >= 0 ? `&last=${state.last}` : "";
@@ -91,16 +116,11 @@ function connect() {
   const alive = () => { heard = Date.now(); retry = 1000; status("live"); };
   source.addEventListener("snapshot", (m) => {
     alive();
-    state = fresh();
-    for (const e of JSON.parse(m.data).events) apply(e);
-    render();
+    takeState(JSON.parse(m.data).events);
   });
   source.onmessage = (m) => {
     alive();
-    const e = JSON.parse(m.data);
-    if (typeof e.i === "number" && e.i <= state.last) return;
-    apply(e);
-    render();
+    takeEvent(JSON.parse(m.data));
   };
   source.addEventListener("ping", (m) => {
     heard = Date.now();
@@ -127,7 +147,7 @@ setInterval(() => { if (heard && Date.now() - heard > 40000) { heard = 0; connec
 document.addEventListener("visibilitychange", () => {
   if (document.visibilityState !== "visible") return;
   keepAwake();
-  if (!source || source.readyState !== EventSource.OPEN) connect();
+  if (!where && (!source || source.readyState !== EventSource.OPEN)) connect();
 });
 
 // ---- the screen ----
@@ -326,15 +346,23 @@ $("other").addEventListener("click", () => {
   render();
 });
 
+// The broker's answer, as the room's server gives it but without a status.
+function claimed(answer) {
+  if (answer.ok) { myClaim = answer.claim; note(say("sent")); }
+  else note(/too many/.test(answer.error || "") ? say("wait") : say("failed", { w: answer.error || "?" }));
+}
+
 $("bingo").addEventListener("click", async () => {
   if (!card) return;
   const balls = state.draws;
   const seen = balls.length ? balls[balls.length - 1].i : Math.max(state.last, 0);
+  const body = { name: myName(), serial: card.serial, seen };
   try {
+    if (broker) return claimed(await broker.claim(body));
     const r = await fetch(`/claim?t=${encodeURIComponent(token)}`, {
       method: "POST",
       headers: { "Content-Type": "application/json" },
-      body: JSON.stringify({ name: myName(), serial: card.serial, seen }),
+      body: JSON.stringify(body),
     });
     const answer = await r.json().catch(() => ({}));
     if (r.status === 202) { myClaim = answer.claim; note(say("sent")); }
@@ -380,7 +408,7 @@ $("who").addEventListener("click", () => {
 
 lang = WORDS[(navigator.language || "en").slice(0, 2)] ? navigator.language.slice(0, 2) : "en";
 words();
-if (!token) {
+if (!token && !where) {
   status("noToken");
 } else if (myName()) {
   join();

@@ -29,7 +29,7 @@ bool SafePath(const std::string& path) {
 
 std::string PathOf(const Object& o) {
     std::string p = o.name();
-    for (const Object* up = o.parent(); up; up = up->parent()) p = up->name() + "/" + p;
+    for (const Object* up = o.parent(); up; up = up->parent()) p.insert(0, up->name() + "/");
     return p;
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/Room.h"
 #include "platform/net/RoomAddress.h"
 #include "platform/net/RoomClaims.h"
 #include "platform/net/RoomLog.h"
@@ -28,7 +29,7 @@ struct Response;
 
 namespace eng {
 
-class RoomServer {
+class RoomServer : public Room {
 public:
     struct Def {
         std::string host = "0.0.0.0";  // the address to listen on; 0.0.0.0 for every one
@@ -47,17 +48,18 @@ public:
     // read, the address cannot be listened on or the system gives no random numbers.
     static std::unique_ptr<RoomServer> Start(const Def& def, std::string* why);
     // Closes every phone's stream and waits for the room's threads (at most about def.timeout).
-    ~RoomServer();
+    ~RoomServer() override;
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
 
     // Game thread: hands an event to the room and returns at once. Indices must increase. An
     // event that finds the hand-off full waits on the game's side and goes with the next call.
-    void Push(RoomEvent e);
+    void Push(RoomEvent e) override;
     // Game thread: the claims that came since the last call (none when one is arriving this
     // instant: they come next time). Also sends on events that waited.
-    std::vector<RoomClaim> TakeClaims();
+    std::vector<RoomClaim> TakeClaims() override;
 
+    std::string Line() const override { return address_->Line(); }
     const RoomAddress& address() const { return *address_; }
     int port() const { return port_; }
     const std::string& token() const { return token_; }

@@ -114,64 +114,78 @@ void PhysicsWorld::Impl::SyncCollider(Collider::State& c, bool rescan, bool rech
         if (!(s == c.scale)) reshape = true;
         c.scale = s;
     }
-    bool ownObject = !c.owner || c.trigger;
-    if (reshape) {
-        c.shapeVersion = col.shapeVersion();
-        c.center = col.center();
-        bool wasIn = c.id != 0;
-        if (wasIn && ownObject) {
-            WakeTouching(c.id);
-            world.removeCollisionObject(c.object.get());
-        }
-        if (!BuildShape(c)) {
-            if (wasIn && ownObject) {
-                world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind, c.owner),
-                                         MaskOf(c.proxy.kind, c.owner));
-            }
-            TakeOut(c);
-            Retire(c);
-            return;
-        }
-        if (wasIn && ownObject) {
-            c.object->setCollisionShape(c.shape.get());
+    if (reshape && !Reshape(c)) return;
+    if (moved || reshape || !c.id) SyncPose(c, ver);
+    SyncMaterial(c);
+    if (!c.id) PutIn(c);
+}
+
+// Whether the collider has a Bullet object of its own rather than being a child of its body's shape.
+static bool OwnObject(const Collider::State& c) {
+    return !c.owner || c.trigger;
+}
+
+// A new shape for the collider; false when it has none (it is out of the world then).
+bool PhysicsWorld::Impl::Reshape(Collider::State& c) {
+    Collider& col = *c.collider;
+    const bool own = OwnObject(c);
+    c.shapeVersion = col.shapeVersion();
+    c.center = col.center();
+    bool wasIn = c.id != 0;
+    if (wasIn && own) {
+        WakeTouching(c.id);
+        world.removeCollisionObject(c.object.get());
+    }
+    if (!BuildShape(c)) {
+        if (wasIn && own)
             world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind, c.owner),
                                      MaskOf(c.proxy.kind, c.owner));
-        } else if (wasIn) {
-            c.owner->dirty = true;
+        TakeOut(c);
+        Retire(c);
+        return false;
+    }
+    if (wasIn && own) {
+        c.object->setCollisionShape(c.shape.get());
+        world.addCollisionObject(c.object.get(), GroupOf(c.proxy.kind, c.owner),
+                                 MaskOf(c.proxy.kind, c.owner));
+    } else if (wasIn) {
+        c.owner->dirty = true;
+    }
+    return true;
+}
+
+// The collider's pose from its transform, handed to its object or its body's shape.
+void PhysicsWorld::Impl::SyncPose(Collider::State& c, std::uint64_t version) {
+    btTransform local = LocalPose(c);
+    // Below the tolerance the old pose is kept, so slow moves add up rather than get lost.
+    bool changed = !Same(local, c.local);
+    if (changed) c.local = local;
+    c.knownVersion = version;
+    if (!c.id || !changed) return;
+    if (!c.owner) {
+        WakeTouching(c.id);
+        c.object->setWorldTransform(local);
+        world.updateSingleAabb(c.object.get());
+    } else if (!c.trigger) {
+        Rigidbody::State& b = *c.owner;
+        if (b.compound && !b.dirty && c.child >= 0) {
+            b.compound->updateChildTransform(c.child, local, true);
+            if (b.inWorld) world.updateSingleAabb(b.body.get());
+        } else {
+            b.dirty = true;
         }
     }
-    if (moved || reshape || !c.id) {
-        btTransform local = LocalPose(c);
-        // Below the tolerance the old pose is kept, so slow moves add up rather than get lost.
-        bool changed = !Same(local, c.local);
-        if (changed) c.local = local;
-        c.knownVersion = ver;
-        if (c.id && changed) {
-            if (!c.owner) {
-                WakeTouching(c.id);
-                c.object->setWorldTransform(local);
-                world.updateSingleAabb(c.object.get());
-            } else if (!c.trigger) {
-                Rigidbody::State& b = *c.owner;
-                if (b.compound && !b.dirty && c.child >= 0) {
-                    b.compound->updateChildTransform(c.child, local, true);
-                    if (b.inWorld) world.updateSingleAabb(b.body.get());
-                } else {
-                    b.dirty = true;
-                }
-            }
-        }
+}
+
+void PhysicsWorld::Impl::SyncMaterial(Collider::State& c) {
+    const PhysicMaterial m = c.collider->material() ? *c.collider->material() : PhysicMaterial{};
+    if (m.friction == c.friction && m.bounciness == c.bounciness) return;
+    c.friction = m.friction;
+    c.bounciness = m.bounciness;
+    if (c.id && OwnObject(c)) {
+        c.object->setFriction(m.friction);
+        c.object->setRestitution(m.bounciness);
     }
-    const PhysicMaterial m = col.material() ? *col.material() : PhysicMaterial{};
-    if (m.friction != c.friction || m.bounciness != c.bounciness) {
-        c.friction = m.friction;
-        c.bounciness = m.bounciness;
-        if (c.id && ownObject) {
-            c.object->setFriction(m.friction);
-            c.object->setRestitution(m.bounciness);
-        }
-    }
-    if (!c.id) PutIn(c);
 }
 
 void PhysicsWorld::Impl::Teleport(Rigidbody::State& b, const btTransform& t) {
@@ -198,17 +212,7 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
     if (b.inWorld) world.removeRigidBody(b.body.get());
     b.inWorld = false;
 
-    std::unique_ptr<btCompoundShape> compound;
-    btCollisionShape* shape = &placeholder;
-    if (b.solids.size() == 1 && IsIdentity(b.solids[0]->local)) {
-        shape = b.solids[0]->shape.get();
-    } else if (!b.solids.empty()) {
-        compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
-        for (Collider::State* c : b.solids) compound->addChildShape(c->local, c->shape.get());
-        shape = compound.get();
-    }
-    for (std::size_t i = 0; i < b.solids.size(); ++i) b.solids[i]->child = static_cast<int>(i);
-
+    btCollisionShape* shape = BodyShape(b);
     btTransform pose = ObjectPose(b);
     if (!b.body) {
         b.motion = std::make_unique<btDefaultMotionState>(pose);
@@ -219,38 +223,8 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
     }
     btRigidBody& body = *b.body;
     body.setCollisionShape(shape);
-    if (b.compound) retired.push_back({std::move(b.compound), nullptr, nullptr});
-    b.compound = std::move(compound);
-
-    int flags = body.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-    b.mass = std::max(rb.mass(), 1e-4f);
-    if (kinematic) {
-        body.setMassProps(0, btVector3(0, 0, 0));  // this sets the static flag, cleared below
-        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        // Left unmoved it falls asleep like any body, and what rests on it can sleep then.
-        body.forceActivationState(ACTIVE_TAG);
-        body.setDeactivationTime(0);
-    } else {
-        btVector3 inertia(0, 0, 0);
-        shape->calculateLocalInertia(b.mass, inertia);
-        body.setMassProps(b.mass, inertia);
-        body.setCollisionFlags(flags);
-        body.forceActivationState(ACTIVE_TAG);
-        body.setDeactivationTime(0);
-    }
-    body.updateInertiaTensor();
-    b.drag = rb.drag();
-    b.angularDrag = rb.angularDrag();
-    body.setDamping(Damping(b.drag), Damping(b.angularDrag));
-    const Collider::State* first = b.solids.empty() ? nullptr : b.solids[0];
-    b.friction = first ? first->friction : PhysicMaterial{}.friction;
-    b.bounciness = first ? first->bounciness : PhysicMaterial{}.bounciness;
-    body.setFriction(b.friction);
-    body.setRestitution(b.bounciness);
-    b.gravity = rb.useGravity();
-    body.setFlags(b.gravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
-                            : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    SetMotion(b, kinematic);
+    TakeSettings(b);
 
     b.proxy.kind = b.solids.empty() ? Kind::None : kinematic ? Kind::Kinematic : Kind::Dynamic;
     b.kinematic = kinematic;
@@ -269,6 +243,64 @@ void PhysicsWorld::Impl::Rebuild(Rigidbody::State& b) {
     b.knownPos = ToVec(pose.getOrigin());
     b.knownRot = rb.transform().rotation();
     b.knownVersion = rb.transform().version();
+}
+
+// The body's shape: its one solid's own when that sits at the body's origin, else a compound of
+// its solids (or a placeholder when it has none). The old compound is retired.
+btCollisionShape* PhysicsWorld::Impl::BodyShape(Rigidbody::State& b) {
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = &placeholder;
+    if (b.solids.size() == 1 && IsIdentity(b.solids[0]->local)) {
+        shape = b.solids[0]->shape.get();
+    } else if (!b.solids.empty()) {
+        compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+        for (Collider::State* c : b.solids) compound->addChildShape(c->local, c->shape.get());
+        shape = compound.get();
+    }
+    for (std::size_t i = 0; i < b.solids.size(); ++i) b.solids[i]->child = static_cast<int>(i);
+    if (b.compound) retired.push_back({std::move(b.compound), nullptr, nullptr});
+    b.compound = std::move(compound);
+    return shape;
+}
+
+// Mass and inertia, and the flags of a kinematic or a dynamic body.
+void PhysicsWorld::Impl::SetMotion(Rigidbody::State& b, bool kinematic) {
+    btRigidBody& body = *b.body;
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    b.mass = std::max(b.rb->mass(), 1e-4f);
+    if (kinematic) {
+        body.setMassProps(0, btVector3(0, 0, 0));  // this sets the static flag, cleared below
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Left unmoved it falls asleep like any body, and what rests on it can sleep then.
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0);
+    } else {
+        btVector3 inertia(0, 0, 0);
+        body.getCollisionShape()->calculateLocalInertia(b.mass, inertia);
+        body.setMassProps(b.mass, inertia);
+        body.setCollisionFlags(flags);
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0);
+    }
+    body.updateInertiaTensor();
+}
+
+// Drag, friction, bounce (its first solid's) and gravity as the body's component has them.
+void PhysicsWorld::Impl::TakeSettings(Rigidbody::State& b) {
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
+    body.setDamping(Damping(b.drag), Damping(b.angularDrag));
+    const Collider::State* first = b.solids.empty() ? nullptr : b.solids[0];
+    b.friction = first ? first->friction : PhysicMaterial{}.friction;
+    b.bounciness = first ? first->bounciness : PhysicMaterial{}.bounciness;
+    body.setFriction(b.friction);
+    body.setRestitution(b.bounciness);
+    b.gravity = rb.useGravity();
+    body.setFlags(b.gravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                            : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 }
 
 void PhysicsWorld::Impl::SyncBody(Rigidbody::State& b) {

@@ -100,41 +100,68 @@ Vec3 PhysicsWorld::Impl::VelocityOf(const Collider::State& c) const {
     return {};
 }
 
+void PairIndex::Clear(std::size_t n) {
+    std::size_t size = 16;
+    int bits = 4;
+    while (size < 2 * n) {
+        size *= 2;
+        ++bits;
+    }
+    slots_.assign(size, 0);
+    shift_ = 64 - bits;
+}
+
+int PairIndex::Find(const std::vector<Pair>& pairs, std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t s = Slot(key);; s = (s + 1) & mask) {
+        const std::uint32_t at = slots_[s];
+        if (at == 0) return -1;
+        if (pairs[at - 1].key == key) return static_cast<int>(at - 1);
+    }
+}
+
+void PairIndex::Add(const std::vector<Pair>& pairs, std::uint32_t place) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t s = Slot(pairs[place].key);
+    while (slots_[s] != 0) s = (s + 1) & mask;
+    slots_[s] = place + 1;
+}
+
 void PhysicsWorld::Impl::Diff() {
-    std::sort(cur.begin(), cur.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    // Merge duplicates; a pair only near (not touching) stays in the set only if it was in it.
-    std::size_t n = 0, i = 0;
-    for (std::size_t j = 0; j < cur.size(); ++j) {
-        if (n > 0 && cur[n - 1].key == cur[j].key) {
-            cur[n - 1].touching |= cur[j].touching;
+    prevIndex.Clear(prev.size());
+    for (std::size_t i = 0; i < prev.size(); ++i) prevIndex.Add(prev, static_cast<std::uint32_t>(i));
+    // A pair seen in several substeps or points counts once: as first seen, touching if it ever was.
+    seen.clear();
+    seenIndex.Clear(cur.size());
+    for (const Pair& p : cur) {
+        if (const int at = seenIndex.Find(seen, p.key); at >= 0) {
+            seen[static_cast<std::size_t>(at)].touching |= p.touching;
             continue;
         }
-        cur[n++] = cur[j];
+        seen.push_back(p);
+        seenIndex.Add(seen, static_cast<std::uint32_t>(seen.size() - 1));
     }
-    cur.resize(n);
-    n = 0;
-    for (std::size_t j = 0; j < cur.size(); ++j) {
-        while (i < prev.size() && prev[i].key < cur[j].key) ++i;
-        bool known = i < prev.size() && prev[i].key == cur[j].key;
-        if (cur[j].touching || known) cur[n++] = cur[j];
-    }
-    cur.resize(n);
+    // A pair only near (not touching) stays in the set only if it was in it; so a pair of the last
+    // step stays exactly when it was seen again.
+    cur.clear();
+    for (const Pair& p : seen)
+        if (p.touching || prevIndex.Find(prev, p.key) >= 0) cur.push_back(p);
 
-    auto event = [&](const Pair& p, bool enter) {
-        events.push_back({p.a->collider, p.b->collider, p.a->trigger, p.b->trigger, enter, p.point,
-                          VelocityOf(*p.a), VelocityOf(*p.b)});
+    // Exits first, then enters, each in the order of their keys: a ball leaving one trigger for the
+    // next hears it in that order, and of two balls the one that came into the world first is told
+    // first.
+    auto tell = [&](const std::vector<Pair>& from, const PairIndex& other, const std::vector<Pair>& in,
+                    bool enter) {
+        changed.clear();
+        for (const Pair& p : from)
+            if (other.Find(in, p.key) < 0) changed.push_back(p);
+        std::sort(changed.begin(), changed.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+        for (const Pair& p : changed)
+            events.push_back({p.a->collider, p.b->collider, p.a->trigger, p.b->trigger, enter, p.point,
+                              VelocityOf(*p.a), VelocityOf(*p.b)});
     };
-    // Exits first: a ball leaving one trigger for the next hears it in that order.
-    i = 0;
-    for (std::size_t j = 0; i < prev.size(); ++i) {
-        while (j < cur.size() && cur[j].key < prev[i].key) ++j;
-        if (j == cur.size() || cur[j].key != prev[i].key) event(prev[i], false);
-    }
-    i = 0;
-    for (std::size_t j = 0; j < cur.size(); ++j) {
-        while (i < prev.size() && prev[i].key < cur[j].key) ++i;
-        if (i == prev.size() || prev[i].key != cur[j].key) event(cur[j], true);
-    }
+    tell(prev, seenIndex, seen, false);
+    tell(cur, prevIndex, prev, true);
     prev.swap(cur);
     cur.clear();
 }
@@ -148,12 +175,16 @@ bool Usable(const Collider& c, bool trigger) {
 void PhysicsWorld::Impl::DeliverSide(const Event& e, Collider& self, bool selfTrigger, Collider& other,
                                      bool otherTrigger, Vec3 selfVel, Vec3 otherVel) {
     bool trigger = selfTrigger || otherTrigger;
+    if (!Usable(self, selfTrigger) || !Usable(other, otherTrigger)) return;
     scratch.clear();
     for (auto& comp : self.object().components()) scratch.push_back(comp.get());
+    bool told = false;
     for (Component* comp : scratch) {
         // A handler may switch either collider off or change it: nothing more is told then.
-        if (!Usable(self, selfTrigger) || !Usable(other, otherTrigger)) return;
+        if (told && (!Usable(self, selfTrigger) || !Usable(other, otherTrigger))) return;
+        told = false;
         if (!comp->isLive()) continue;
+        told = true;
         if (trigger) {
             if (e.enter)
                 comp->OnTriggerEnter(other);

@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include <array>
 #include <cstdio>
+#include <set>
 
 namespace eng {
 
@@ -45,8 +47,16 @@ bool PhysicsWorld::Impl::BuildShape(Collider::State& c) {
         // Bullet moves no concave shape, so one on a body turns into its hull.
         hull = mc->convex() || c.owner;
         if (hull) {
+            // A corner shared by several faces or pieces is one point of the hull (each point costs
+            // in every contact query); points a hundredth of a millimetre apart are the same.
             auto h = std::make_unique<btConvexHullShape>();
-            for (Vec3 v : mesh->vertices) h->addPoint(Bt(Scale(v, s)), false);
+            std::set<std::array<long, 3>> seen;
+            for (Vec3 v : mesh->vertices) {
+                const Vec3 p = Scale(v, s);
+                const std::array<long, 3> key{std::lround(p.x / kSamePoint), std::lround(p.y / kSamePoint),
+                                              std::lround(p.z / kSamePoint)};
+                if (seen.insert(key).second) h->addPoint(Bt(p), false);
+            }
             h->recalcLocalAabb();
             h->setMargin(kHullMargin);
             shape = std::move(h);

@@ -155,7 +155,9 @@ int PhysicsWorld::substeps() const {
 
 void PhysicsWorld::SetBounds(Vec3 min, Vec3 max) {
     Impl& m = *impl_;
-    auto next = std::make_unique<btAxisSweep3>(Bt(min), Bt(max));
+    // Without the tree it keeps for ray tests: that tree follows every move, while a ray (a tap, now
+    // and then) can as well test every object's box.
+    auto next = std::make_unique<btAxisSweep3>(Bt(min), Bt(max), 16384, nullptr, true);
     // What is in the world already moves over, with its groups.
     struct Entry {
         btCollisionObject* object;

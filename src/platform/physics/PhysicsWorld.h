@@ -44,7 +44,8 @@ public:
     void SetSubsteps(int n);
     int substeps() const;
     // The region where bodies move. A sweep-and-prune broadphase over it replaces the default tree,
-    // which is cheaper for a scene of many static pieces; what lies outside still collides.
+    // which is cheaper for a scene of many static pieces; what lies outside still collides. Rays
+    // then test every object's box rather than a tree's.
     void SetBounds(Vec3 min, Vec3 max);
     // Speeds (units and radians per second) under which a body that stays under both for two
     // seconds falls asleep; a touch, a move or a force wakes it. A kinematic body that is not moved

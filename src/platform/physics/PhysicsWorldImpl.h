@@ -24,8 +24,10 @@ namespace physics {
 
 using Kind = PhysicsProxy::Kind;
 
-inline constexpr float kMinSize = 1e-4f;      // shapes never shrink to nothing
-inline constexpr float kHullMargin = 0.005f;  // Bullet's 0.04 would fatten a hull by 40% of a ball's radius
+inline constexpr float kMinSize = 1e-4f;  // shapes never shrink to nothing
+inline constexpr float kHullMargin = 0.005f;
+inline constexpr float kSamePoint = 1e-5f;    // hull points closer than this are one  // Bullet's 0.04 would
+                                              // fatten a hull by 40% of a ball's radius
 inline constexpr float kSleepLinear = 0.05f;  // unless set: a slowly rolling ball stays awake
 inline constexpr float kSleepAngular = 0.1f;
 inline constexpr float kMaxRay = 1e6f;
@@ -140,6 +142,23 @@ struct Pair {
     bool touching;  // some point at distance <= 0, not only within the stay distance
 };
 
+// Where each pair stands in a list, found by its key: open addressing over a power of two of
+// slots, so a step's pairs are matched with the last step's without sorting them all.
+class PairIndex {
+public:
+    // Empties the index for a list of up to n pairs.
+    void Clear(std::size_t n);
+    // The place of `key` in `pairs`, or -1 when it is not there.
+    int Find(const std::vector<Pair>& pairs, std::uint64_t key) const;
+    // Records `pairs[place]`, whose key is not in the index yet.
+    void Add(const std::vector<Pair>& pairs, std::uint32_t place);
+
+private:
+    std::size_t Slot(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift_; }
+    std::vector<std::uint32_t> slots_;  // a place plus one; 0 is empty
+    int shift_ = 64;
+};
+
 struct Event {
     Collider* a;
     Collider* b;
@@ -168,6 +187,9 @@ struct PhysicsWorld::Impl {
 
     void Sync();
     void SyncCollider(Collider::State& c, bool rescan, bool recheck);
+    bool Reshape(Collider::State& c);
+    void SyncPose(Collider::State& c, std::uint64_t version);
+    void SyncMaterial(Collider::State& c);
     void SyncBody(Rigidbody::State& b);
     void TakeMoves(Rigidbody::State& b);
     bool BuildShape(Collider::State& c);
@@ -176,6 +198,9 @@ struct PhysicsWorld::Impl {
     void TakeOut(Collider::State& c);
     void TakeOut(Rigidbody::State& b);
     void Rebuild(Rigidbody::State& b);
+    btCollisionShape* BodyShape(Rigidbody::State& b);
+    void SetMotion(Rigidbody::State& b, bool kinematic);
+    void TakeSettings(Rigidbody::State& b);
     void Teleport(Rigidbody::State& b, const btTransform& t);
     void ForgetPairs(std::uint32_t id);
     void WakeTouching(std::uint32_t id);
@@ -217,8 +242,13 @@ struct PhysicsWorld::Impl {
         std::shared_ptr<const TriangleMesh> mesh;
     };
     std::vector<Retired> retired;
-    std::vector<Pair> prev;  // last step's touching pairs, sorted by key
+    std::vector<Pair> prev;  // last step's touching pairs
     std::vector<Pair> cur;
+    // Diff's scratch: each pair seen once, the indexes of those and of the last step's, the pairs
+    // that entered or left.
+    std::vector<Pair> seen;
+    physics::PairIndex seenIndex, prevIndex;
+    std::vector<Pair> changed;
     std::vector<Event> events;
     std::vector<Component*> scratch;
 };

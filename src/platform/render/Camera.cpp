@@ -28,15 +28,14 @@ float Camera::VerticalFieldOfView(float aspect) const {
 }
 
 Vec2 Camera::Shift(float aspect) const {
-    if (aspect < 1) return {0, 0};
-    const float down = -2 * landscapeDrop;
-    if (narrowAspect <= 0 || aspect >= narrowAspect) return {0, down};
-    return {-2 * narrowShift * (1 - aspect / narrowAspect), down};
+    if (aspect < 1 || narrowAspect <= 0 || aspect >= narrowAspect) return {0, 0};
+    return {-2 * narrowShift * (1 - aspect / narrowAspect), 0};
 }
 
 Mat4 Camera::Projection(float aspect) const {
     Mat4 p = Mat4::Perspective(VerticalFieldOfView(aspect), aspect, nearClip, farClip);
-    // Moved after the projection: each clip coordinate gains the shift times w.
+    // Moved after the projection: each clip coordinate gains the shift times w (only x for now,
+    // kept general).
     const Vec2 shift = Shift(aspect);
     for (int c = 0; c < 4; ++c) {
         p.at(0, c) += shift.x * p.at(3, c);

@@ -24,9 +24,6 @@ public:
     // stands on the right of the view stays clear of the controls at the screen's right edge.
     float narrowAspect = 0;
     float narrowShift = 0;
-    // On a landscape screen the picture moves down by this share of the screen's height, clear of
-    // what the top of the screen holds (an advert banner).
-    float landscapeDrop = 0;
     // Held upright, a screen squatter than uprightAnchorAspect (a tablet) shows the picture of
     // that aspect smaller, so that it keeps its place between the controls along the top and the
     // foot, which take uprightBands of the height (in widths of the screen) whatever its size.

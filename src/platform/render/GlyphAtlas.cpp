@@ -26,6 +26,41 @@ const std::uint32_t kExtra[] = {0x152,  0x153,  0x178,  0x2018, 0x2019, 0x201C,
 
 }  // namespace
 
+struct GlyphAtlas::Plane {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+namespace {
+
+// The texture's pixels: white, the plane's coverage in alpha.
+class FromPlane : public Texture::Source {
+public:
+    explicit FromPlane(std::shared_ptr<const GlyphAtlas::Plane> plane) : plane_(std::move(plane)) {}
+    void Make(Texture& t) override {
+        std::uint8_t* px = t.pixels();
+        const int w = std::min(t.width(), plane_->width), h = std::min(t.height(), plane_->height);
+        for (std::size_t i = 0; i < t.bytes(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* a = plane_->alpha.data() + static_cast<std::size_t>(y) * plane_->width;
+            std::uint8_t* row = px + static_cast<std::size_t>(y) * t.width() * 4;
+            for (int x = 0; x < w; ++x) row[x * 4 + 3] = a[x];
+        }
+    }
+
+private:
+    std::shared_ptr<const GlyphAtlas::Plane> plane_;
+};
+
+std::shared_ptr<Texture> PlaneTexture(const std::shared_ptr<GlyphAtlas::Plane>& plane) {
+    auto t = std::make_shared<Texture>(plane->width, plane->height, "glyphs");
+    t->SetSource(std::make_shared<FromPlane>(plane));
+    t->greyAlpha = true;
+    return t;
+}
+
+}  // namespace
+
 GlyphAtlas* GlyphAtlas::For(bool bold, int pixelSize, Packing packing) {
     pixelSize = std::clamp(pixelSize, 4, kMaxSize);
     auto& m = Atlases();
@@ -49,10 +84,10 @@ void GlyphAtlas::ClearCache() {
 
 std::size_t GlyphAtlas::CachedBytes() {
     std::size_t bytes = 0;
-    auto size = [](const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; };
     for (const auto& [key, atlas] : Atlases()) {
-        if (atlas->texture_) bytes += size(*atlas->texture_);
-        for (const auto& t : atlas->retired_) bytes += size(*t);
+        if (atlas->texture_) bytes += atlas->texture_->cpuBytes();
+        for (const auto& t : atlas->retired_) bytes += t->cpuBytes();
+        if (atlas->plane_) bytes += atlas->plane_->alpha.size();
         bytes += atlas->coverage_.size();
     }
     return bytes;
@@ -72,7 +107,6 @@ GlyphAtlas::GlyphAtlas(const Font& font, int pixelSize, Packing packing) : font_
     width_ = w;
     height_ = h;
     if (packing == Packing::AsUsed) return;
-    texture();
     PackAlphabet();
 }
 
@@ -87,17 +121,20 @@ void GlyphAtlas::PackAlphabet() {
 
 const std::shared_ptr<Texture>& GlyphAtlas::texture() {
     if (texture_) return texture_;
-    texture_ = std::make_shared<Texture>(width_, height_, "glyphs");
-    texture_->Fill({1, 1, 1, 0});  // white under the coverage: filtering never darkens edges
+    plane_ = std::make_shared<Plane>();
+    plane_->width = width_;
+    plane_->height = height_;
+    plane_->alpha.assign(static_cast<std::size_t>(width_) * height_, 0);
     for (const auto& [cp, g] : glyphs_) Draw(g, coverage_.data() + g.coverage);
     std::vector<std::uint8_t>().swap(coverage_);
+    // White under the coverage: filtering never darkens edges.
+    texture_ = PlaneTexture(plane_);
     return texture_;
 }
 
 GlyphAtlas::Coverage GlyphAtlas::CoverageOf(const Glyph& g) const {
-    if (!texture_) return {coverage_.data() + g.coverage, g.w, 1};
-    return {texture_->pixels() + (static_cast<std::size_t>(g.y) * texture_->width() + g.x) * 4 + 3,
-            texture_->width() * 4, 4};
+    if (!plane_) return {coverage_.data() + g.coverage, g.w, 1};
+    return {plane_->alpha.data() + static_cast<std::size_t>(g.y) * plane_->width + g.x, plane_->width, 1};
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t codepoint) {
@@ -124,9 +161,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t codepoint) {
         g.y = shelfY_ + kPad;
         shelfX_ += g.w + kPad;
         shelfH_ = std::max(shelfH_, g.h + kPad);
-        if (texture_) {
+        if (plane_) {
             Draw(g, scratch_.data());
-            texture_->Touch();
+            texture_->SourceChanged();
         } else {
             g.coverage = coverage_.size();
             coverage_.insert(coverage_.end(), scratch_.begin(), scratch_.begin() + g.w * g.h);
@@ -136,14 +173,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t codepoint) {
 }
 
 void GlyphAtlas::Draw(const Glyph& g, const std::uint8_t* bitmap) {
-    std::uint8_t* px = texture_->pixels();
-    int tw = texture_->width();
     for (int y = 0; y < g.h; ++y)
-        for (int x = 0; x < g.w; ++x) {
-            std::uint8_t* p = px + (static_cast<std::size_t>(g.y + y) * tw + g.x + x) * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = bitmap[static_cast<std::size_t>(y) * g.w + x];
-        }
+        std::memcpy(plane_->alpha.data() + static_cast<std::size_t>(g.y + y) * plane_->width + g.x,
+                    bitmap + static_cast<std::size_t>(y) * g.w, static_cast<std::size_t>(g.w));
 }
 
 float GlyphAtlas::Kerning(const Glyph& a, const Glyph& b) const {
@@ -157,22 +189,22 @@ void GlyphAtlas::Grow() {
         width_ *= 2;
     else
         height_ *= 2;
-    if (!texture_) return;
-    auto bigger = std::make_shared<Texture>(width_, height_, "glyphs");
-    bigger->Fill({1, 1, 1, 0});
-    const int oldW = texture_->width();
-    for (int y = 0; y < texture_->height(); ++y)
-        std::memcpy(bigger->pixels() + static_cast<std::size_t>(y) * width_ * 4,
-                    texture_->pixels() + static_cast<std::size_t>(y) * oldW * 4,
-                    static_cast<std::size_t>(oldW) * 4);
-    bigger->Touch();
+    if (!plane_) return;
+    std::vector<std::uint8_t> bigger(static_cast<std::size_t>(width_) * height_, 0);
+    for (int y = 0; y < plane_->height; ++y)
+        std::memcpy(bigger.data() + static_cast<std::size_t>(y) * width_,
+                    plane_->alpha.data() + static_cast<std::size_t>(y) * plane_->width,
+                    static_cast<std::size_t>(plane_->width));
+    plane_->alpha.swap(bigger);
+    plane_->width = width_;
+    plane_->height = height_;
     // Quads laid out earlier this frame may still point at the old texture: keep it a while,
     // unless it never reached the GPU.
     if (texture_->glHandle) {
         retired_.push_back(std::move(texture_));
         if (retired_.size() > 2) retired_.erase(retired_.begin());
     }
-    texture_ = std::move(bigger);
+    texture_ = PlaneTexture(plane_);
 }
 
 }  // namespace eng

@@ -13,9 +13,10 @@ class Font;
 
 // The glyphs of one font at one pixel size, packed into a texture (white, coverage in alpha) as
 // they are first needed. For text on screen, at text sizes the letters of Spanish, English, French
-// and Portuguese are packed at once, so the texture rarely changes during play. Pictures painted
-// at start-up (big digits, say) take only the glyphs they use, and keep just their
-// coverage until someone asks for the texture.
+// and Portuguese are packed at once, so the texture rarely changes during play. Until someone asks
+// for the texture only the glyphs' coverage is kept (text measured to fit a box at sizes never
+// drawn costs little, as do pictures painted at start-up); then their coverage lies in one plane
+// of a byte a pixel, from which the texture's pixels are made for an upload and let go after it.
 class GlyphAtlas {
 public:
     enum class Packing {
@@ -60,6 +61,8 @@ public:
     // Valid until the next Get or texture().
     Coverage CoverageOf(const Glyph& g) const;
 
+    struct Plane;
+
 private:
     void PackAlphabet();
     void Grow();
@@ -70,6 +73,7 @@ private:
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     int width_ = 0, height_ = 0;
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Plane> plane_;        // the coverage, laid out as in the texture, once there is one
     std::vector<std::uint8_t> coverage_;  // glyph bitmaps one after another while there is no texture
     std::vector<std::shared_ptr<Texture>> retired_;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

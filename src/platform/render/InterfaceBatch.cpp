@@ -62,6 +62,18 @@ void InterfaceBatch::Destroy() {
     vao_ = vbo_ = screenSampler_ = worldSampler_ = 0;
 }
 
+void InterfaceBatch::BeginFrame() {
+    // Room for a whole frame as the last one was, so a frame fills one buffer.
+    if (frameTotal_ > capacity_) {
+        capacity_ = frameTotal_ + frameTotal_ / 4;
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    used_ = 0;
+    frameTotal_ = 0;
+}
+
 void InterfaceBatch::Clear() {
     verts_.clear();
     runs_.clear();
@@ -228,15 +240,22 @@ void InterfaceBatch::Flush(const Mat4& mvp, bool worldSpace, RenderStats& stats)
     glBindSampler(0, worldSpace ? worldSampler_ : screenSampler_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    std::size_t bytes = verts_.size() * sizeof(Vertex);
-    if (bytes > vboSize_) {
-        vboSize_ = std::max(bytes, vboSize_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboSize_), nullptr, GL_DYNAMIC_DRAW);
+    const std::size_t n = verts_.size();
+    frameTotal_ += n;
+    if (used_ + n > capacity_) {
+        // A fresh buffer: what the frame drew so far keeps the old one.
+        capacity_ = std::max(capacity_, 2 * n);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+        used_ = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verts_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(used_ * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(n * sizeof(Vertex)), verts_.data());
+    const int first = static_cast<int>(used_);
+    used_ += n;
     for (const Run& b : runs_) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        glDrawArrays(GL_TRIANGLES, first + b.first, b.count);
         ++stats.drawCalls;
         stats.triangles += b.count / 3;
     }

@@ -19,12 +19,16 @@ struct Rect;
 
 // Interface geometry gathered into one vertex buffer and drawn in runs of one texture: the
 // images and texts of a canvas, or any textured quads. Canvas units go through `toWorld`
-// (nullptr: a screen canvas, drawn at its own scale without mipmaps).
+// (nullptr: a screen canvas, drawn at its own scale without mipmaps). Each flush of a frame
+// writes after the one before in the buffer: rewriting vertices a draw of the same frame still
+// reads makes a driver keep a copy of the whole buffer each time.
 class InterfaceBatch {
 public:
     bool Init(std::string* error);
     void Destroy();
 
+    // Before the frame's first flush.
+    void BeginFrame();
     void Clear();
     void AddCanvas(const Canvas& canvas, const Mat4* toWorld, float pixelsPerUnit, GpuTextures& textures);
     void AddQuad(const Mat4* toWorld, unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, Color c);
@@ -53,7 +57,9 @@ private:
 
     UiProgram program_;
     unsigned vao_ = 0, vbo_ = 0;
-    std::size_t vboSize_ = 0;
+    std::size_t capacity_ = 0;    // vertices the buffer holds
+    std::size_t used_ = 0;        // written this frame, from its start
+    std::size_t frameTotal_ = 0;  // all the frame's flushes asked for
     unsigned screenSampler_ = 0, worldSampler_ = 0;
     std::vector<Vertex> verts_;
     std::vector<Run> runs_;

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/Collider.h"
 #include "platform/render/GpuContext.h"
 
@@ -20,6 +23,15 @@ Mesh::~Mesh() {
     if (glVao) glDeleteVertexArrays(1, &glVao);
     if (glVbo) glDeleteBuffers(1, &glVbo);
     if (glIbo) glDeleteBuffers(1, &glIbo);
+}
+
+float Mesh::BoundingRadius() const {
+    if (radiusVersion_ == version) return radius_;
+    float r2 = 0;
+    for (const Vec3& p : positions) r2 = std::max(r2, p.LengthSq());
+    radius_ = std::sqrt(r2);
+    radiusVersion_ = version;
+    return radius_;
 }
 
 std::shared_ptr<TriangleMesh> Mesh::ToTriangleMesh() const {

@@ -16,6 +16,15 @@ struct Builder {
 
     explicit Builder(const char* name) : mesh(std::make_shared<Mesh>()) { mesh->name = name; }
 
+    // The mesh made, holding no more room than its arrays fill.
+    std::shared_ptr<Mesh> Done() {
+        mesh->positions.shrink_to_fit();
+        mesh->normals.shrink_to_fit();
+        mesh->uvs.shrink_to_fit();
+        mesh->indices.shrink_to_fit();
+        return mesh;
+    }
+
     unsigned Vertex(Vec3 p, Vec3 n, Vec2 uv) {
         mesh->positions.push_back(p);
         mesh->normals.push_back(n.Normalized());
@@ -102,7 +111,7 @@ std::shared_ptr<Mesh> Sphere(float radius, int longitude, int latitude) {
         n = Around(u, std::sin(theta), -std::cos(theta));
         p = n * radius;
     });
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Box(Vec3 size) {
@@ -122,7 +131,7 @@ std::shared_ptr<Mesh> Box(Vec3 size) {
         unsigned v3 = b.Vertex(c - r + t, n, {0, 1});
         b.Quad(v0, v1, v2, v3);
     }
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
@@ -134,7 +143,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     });
     b.Annulus(radius, 0, h, 1, segments);
     b.Annulus(radius, 0, -h, -1, segments);
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Tube(float outerRadius, float innerRadius, float height, int segments) {
@@ -150,7 +159,7 @@ std::shared_ptr<Mesh> Tube(float outerRadius, float innerRadius, float height, i
     });
     b.Annulus(outerRadius, innerRadius, h, 1, segments);
     b.Annulus(outerRadius, innerRadius, -h, -1, segments);
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Bowl(float rimRadius, float depth, int segments) {
@@ -172,7 +181,7 @@ std::shared_ptr<Mesh> Bowl(float rimRadius, float depth, int segments) {
         n = -d;
     });
     b.Grid(segments, rows, [&](float u, float v, Vec3& p, Vec3& n) { p = at(u, v, n); });
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Shell(float radius, float openingDeg, int segments) {
@@ -192,13 +201,13 @@ std::shared_ptr<Mesh> Shell(float radius, float openingDeg, int segments) {
         n = dir(u, v);
         p = n * radius;
     });
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Disc(float radius, int segments) {
     Builder b("Disc");
     b.Annulus(radius, 0, 0, 1, segments);
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Torus(float radius, float tubeRadius, int segments, int sides) {
@@ -209,7 +218,7 @@ std::shared_ptr<Mesh> Torus(float radius, float tubeRadius, int segments, int si
         n = out * std::cos(a) + Vec3{0, std::sin(a), 0};
         p = out * radius + n * tubeRadius;
     });
-    return b.mesh;
+    return b.Done();
 }
 
 std::shared_ptr<Mesh> Quad(Vec2 size) {
@@ -222,7 +231,7 @@ std::shared_ptr<Mesh> Quad(Vec2 size) {
     unsigned v2 = b.Vertex({-w, h, 0}, n, {1, 1});
     unsigned v3 = b.Vertex({w, h, 0}, n, {0, 1});
     b.Quad(v0, v1, v2, v3);
-    return b.mesh;
+    return b.Done();
 }
 
 }  // namespace eng::meshes

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/render/GpuTextures.h"
 #include "platform/render/Lighting.h"
@@ -57,9 +59,11 @@ void MeshPass::Destroy() {
 }
 
 void MeshPass::Begin(const Mat4& view, const Mat4& viewProj, Vec3 eye, Vec3 lightDir,
-                     const Lighting& lighting) {
+                     const Lighting& lighting, float focal) {
     view_ = view;
     viewProj_ = viewProj;
+    eye_ = eye;
+    focal_ = focal;
     glUseProgram(lit_.id);
     glUniform1i(lit_.tex, 0);
     glUniform3f(lit_.lightDir, lightDir.x, lightDir.y, lightDir.z);
@@ -110,8 +114,16 @@ void MeshPass::Upload(Mesh& m) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.glIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
-                 m.indices.data(), GL_STATIC_DRAW);
+    // Short indices where they reach every vertex: half the buffer.
+    m.glIndexBytes = n <= 0x10000 ? 2 : 4;
+    if (m.glIndexBytes == 2) {
+        shorts_.assign(m.indices.begin(), m.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts_.size() * sizeof(std::uint16_t)),
+                     shorts_.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
+                     m.indices.data(), GL_STATIC_DRAW);
+    }
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -122,12 +134,22 @@ void MeshPass::Upload(Mesh& m) {
     m.glVersion = m.version;
 }
 
+// How many pixels across the object's mesh spans on screen, by its bounding sphere.
+float MeshPass::PixelsAcross(const MeshRenderer& r, const Mat4& model) const {
+    const Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    const float depth = (centre - eye_).Length();
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vec3{model.at(0, c), model.at(1, c), model.at(2, c)}.Length());
+    return depth > 1e-6f ? 2 * r.mesh->BoundingRadius() * scale * focal_ / depth : 1e9f;
+}
+
 void MeshPass::Draw(const MeshRenderer& r, bool transparent, GpuTextures& textures, RenderStats& stats) {
-    Mesh& mesh = *r.mesh;
+    Mat4 model = r.transform().localToWorld();
+    Mesh& mesh = r.lods.empty() ? *r.mesh : *r.MeshAt(PixelsAcross(r, model));
     const Material& mat = *r.material;
     if (mesh.indices.empty()) return;
     Upload(mesh);
-    Mat4 model = r.transform().localToWorld();
     Mat4 mvp = viewProj_ * model;
     float nm[9];
     NormalMatrix(model, nm);
@@ -143,12 +165,14 @@ void MeshPass::Draw(const MeshRenderer& r, bool transparent, GpuTextures& textur
     glFrontFace(Det3(view_ * model) > 0 ? GL_CCW : GL_CW);
     glBindVertexArray(mesh.glVao);
     GLsizei count = static_cast<GLsizei>(mesh.indices.size());
+    const GLenum type = mesh.glIndexBytes == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     auto draw = [&] {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, type, nullptr);
         ++stats.drawCalls;
         stats.triangles += count / 3;
     };
     ++stats.meshes;
+    if (&mesh != r.mesh.get()) ++stats.lighter;
     if (!mat.doubleSided) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/FrameCapture.h"
@@ -93,6 +94,7 @@ void Renderer::Draw(Scene& scene, int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
     Collect(scene);
+    ui_.BeginFrame();
     Clear(width, height, camera_ ? camera_->background : Color::Black());
 
     glEnable(GL_DEPTH_TEST);
@@ -105,6 +107,7 @@ void Renderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_BLEND);
     glBindSampler(0, 0);
     glBindVertexArray(0);
+    textures_.EndFrame();
 }
 
 void Renderer::DrawWorld() {
@@ -114,7 +117,8 @@ void Renderer::DrawWorld() {
     eye_ = camera_->transform().position();
     Vec3 d =
         lighting.followsCamera ? camera_->transform().rotation() * lighting.direction : lighting.direction;
-    meshes_.Begin(view, viewProj_, eye_, (-d).Normalized(), lighting);
+    const float focal = height_ * 0.5f / std::tan(camera_->VerticalFieldOfView(aspect) * 0.5f * kDeg2Rad);
+    meshes_.Begin(view, viewProj_, eye_, (-d).Normalized(), lighting, focal);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

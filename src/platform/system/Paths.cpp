@@ -17,6 +17,16 @@ std::string Paths::ExecutableDir() {
     return dir;
 }
 
+std::string Paths::FindFolder(const std::string& base, const std::vector<std::string>& folders) {
+    std::error_code ec;
+    for (const std::string& f : folders) {
+        const std::filesystem::path p = (std::filesystem::path(base) / f).lexically_normal();
+        if (std::filesystem::is_directory(p, ec)) return p.string();
+    }
+    return folders.empty() ? base
+                           : (std::filesystem::path(base) / folders.front()).lexically_normal().string();
+}
+
 std::string Paths::CacheDir(const std::string& app) {
     // Per the XDG convention a relative $XDG_CACHE_HOME is ignored.
     const char* xdg = std::getenv("XDG_CACHE_HOME");

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "support/TestEngine.h"
@@ -108,6 +110,42 @@ TEST(PhysicsTriggers, BallFallingThroughGivesOneEnterAndOneExitOnBothSides) {
         EXPECT_EQ(r.heard[0].tag, tag);
         EXPECT_EQ(r.heard[0].collider, s.Find(other)->Get<Collider>());
     }
+}
+
+// A step tells its exits first, then its enters, each in the order the colliders came into the
+// world: of balls reaching a trigger together the first made is told first, and a ball passing from
+// one trigger to the next hears it leave the first before it enters the second.
+TEST(PhysicsTriggers, AStepTellsExitsFirstThenInTheOrderTheCollidersCameIn) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        Box(s, "zone", {0, 0, 0}, {2, 2, 2}, true);
+        Box(s, "next", {5, 0, 0}, {2, 2, 2}, true);
+        // The balls' bodies are made in the opposite order to their colliders, so Bullet meets
+        // them in an order of its own.
+        for (int i = 0; i < 5; ++i) {
+            Object& o = s.Create("b" + std::to_string(i));
+            o.transform().SetLocalPosition({-5, 3.0f * i, 0});
+            o.Add<SphereCollider>().SetRadius(0.1f);
+            o.Add<Recorder>();
+        }
+        for (int i = 4; i >= 0; --i) s.Find("b" + std::to_string(i))->Add<Rigidbody>().SetUseGravity(false);
+    });
+    t.Frames(1);
+    for (int i = 4; i >= 0; --i)
+        s.Find("b" + std::to_string(i))->transform().SetPosition({0.4f * (i - 2), 0, 0});
+    t.RunFor(0.05);
+    const Log& zone = Heard(s, "zone");
+    ASSERT_EQ(zone.heard.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(zone.heard[i].other, "b" + std::to_string(i));
+
+    s.Find("b2")->transform().SetPosition({5, 0, 0});
+    t.RunFor(0.05);
+    const Log& ball = Heard(s, "b2");
+    ASSERT_EQ(ball.heard.size(), 3u);
+    EXPECT_EQ(ball.heard[1].what, "trigger-exit");
+    EXPECT_EQ(ball.heard[1].other, "zone");
+    EXPECT_EQ(ball.heard[2].what, "trigger-enter");
+    EXPECT_EQ(ball.heard[2].other, "next");
 }
 
 // Which overlapping pairs report, by what each side is.
@@ -450,6 +488,32 @@ TEST(PhysicsRaycast, HitsTheNearestSolidColliderAndIgnoresTriggers) {
     EXPECT_EQ(hit.collider, s.Find("set/blade2")->Get<Collider>());
 }
 
+// A convex mesh collides as its hull, which holds each corner once however many faces share it
+// and however little the copies differ.
+TEST(PhysicsShapes, HullHoldsEachCornerOnce) {
+    TestEngine t;
+    Scene& s = t.Load([](Scene& s) {
+        auto mesh = eng::meshes::Box({2, 0.2f, 2})->ToTriangleMesh();
+        const std::size_t corners = mesh->vertices.size();
+        for (std::size_t i = 0; i < corners; ++i)
+            mesh->vertices.push_back(mesh->vertices[i] + Vec3{1e-6f, 0, 0});
+        auto& hull = s.Create("block").Add<eng::MeshCollider>();
+        hull.SetMesh(mesh);
+        hull.SetConvex(true);
+        Ball(s, "ball", {0.85f, 0.5f, 0.85f});
+    });
+    t.RunFor(1.5);
+    const btCollisionObjectArray& all = s.System<eng::PhysicsWorld>().bullet().getCollisionObjectArray();
+    int hulls = 0;
+    for (int i = 0; i < all.size(); ++i)
+        if (const auto* h = dynamic_cast<const btConvexHullShape*>(all[i]->getCollisionShape())) {
+            ++hulls;
+            EXPECT_EQ(h->getNumPoints(), 8);
+        }
+    EXPECT_EQ(hulls, 1);
+    EXPECT_NEAR(Pos(s, "ball").y, 0.2f, 0.01f) << "resting on the block's top, near its corner";
+}
+
 // The broadphase's bounds, set after bodies are in, keep every pair: inside and outside them.
 TEST(PhysicsWorldSettings, BoundsSetLateKeepWhatCollidesInsideAndOutside) {
     TestEngine t;
@@ -465,6 +529,11 @@ TEST(PhysicsWorldSettings, BoundsSetLateKeepWhatCollidesInsideAndOutside) {
     for (const char* name : {"ball", "farBall"}) {
         EXPECT_NEAR(Pos(s, name).y, 0.1f, 0.01f) << name;
         EXPECT_EQ(Heard(s, name).Count("enter"), 1) << name;
+        // A ray from above finds the ball, inside the bounds and outside them.
+        eng::RaycastHit hit;
+        ASSERT_TRUE(s.System<eng::PhysicsWorld>().Raycast(Pos(s, name) + Vec3{0, 2, 0}, {0, -1, 0}, 5, &hit))
+            << name;
+        EXPECT_EQ(hit.collider, s.Find(name)->Get<Collider>()) << name;
     }
 }
 
