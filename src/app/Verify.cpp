@@ -84,15 +84,16 @@ int VerifyRecord(const std::string& file, const ReplayGame& replay, std::ostream
                "verify\n";
         return 2;
     }
-    if (p.build != juego::Build()) {
-        out << "not comparable: the record was played by build " << p.build << ", this is build "
-            << juego::Build() << "\n";
-        return 2;
-    }
     if (juego::Compromiso(p) != p.sello) {
         out << "not verified: the commitment does not match the seed, the set and the time recorded: one of "
                "them is not what was sealed before the first ball\n";
         return 1;
+    }
+    if (p.build != juego::Build()) {
+        // Its commitment holds on any build; only its draw needs the build that played it.
+        out << "not comparable: the commitment holds, but the record was played by build " << p.build
+            << " and this is build " << juego::Build() << ", which cannot replay its draw\n";
+        return 2;
     }
     if (ReplayableBalls(p) == 0) {
         err << "bombo: record " << eng::Excerpt(file)

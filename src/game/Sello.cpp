@@ -1,7 +1,6 @@
 #include "game/Sello.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/system/Crypto.h"
 #include "platform/system/Entropy.h"
 
 namespace juego {
@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kDigitos[] = "0123456789abcdef";
 constexpr std::string_view kSellada = "sealed:";
-constexpr std::size_t kClave = 32, kNonce = 12, kEtiqueta = 16;
+constexpr std::size_t kClave = eng::kAesKeyBytes, kNonce = eng::kGcmNonceBytes, kEtiqueta = eng::kGcmTagBytes;
 
 std::string HexDe(const unsigned char* p, std::size_t n) {
     std::string out;
@@ -43,13 +43,6 @@ bool BytesDe(std::string_view hex, std::vector<unsigned char>* out) {
         out->push_back(static_cast<unsigned char>(a * 16 + b));
     }
     return true;
-}
-
-std::array<unsigned char, 32> Sha256(std::string_view text) {
-    std::array<unsigned char, 32> out{};
-    unsigned int n = 0;
-    EVP_Digest(text.data(), text.size(), out.data(), &n, EVP_sha256(), nullptr);
-    return out;
 }
 
 std::string Espacios(const std::vector<int>& v) {
@@ -112,7 +105,12 @@ bool Clave(const std::string& storePath, std::array<unsigned char, kClave>* clav
         const bool written =
             ::write(out, nueva.data(), kClave) == static_cast<ssize_t>(kClave) && ::fsync(out) == 0;
         ::close(out);
+#ifdef __EMSCRIPTEN__
+        // The page's files have no hard links; one tab at a time holds a store, so none races it.
+        const bool linked = written && ::rename(tmp.c_str(), path.c_str()) == 0;
+#else
         const bool linked = written && (::link(tmp.c_str(), path.c_str()) == 0 || errno == EEXIST);
+#endif
         ::unlink(tmp.c_str());
         if (!linked) break;
     }
@@ -144,7 +142,7 @@ Semilla SemillaDerivada(std::uint64_t n, std::uint64_t k) {
     std::string text = "bombo game seed";
     for (std::uint64_t v : {n, k})
         for (int i = 7; i >= 0; --i) text += static_cast<char>((v >> (8 * i)) & 0xff);
-    const auto h = Sha256(text);
+    const auto h = eng::Sha256(text);
     Semilla s;
     std::memcpy(s.bytes.data(), h.data(), 16);
     return s;
@@ -181,6 +179,10 @@ Semilla Tomar() {
 }  // namespace semillas
 
 const std::string& Build() {
+#ifdef BOMBO_BUILD_ID
+    // A page has no program file to read: the build names it by what it was made from.
+    static const std::string id = BOMBO_BUILD_ID;
+#else
     static const std::string id = [] {
         // 64-bit FNV-1a of the program file, as the audit names a build.
         std::uint64_t h = 1469598103934665603ull;
@@ -195,6 +197,7 @@ const std::string& Build() {
         std::snprintf(hex, sizeof hex, "%016" PRIx64, h);
         return std::string(hex);
     }();
+#endif
     return id;
 }
 
@@ -217,7 +220,7 @@ std::string Canonico(const historia::Partida& p) {
 }
 
 std::string Compromiso(const historia::Partida& p) {
-    const auto h = Sha256(Canonico(p));
+    const auto h = eng::Sha256(Canonico(p));
     return HexDe(h.data(), h.size());
 }
 
@@ -233,21 +236,14 @@ std::string Huella(std::string_view compromiso) {
 std::optional<std::string> Cerrar(const std::string& storePath, const Semilla& s, std::string* error) {
     std::array<unsigned char, kClave> clave{};
     if (!Clave(storePath, &clave, error)) return std::nullopt;
-    std::array<unsigned char, kNonce + 16 + kEtiqueta> out{};
-    if (!eng::Entropy(out.data(), kNonce, error)) return std::nullopt;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int n = 0;
-    const bool ok = ctx &&
-                    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, clave.data(), out.data()) == 1 &&
-                    EVP_EncryptUpdate(ctx, out.data() + kNonce, &n, s.bytes.data(), 16) == 1 &&
-                    EVP_EncryptFinal_ex(ctx, out.data() + kNonce + n, &n) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kEtiqueta, out.data() + kNonce + 16) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok) {
+    std::array<unsigned char, kNonce> nonce{};
+    if (!eng::Entropy(nonce.data(), kNonce, error)) return std::nullopt;
+    const std::vector<std::uint8_t> cifrada = eng::SealAesGcm(clave, nonce, s.bytes);
+    if (cifrada.empty()) {
         *error = "cannot seal the game's seed";
         return std::nullopt;
     }
-    return std::string(kSellada) + HexDe(out.data(), out.size());
+    return std::string(kSellada) + HexDe(nonce.data(), kNonce) + HexDe(cifrada.data(), cifrada.size());
 }
 
 std::optional<Semilla> Abrir(const std::string& storePath, std::string_view sellada, std::string* error) {
@@ -260,18 +256,14 @@ std::optional<Semilla> Abrir(const std::string& storePath, std::string_view sell
     }
     std::array<unsigned char, kClave> clave{};
     if (!Clave(storePath, &clave, error)) return std::nullopt;
-    Semilla s;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int n = 0;
-    const bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, clave.data(), b.data()) == 1 &&
-                    EVP_DecryptUpdate(ctx, s.bytes.data(), &n, b.data() + kNonce, 16) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kEtiqueta, b.data() + kNonce + 16) == 1 &&
-                    EVP_DecryptFinal_ex(ctx, s.bytes.data() + n, &n) == 1;
-    EVP_CIPHER_CTX_free(ctx);
-    if (!ok) {
+    const std::span<const std::uint8_t> todo(b);
+    std::vector<std::uint8_t> clara;
+    if (!eng::OpenAesGcm(clave, todo.first<kNonce>(), todo.subspan(kNonce), &clara) || clara.size() != 16) {
         *error = "the game's sealed seed does not open with the key beside the store";
         return std::nullopt;
     }
+    Semilla s;
+    std::copy(clara.begin(), clara.end(), s.bytes.begin());
     return s;
 }
 

@@ -153,6 +153,10 @@ bool DemoRun::Fill() {
     if (!engine_.HasScene("juego")) RegisterScenes(engine_);
     // The scene is built from the game's own seed too, so its record replays it from a fresh start.
     engine_.random().Seed(juego::SemillaMotor(juego::semillas::Proxima()));
+    // The speed a game before left outlasts its scene, and the new scene's first frame would run at
+    // it: that frame's length sets when every physics step falls. A fresh run's first frame is at
+    // the engine's own pace; every game's starts there too.
+    engine_.SetTimeScale(1);
     engine_.LoadScene("juego");
     Step();  // the components start
     eng::Scene& scene = *engine_.scene();

@@ -69,13 +69,14 @@ TEST_F(VerifyTest, EachGameOfARunIsSealedWithItsOwnSeedAndAChangedRecordFailsSay
         EXPECT_EQ(g.build, juego::Build());
         EXPECT_EQ(juego::Compromiso(g), g.sello) << "the commitment holds the seed, the set and the time";
     }
-    // The first game of the run replays ball by ball from its record alone.
-    const historia::Partida& g = games[1];
-    for (bool json : {false, true}) {
-        const Outcome r = Verify(g, json);
-        EXPECT_EQ(r.code, 0) << r.out << r.err;
-        EXPECT_EQ(r.out, "verified\n");
-    }
+    // Each game of the run, the second as the first, replays ball by ball from its record alone.
+    for (const historia::Partida& game : games)
+        for (bool json : {false, true}) {
+            const Outcome r = Verify(game, json);
+            EXPECT_EQ(r.code, 0) << game.fecha << ": " << r.out << r.err;
+            EXPECT_EQ(r.out, "verified\n");
+        }
+    const historia::Partida& g = games[0];
 
     struct Case {
         const char* what;
@@ -90,7 +91,14 @@ TEST_F(VerifyTest, EachGameOfARunIsSealedWithItsOwnSeedAndAChangedRecordFailsSay
         {"another set", [](historia::Partida& p) { p.fuera = {7}; }, 1, "the commitment does not match"},
         {"another time", [](historia::Partida& p) { p.fecha[3] = p.fecha[3] == '0' ? '1' : '0'; }, 1,
          "the commitment does not match"},
-        {"another build", [](historia::Partida& p) { p.build = "0123456789abcdef"; }, 2, "not comparable"},
+        {"a build changed", [](historia::Partida& p) { p.build = "0123456789abcdef"; }, 1,
+         "the commitment does not match"},
+        {"another build's game",
+         [](historia::Partida& p) {
+             p.build = "0123456789abcdef";
+             p.sello = juego::Compromiso(p);
+         },
+         2, "not comparable: the commitment holds"},
         {"no seal", [](historia::Partida& p) { p.sello.clear(); }, 2, "was not sealed"},
         {"a malformed recall", [](historia::Partida& p) { p.vueltas = "taken 3 now"; }, 2,
          "field \"recalls\""},

@@ -117,7 +117,11 @@ TEST(Sello, TheCommitmentCoversEachFactAndSeedsAreTheirGamesOwn) {
     p.semilla = juego::Hex(juego::SemillaDerivada(1, 1));
     p.build = "0123456789abcdef";
     const std::string base = juego::Compromiso(p);
-    EXPECT_EQ(juego::Huella(base).size(), 19u);
+    // Pinned: the browser's test checks the same record gives the same commitment
+    // (tests/web/seal_known.json).
+    EXPECT_EQ(p.semilla, "672ad8fb5252d5478fc3298df3d3cb90");
+    EXPECT_EQ(base, "0372052df858bedbe06fc7d937ca5796a891ffb856b6a7b09c9613a7d2c2d695");
+    EXPECT_EQ(juego::Huella(base), "0372 052d f858 bedb");
     void (*const cambios[])(historia::Partida&) = {
         [](historia::Partida& q) { q.semilla[5] ^= 1; },  [](historia::Partida& q) { q.build[0] = 'f'; },
         [](historia::Partida& q) { q.bolas = 74; },       [](historia::Partida& q) { q.eleccion = "tubes"; },
