@@ -162,7 +162,7 @@ bool DemoRun::Fill() {
     eng::Scene& scene = *engine_.scene();
     saca_ = scene.FindComponent<SacaBola>();
     cuenco_ = scene.FindComponent<Cuenco>();
-    ui_ = CanvasUI::instancia;
+    ui_ = &CanvasUI::Instancia();
     partida_ = &reg::ModeloDe<juego::Partida>(scene);
     if (!saca_ || !cuenco_ || !ui_ || !ui_->texFinJuego) {
         out_ << "demo: the game scene lacks its drum or its HUD\n";

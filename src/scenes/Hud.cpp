@@ -9,6 +9,7 @@
 #include "scenes/Drum.h"
 #include "scenes/HudParts.h"
 #include "scenes/Scenes.h"
+#include "scenes/SealBadge.h"
 
 namespace scenes {
 
@@ -28,6 +29,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
         {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
 
     eng::Object& comprobar = BuildCheckButton(s, *main.hud);
+    hud::BuildSealBadge(s, *main.hud);
 
     hud::Settings settings = hud::BuildSettings(s, *main.hud,
                                                 {.ui = &ui,

@@ -190,7 +190,7 @@ void BuildJuego(eng::Scene& scene) {
                                                     .size = {1000, 120},
                                                     .upright = Upright{.anchor = kTop, .pos = {0, -470}}},
                                              .fontSize = 56});
-    PantallaTablero& pantalla = BuildBoardWindow(scene, board.tablero, &textoCartas);
+    PantallaTablero& pantalla = BuildBoardWindow(scene, &textoCartas);
     CantoGrande& canto = BuildBigCall(scene);
     hud::BuildSettingsScreens(scene, *links.ajustes,
                               {.pantalla = &pantalla, .canto = &canto, .ocultos = links.ocultosAjustes});

@@ -287,7 +287,7 @@ SDL_Event DoubleClick() {
 TEST_F(BoardWindowOnScreen, F11ADoubleClickAndEscOnIt) {
     te.engine().Provide<eng::Screens>(
         std::make_unique<eng::Screens>(&window(), &renderer(), false, std::vector<std::string>{}));
-    te.Load([](eng::Scene& s) { scenes::BuildBoardWindow(s, nullptr, nullptr); });
+    te.Load([](eng::Scene& s) { scenes::BuildBoardWindow(s, nullptr); });
     te.Frames(1);
     PantallaTablero& p = *PantallaTablero::instancia;
     p.BtnPantallaTablero();
