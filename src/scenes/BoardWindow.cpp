@@ -85,7 +85,7 @@ public:
         if (!m.semilla.empty())
             sello_->text +=
                 "      seed  " + juego::Huella(m.semilla) + " " + juego::Huella(m.semilla.substr(16));
-        cuenta_->text = m.sacadas > 0 || m.quedan > 0 ? "Nº " + std::to_string(m.sacadas) : "";
+        cuenta_->text = BoardCount(m);
         for (std::size_t i = 0; i < diez_.size(); ++i) {
             // The newest of the last ten first, where the eye lands after the big ball.
             const int n = i < m.diez.size() ? m.diez[m.diez.size() - 1 - i] : 0;
@@ -160,12 +160,13 @@ private:
 
     void ShowSlot(const BoardModel& m, int n) {
         Bola& b = celdas_[static_cast<std::size_t>(n)];
-        const auto estado = static_cast<keys::Estado>(m.estados[static_cast<std::size_t>(n)]);
-        if (estado == keys::Estado::Sacada) {
+        if (Lit(m, n)) {
             ShowBall(b, m, n);
             return;
         }
-        const bool enBombo = estado == keys::Estado::EnBombo;
+        // Unlit, a ball still in play is a dark disc with its number: in the drum, or drawn while
+        // the drum's view is on.
+        const bool enBombo = m.estados[static_cast<std::size_t>(n)] != static_cast<int>(keys::Estado::Fuera);
         b.foto->SetEnabled(false);
         b.impresion->SetEnabled(enBombo);
         b.impresion->color = kHueco;
