@@ -108,7 +108,9 @@ int VerifyRecord(const std::string& file, const ReplayGame& replay, std::ostream
         return 1;
     }
     if (const std::string why = FirstDifference(p.orden, drawn); !why.empty()) {
-        out << "not verified: " << why << "\n";
+        out << "not verified: " << why << "\n"
+            << "(the commitment holds; the replay draws as the automatic demo does, from the settled drum, "
+               "so a game whose draws were started at other moments, by hand, draws otherwise)\n";
         return 1;
     }
     out << "verified\n";

@@ -1,5 +1,6 @@
 #include "state/Historial.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -279,6 +280,56 @@ std::vector<Partida> Lista(const eng::Store& s, std::string* error) {
     for (const eng::Record& r : s.Records(kLog, kKeep, error))
         out.push_back(Leida([&](std::string_view n) { return r.Get(n); }));
     return out;
+}
+
+namespace {
+
+std::string Text(const std::string& v) {
+    std::string out = "\"";
+    for (unsigned char c : v) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string List(const std::vector<int>& v) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+std::string Json(const Partida& p) {
+    const std::pair<const char*, std::string> fields[] = {{"date", Text(p.fecha)},
+                                                          {"balls", std::to_string(p.bolas)},
+                                                          {"choice", Text(p.eleccion)},
+                                                          {"tubes", List(p.tubos)},
+                                                          {"out", List(p.fuera)},
+                                                          {"from", std::to_string(p.desde)},
+                                                          {"to", std::to_string(p.hasta)},
+                                                          {"type", std::to_string(p.tipo)},
+                                                          {"look", std::to_string(p.textura)},
+                                                          {"seed", Text(p.semilla)},
+                                                          {"end", Text(p.fin)},
+                                                          {"drawn", std::to_string(p.sacadas)},
+                                                          {"order", List(p.orden)},
+                                                          {"build", Text(p.build)},
+                                                          {"sealed", Text(p.sello)},
+                                                          {"recalls", Text(p.vueltas)}};
+    std::string out = "{";
+    for (const auto& [name, value] : fields)
+        out += std::string(out.size() > 1 ? ",\n " : "") + Text(name) + ": " + value;
+    return out + "}\n";
 }
 
 std::string Csv(const std::vector<Partida>& partidas) {

@@ -77,5 +77,8 @@ void Recuerda(eng::Store& s, std::string_view que, int bola);
 std::vector<Partida> Lista(const eng::Store& s, std::string* error = nullptr);
 // A header line, then a line per game; the lists as one quoted field each, numbers by spaces.
 std::string Csv(const std::vector<Partida>& partidas);
+// One game's record as a JSON object, what `--verify` reads: its counts as numbers, its lists as
+// arrays of numbers, the rest as strings, every field the CSV has.
+std::string Json(const Partida& p);
 
 }  // namespace historia

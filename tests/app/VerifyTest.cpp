@@ -51,7 +51,7 @@ protected:
     }
     Outcome Verify(const historia::Partida& record, bool json = false) {
         const std::string file = dir.File(json ? "record.json" : "record.csv");
-        std::ofstream(file, std::ios::binary) << (json ? app::JsonRecord(record) : historia::Csv({record}));
+        std::ofstream(file, std::ios::binary) << (json ? historia::Json(record) : historia::Csv({record}));
         std::istringstream in;
         std::ostringstream out, err;
         const int code = app::RunProgram({"--verify", file}, in, out, err);

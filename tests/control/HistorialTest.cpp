@@ -3,19 +3,25 @@
 // and, on the store alone, the list's order and cap and the CSV.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/GameRecord.h"
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
+#include "game/Sello.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
+#include "state/Textos.h"
 #include "support/EnJuego.h"
 
 namespace {
@@ -160,6 +166,40 @@ TEST_F(Historial, TheReplayShowsTheDrawAndLeavesTheStoredGameAsItWas) {
     }
     EXPECT_EQ(luces(), tableroAntes) << "the game's board is untouched";
     EXPECT_EQ(ui().cuentaBolas, 4);
+}
+
+// Beside the replay, the game's seal: its commitment's fingerprint, its seed and its restart; its
+// record goes to a file beside the store that the verifier reads, with the commitment it sealed.
+TEST_F(Historial, TheReplayShowsTheSealAndExportsTheRecord) {
+    Empezar();
+    Sacar(3);
+    Reiniciar();
+    Empezar();
+    const historia::Partida p = historia::Lista(t.store()).front();
+    auto& h = *t.scene().FindComponent<HistorialPartidas>();
+    h.BtnHistorial();
+    h.BtnElegir(0);
+    const std::string& sello = h.texSello->text;
+    EXPECT_NE(sello.find(juego::Huella(p.sello)), std::string::npos) << sello;
+    EXPECT_NE(sello.find(juego::Huella(p.semilla.substr(16))), std::string::npos) << sello;
+    EXPECT_NE(
+        sello.find(textos::Texto(textos::Clave::Reiniciada, keys::GetInt(t.store(), keys::IdiomaSelec)) +
+                   std::string("  ·  3  ·  ")),
+        std::string::npos)
+        << sello;
+    h.BtnExportar();
+    ASSERT_FALSE(h.exportado.empty());
+    EXPECT_EQ(std::filesystem::path(h.exportado).parent_path(),
+              std::filesystem::path(t.store().path()).parent_path());
+    EXPECT_EQ(h.texExportado->text, h.exportado);
+    std::ifstream f(h.exportado);
+    const std::string json((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string error;
+    const std::optional<app::GameRecord> r = app::GameRecord::Parse(json, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->partida.orden, p.orden);
+    EXPECT_EQ(r->partida.vueltas, p.vueltas);
+    EXPECT_EQ(juego::Compromiso(r->partida), p.sello);
 }
 
 // The list on the store alone: newest first, the 501st game drops the oldest.
