@@ -94,8 +94,7 @@ std::string BoardCount(const BoardModel& m) {
         return dentro > 0 ? "0 / " + std::to_string(dentro) : "";
     }
     if (Inspeccion(m)) return "0 / " + std::to_string(enJuego);
-    if (m.bombo)
-        return std::to_string(enJuego) + " - " + std::to_string(m.sacadas) + " = " + std::to_string(m.quedan);
+    if (m.bombo) return std::to_string(m.quedan) + " / " + std::to_string(enJuego);
     return "Nº " + std::to_string(m.sacadas);
 }
 

@@ -29,7 +29,7 @@ struct BoardModel {
     int sacadas = 0;        // balls drawn
     int quedan = 0;         // balls left in the drum
     std::vector<int> diez;  // the last ten, oldest first
-    // The game's commitment from its first ball on, and its seed once it is over; "" before.
+    // The game's commitment once its drum is filled, and its seed once it is over; "" before.
     std::string sello;
     std::string semilla;
     // The view asked for: the balls still in the drum lit, rather than the drawn. Before the first
@@ -51,7 +51,7 @@ bool Inspeccion(const BoardModel& m);
 // drum in the drum's view; every ball of the set before the first is drawn.
 bool Lit(const BoardModel& m, int n);
 // The count over the board: "Nº 12" drawn; "0 / 75", the set before its first ball; and in the
-// drum's view what is left, "75 - 12 = 63". "" before a set is poured.
+// drum's view the balls lit, those left of the set, "63 / 75". "" before a set is poured.
 std::string BoardCount(const BoardModel& m);
 
 // One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order;

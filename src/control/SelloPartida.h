@@ -11,7 +11,7 @@ namespace juego {
 class Partida;
 }
 
-// The game's seal on the HUD: from the first ball a short fingerprint of the commitment, in groups
+// The game's seal on the HUD: from the pour's end a short fingerprint of the commitment, in groups
 // of four, which a tap shows whole; after the end, or a restart, the seed too, so that anyone at
 // the table can copy both and check the draw.
 class SelloPartida : public eng::Behaviour<SelloPartida> {

@@ -90,6 +90,8 @@ void Partida::Llena(int bolas, std::uint64_t motor) {
     const std::optional<std::string> sellada = Cerrar(store_->path(), semillaJuego_, &error);
     if (!sellada) std::cerr << "bombo: " << error << "\n";
     historia::Comienza(*store_, bolas, sellada.value_or(""));
+    // The drum closes on its set: the commitment is shown from now, before anyone starts a draw.
+    Sellar();
     // The poured set and its game are folded into the file: a log lost later loses no game.
     store_->Fold();
     Contar({.que = Suceso::Vertida, .bolas = bolas});
@@ -105,12 +107,13 @@ void Partida::MezclaTermina() {
 
 void Partida::Empezada() {
     if (keys::GetInt(*store_, keys::GuardarPartida) == 0) keys::SetInt(*store_, keys::GuardarPartida, 1);
+    // A game poured by an older build is sealed as its first ball leaves the drum.
     if (sello_.empty() && fin_ == Fin::Ninguno) Sellar();
 }
 
 void Partida::Sellar() {
-    // Sealed as the first ball leaves the drum: every ball poured is marked in it by then, so the
-    // set committed to is the set the record will read.
+    // Sealed as the pour ends: every ball poured is marked in the drum by then, so the set
+    // committed to is the set the record will read.
     historia::Partida p = historia::EnJuego(*store_);
     if (p.fecha.empty()) return;
     p.semilla = Hex(semillaJuego_);

@@ -149,7 +149,7 @@ public:
     const Semilla& semillaJuego() const { return semillaJuego_; }
     // What the engine's generator is seeded with as the pour begins.
     std::uint64_t semillaMotor() const { return SemillaMotor(semillaJuego_); }
-    const std::string& sello() const { return sello_; }  // empty until the first ball
+    const std::string& sello() const { return sello_; }  // empty until the pour ends
     bool abierta() const { return abierta_; }            // the seed may be shown
     // --- The journal ---
     using Oyente = std::function<void(const Evento&)>;

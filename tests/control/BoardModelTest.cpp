@@ -98,7 +98,7 @@ TEST(BoardModel, TheSetIsOpenToInspectionAndTheDrumsViewShowsWhatIsLeft) {
         {"the set before its first ball", puesto, 0, 4, false, {2, 3, 4, 5}, "0 / 4"},
         {"the drum's view asked before it", puesto, 0, 4, true, {2, 3, 4, 5}, "0 / 4"},
         {"the drawn", jugado, 2, 2, false, {2, 4}, "Nº 2"},
-        {"the drum's view", jugado, 2, 2, true, {3, 5}, "4 - 2 = 2"},
+        {"the drum's view", jugado, 2, 2, true, {3, 5}, "2 / 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,4 +1,4 @@
-// The seal's badge on the HUD, built by its own builder: hidden until the first ball, then the
+// The seal's badge on the HUD, built by its own builder: hidden until the drum is filled, then the
 // fingerprint, whole after a tap, and the seed once the game is over.
 #include "control/SelloPartida.h"
 
@@ -32,15 +32,13 @@ TEST(SelloPartida, HiddenUntilTheFirstBallThenTheFingerprintWholeOnATapAndTheSee
         keys::SetInt(t.store(), keys::NumerosBombo, n, 1);
         partida.Vertida();
     }
-    partida.Llena(2, 0);
     t.Frames(1);
-    EXPECT_FALSE(badge->panelSello->activeSelf()) << "nothing is sealed before the first ball";
-
-    partida.Empezada();
+    EXPECT_FALSE(badge->panelSello->activeSelf()) << "nothing is sealed while the drum fills";
+    partida.Llena(2, 0);
     t.Frames(1);
     const std::string sello = partida.sello();
     ASSERT_EQ(sello.size(), 64u);
-    EXPECT_TRUE(badge->panelSello->activeSelf());
+    EXPECT_TRUE(badge->panelSello->activeSelf()) << "shown as the drum closes, before any draw";
     EXPECT_EQ(badge->texSello->text, juego::Huella(sello));
     EXPECT_FALSE(badge->panelEntero->activeSelf());
     badge->BtnSello();

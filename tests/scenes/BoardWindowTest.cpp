@@ -113,9 +113,24 @@ TEST_F(BoardWindow, FollowsADrawARecoveryAndARestart) {
     // The big ball's place, right of the board.
     EXPECT_EQ(Lit(vacio, 1400, 450, 1880, 900), 0);
 
-    Run(std::string(kLlenar) +
-        "press canvasUI/btnAuto\nuntil CanvasUI.cuentaBolas == 3 within 120\nwait 3\n");
+    // Filled, before the first ball: the whole set lit for inspection, with its count and the seal.
+    Run(kLlenar);
+    EXPECT_EQ(BoardCount(Pantalla().modelo), "0 / 10");
+    EXPECT_EQ(Pantalla().modelo.sello.size(), 64u) << "sealed as the drum closes";
+    const auto tira = [](const std::vector<std::uint8_t>& p) { return Lit(p, 20, 960, 1350, 1060); };
+    const int tiraPuesta = tira(Picture("board-set.png"));
+
+    Run("press canvasUI/btnAuto\nuntil CanvasUI.cuentaBolas == 3 within 120\nwait 3\n");
     const eng::Store& s = app->store();
+    const int tiraSacadas = tira(Picture("board-drawn.png"));
+    EXPECT_LT(tiraSacadas, tiraPuesta) << "three of the ten lit, not all";
+    // The drum's view: the seven left lit, and counted.
+    Pantalla().BtnVerBombo();
+    app->Frame();
+    EXPECT_EQ(BoardCount(Pantalla().modelo), "7 / 10");
+    EXPECT_GT(tira(Picture("board-drum.png")), tiraSacadas);
+    Pantalla().BtnVerBombo();
+    app->Frame();
     const BoardModel tras = Pantalla().modelo;
     EXPECT_EQ(tras.sacadas, 3);
     EXPECT_EQ(Drawn(tras), 3);

@@ -76,7 +76,7 @@ try {
                                              document.getElementById("count").textContent]));
     }
     const slots = boards[boards.length - 1].slots;
-    if (JSON.stringify(views) !== JSON.stringify([[slots - 10, `${slots} - 10 = ${slots - 10}`], [10, `10 / ${slots}`]])) {
+    if (JSON.stringify(views) !== JSON.stringify([[slots - 10, `${slots - 10} / ${slots}`], [10, `10 / ${slots}`]])) {
       console.error(`board page ${width}x${height}: the drum's view and back show ${JSON.stringify(views)}`);
       ++failures;
     }
