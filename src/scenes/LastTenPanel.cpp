@@ -51,25 +51,19 @@ LastTenPanel BuildLastTenPanel(eng::Scene& s, const LastTenLinks& l) {
     LastTenPanel out;
 
     // Left of the drum, below the restart button and the count of the game's balls; held
-    // upright, left of the drum too, taller.
+    // upright, left of the drum too, and above the start button.
     eng::Object& zona = s.Create("zonaDiez", l.hud);
     Lay(zona, {.anchor = kLeft,
                .pos = {kZona * 0.5f, -170},
                .size = {kZona, 700},
-               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 0}, .size = {kZona, 800}}});
+               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 80}, .size = {kZona, 700}}});
 
     // The strip slides out to the left until only its tab shows.
     eng::Object& panel = s.Create("panelDiez", &zona);
     Rect(panel, {0, 0}, {0, 1}, {-kAncho, 0}, {kAncho, 0}).pivot = {0, 0.5f};
     Picture(Fill(s, "fondo", panel), kFondo).raycastTarget = false;
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = Vec2{abierto ? 0 : -kAncho, 0};
-        p.duration = kDeslizar;
-        ani.SetPose("panelDiez", abierto, p);
-    }
-    u.tableroImg = &ani;
+    u.tableroImg =
+        &Slide(panel, {.param = "panelDiez", .open = {0, 0}, .closed = {-kAncho, 0}, .duration = kDeslizar});
     out.panel = &panel;
 
     for (int i = 0; i < kFilas; ++i) {
