@@ -21,6 +21,9 @@ std::string EnGrupos(std::string_view hex) {
     return out;
 }
 
+constexpr eng::Color kCerrada{0, 0, 0, 0.6f};
+constexpr eng::Color kAbierta{0.05f, 0.35f, 0.12f, 0.85f};
+
 void Mostrar(eng::Object& o, bool on) {
     if (o.activeSelf() != on) o.SetActive(on);
 }
@@ -29,14 +32,19 @@ void Mostrar(eng::Object& o, bool on) {
 
 void SelloPartida::Update() {
     const std::string& sello = partida->sello();
+    // Once the seed may be told the badge turns green, and a tap shows it under the commitment.
+    const bool abierta = !sello.empty() && partida->abierta();
+    if (fondoSello) fondoSello->color = abierta ? kAbierta : kCerrada;
     Mostrar(*panelSello, !sello.empty());
     Mostrar(*panelEntero, !sello.empty() && entero);
     if (sello.empty()) return;
-    // The seed under the fingerprint, once it may be told.
-    const std::string semilla =
-        partida->abierta() ? "\n" + EnGrupos(juego::Hex(partida->semillaJuego())) : "";
-    Poner(*texSello, juego::Huella(sello) + semilla);
-    if (entero) Poner(*texEntero, EnGrupos(sello));
+    // The fingerprint in two lines of two groups, narrow enough for the HUD's column.
+    std::string huella = juego::Huella(sello);
+    if (huella.size() > 9) huella[9] = '\n';
+    Poner(*texSello, huella);
+    if (entero)
+        Poner(*texEntero,
+              EnGrupos(sello) + (abierta ? "\n\n" + EnGrupos(juego::Hex(partida->semillaJuego())) : ""));
 }
 
 void SelloPartida::BtnSello() {
@@ -50,6 +58,7 @@ void SelloPartida::Register(reg::Registry& r) {
         .Ref("texSello", &SelloPartida::texSello)
         .Ref("panelEntero", &SelloPartida::panelEntero)
         .Ref("texEntero", &SelloPartida::texEntero)
+        .OptionalRef("fondoSello", &SelloPartida::fondoSello, "a badge that does not change its colour")
         .Op("BtnSello", &SelloPartida::BtnSello)
         .Field("entero", &SelloPartida::entero);
 }

@@ -6,7 +6,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/Building.h"
-#include "scenes/HudParts.h"
 #include "state/Registry.h"
 
 namespace scenes::hud {
@@ -24,23 +23,26 @@ SelloPartida& BuildSealBadge(eng::Scene& s, eng::Object& hud) {
     auto& c = sello.Add<SelloPartida>();
     c.partida = &reg::ModeloDe<juego::Partida>(s);
 
+    // Landscape, in the right-hand column between the help and the automatic mode's button (the
+    // advert banner spans the top); upright, in the bottom left corner under the notices.
     eng::Object& panel = s.Create("panelSello", &sello);
     Lay(panel, {.anchor = kTopRight,
-                .pos = {-kColumnaDerecha - 240, -75},
-                .size = {460, 130},
-                .upright = Upright{.anchor = kBottom, .pos = {0, 470}}});
-    Picture(panel, kFondoSello, "button", false);
+                .pos = {-150, -310},
+                .size = {240, 84},
+                .upright = Upright{.anchor = kBottomLeft, .pos = {185, 85}}});
+    c.fondoSello = &Picture(panel, kFondoSello, "button", false);
     Press(panel, [&c] { c.BtnSello(); });
     c.texSello =
         &MakeLabel(s, {.name = "texSello", .parent = &panel, .fill = true, .fontSize = 26, .color = kTinta});
     c.texSello->raycastTarget = false;
     c.panelSello = &panel;
 
+    // Beside the badge while asked for: over the board's corner, never over a control.
     eng::Object& entero = s.Create("panelEntero", &sello);
     Lay(entero, {.anchor = kTopRight,
-                 .pos = {-kColumnaDerecha - 240, -280},
-                 .size = {460, 260},
-                 .upright = Upright{.anchor = kBottom, .pos = {0, 675}}});
+                 .pos = {-540, -420},
+                 .size = {470, 320},
+                 .upright = Upright{.anchor = kBottomLeft, .pos = {560, 380}}});
     Picture(entero, kFondoSello, "button", false).raycastTarget = false;
     c.texEntero = &MakeLabel(
         s, {.name = "texEntero", .parent = &entero, .fill = true, .fontSize = 26, .color = kTinta});

@@ -39,7 +39,8 @@ TEST(SelloPartida, HiddenUntilTheFirstBallThenTheFingerprintWholeOnATapAndTheSee
     const std::string sello = partida.sello();
     ASSERT_EQ(sello.size(), 64u);
     EXPECT_TRUE(badge->panelSello->activeSelf()) << "shown as the drum closes, before any draw";
-    EXPECT_EQ(badge->texSello->text, juego::Huella(sello));
+    EXPECT_EQ(badge->texSello->text, sello.substr(0, 4) + " " + sello.substr(4, 4) + "\n" +
+                                         sello.substr(8, 4) + " " + sello.substr(12, 4));
     EXPECT_FALSE(badge->panelEntero->activeSelf());
     badge->BtnSello();
     t.Frames(1);
@@ -48,15 +49,21 @@ TEST(SelloPartida, HiddenUntilTheFirstBallThenTheFingerprintWholeOnATapAndTheSee
     std::erase(entero, ' ');
     std::erase(entero, '\n');
     EXPECT_EQ(entero, sello);
+    badge->BtnSello();
 
     ASSERT_TRUE(partida.Sacar(2));
     ASSERT_TRUE(partida.Sacar(1));
     t.Frames(1);
-    std::string mostrado = badge->texSello->text;
+    EXPECT_NE(badge->fondoSello->color, eng::Color(0, 0, 0, 0.6f)) << "the badge tells the seed is open";
+    badge->BtnSello();
+    t.Frames(1);
+    std::string mostrado = badge->texEntero->text;
     std::erase(mostrado, ' ');
-    const std::string semilla = juego::Hex(partida.semillaJuego());
-    EXPECT_EQ(mostrado, sello.substr(0, 16) + "\n" + semilla.substr(0, 16) + "\n" + semilla.substr(16))
-        << "the seed under the fingerprint once the game is over";
+    std::erase(mostrado, '\n');
+    EXPECT_EQ(mostrado, sello + juego::Hex(partida.semillaJuego())) << "the seed under the commitment";
+    badge->BtnSello();
+    t.Frames(1);
+    EXPECT_FALSE(badge->panelEntero->activeSelf()) << "a tap puts it away";
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ bool NumberInWords(const std::string& text, int idioma) {
     return false;
 }
 
-// A game's seal: hexadecimal digits in groups of four, a line of four groups; no language's.
+// A game's seal: hexadecimal digits in groups of four, lines of groups; no language's.
 bool Fingerprint(const std::string& text) {
-    static const std::regex groups("[0-9a-f]{4}( [0-9a-f]{4}){3}(\n[0-9a-f]{4}( [0-9a-f]{4}){3})*");
+    static const std::regex groups("[0-9a-f]{4}( [0-9a-f]{4})*(\n+[0-9a-f]{4}( [0-9a-f]{4})*)*");
     return std::regex_match(text, groups);
 }
 
