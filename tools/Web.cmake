@@ -52,10 +52,11 @@ function(bombo_web_page target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=FS,callMain"
+    "SHELL:--pre-js ${web}/crypto/noble.js"
     "SHELL:--pre-js ${web}/pre.js" "SHELL:--js-library ${web}/library.js" "SHELL:--shell-file ${web}/shell.html"
     "SHELL:--preload-file ${BOMBO_ASSETS_DIR}@/assets"
     "SHELL:--preload-file ${BOMBO_WEB_FONTS}@/fonts")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js;${web}/library.js;${web}/shell.html;${scripts}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/crypto/noble.js;${web}/pre.js;${web}/library.js;${web}/shell.html;${scripts}")
   # The installable app: its manifest, icons painted by the game's own painter, and a worker whose
   # cache is named after what it caches, so a new build replaces the old one.
   set(icons)

@@ -11,6 +11,7 @@ packages=(
   emscripten nodejs chromium
   desktop-file-utils appstream man-db lintian
   libcpp-httplib-dev libqrencode-dev zbar-tools libpaho-mqtt-dev mosquitto brotli
+  libssl-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # Builds the browser test's page and plays it in headless Chromium: a whole automatic game from the
 # menu, the stored keys after a reload, a start with the network off (web/test/play.mjs), the
 # board page at phone and tablet sizes (web/test/board.mjs), and a game drawn from the keyboard
-# and heard through the live regions, served compressed (web/test/keys.mjs). Then builds the page
+# and heard through the live regions, served compressed (web/test/keys.mjs), and the native
+# build's commitment of a record given by the page's verifier (web/test/seal.mjs). Then builds the page
 # that ships, checks it carries none of the test scripts, and that the development server sends
 # its compressed copies with the right headers (web/test/serve.mjs).
 set -euo pipefail
@@ -12,6 +13,7 @@ tools/build-web.sh --testing
 node web/test/board.mjs build/web-test
 node web/test/play.mjs build/web-test
 node web/test/keys.mjs build/web-test
+node web/test/seal.mjs build/web-test
 tools/build-web.sh
 for script in tests/web/*.txt; do
   if grep -qF "$(grep -v '^#' "$script" | head -1)" build/web/bombo.data; then

@@ -8,13 +8,16 @@
   // on a visitor's own store. The browser test's page takes a few, each checked: a script it
   // carries, a seed, how presses arrive and the page the connection check asks for.
   const testing = Module.bomboTesting === true;
-  if (!testing) for (const key of ["script", "seed", "input", "check"]) query.delete(key);
+  if (!testing) for (const key of ["script", "seed", "input", "check", "verify"]) query.delete(key);
   const args = [];
   const script = query.get("script");
   if (script !== null) {
     if (/^[a-z0-9_-]{1,64}$/.test(script)) args.push("--script", "/scripts/" + script + ".txt");
     else console.error("bombo: not a script name (letters, digits, - and _): " + script.slice(0, 64));
   }
+  // A record it carries, checked by the verifier: its commitment as the native build computes it.
+  const verify = query.get("verify");
+  if (verify !== null && /^[a-z0-9_-]{1,64}$/.test(verify)) args.push("--verify", "/scripts/" + verify + ".json");
   const seed = query.get("seed");
   if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push("--seed", seed);
   const input = query.get("input");

@@ -97,12 +97,49 @@ std::string Date(std::string_view v, std::string* out) {
     return "";
 }
 
+// Lowercase hexadecimal of an exact length: a game's seed (32 digits) or its commitment (64).
+std::string Hexadecimal(std::string_view v, std::size_t digits, const char* what, std::string* out) {
+    bool hex = v.size() == digits;
+    for (char c : v) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    if (!hex)
+        return "\"" + Shown(v) + "\" is not " + what + " of " + std::to_string(digits) +
+               " hexadecimal digits";
+    *out = std::string(v);
+    return "";
+}
+
+// A game's own seed, or the number of the run an older game started in.
 std::string Seed(std::string_view v, std::string* out) {
+    if (v.size() == 32 && Hexadecimal(v, 32, "a seed", out).empty()) return "";
     std::uint64_t n = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || v[0] < '0' || v[0] > '9' || ec != std::errc() || end != v.data() + v.size())
-        return "\"" + Shown(v) + "\" is not a seed from 0 to 18446744073709551615";
+        return "\"" + Shown(v) +
+               "\" is not a seed of 32 hexadecimal digits, nor one from 0 to "
+               "18446744073709551615";
     *out = std::string(v);
+    return "";
+}
+
+constexpr int kBallsAtMostRecalled = 100;
+
+// The restarts and recoveries: "restarted 3 2026-12-24T17:20:05Z, recovered 3 ...".
+std::string Recalls(std::string_view v, historia::Partida* p) {
+    for (std::size_t at = 0; at < v.size();) {
+        std::size_t end = v.find(", ", at);
+        if (end == std::string_view::npos) end = v.size();
+        const std::string_view e = v.substr(at, end - at);
+        const std::size_t a = e.find(' '), b = e.rfind(' ');
+        std::string word, date;
+        int ball = 0;
+        if (a == std::string_view::npos || a == b ||
+            !OneOf(e.substr(0, a), {"restarted", "recovered"}, &word).empty() ||
+            !Whole(e.substr(a + 1, b - a - 1), 0, kBallsAtMostRecalled, &ball).empty() ||
+            !Date(e.substr(b + 1), &date).empty())
+            return "\"" + Shown(e) + "\" is not \"restarted\" or \"recovered\", the balls drawn and a date";
+        at = end == v.size() ? end : end + 2;
+    }
+    p->vueltas = std::string(v);
     return "";
 }
 
@@ -112,6 +149,7 @@ struct Rule {
     const char* name;
     Kind kind;
     Read read;
+    bool optional = false;  // absent from older records
 };
 
 constexpr int kBallsAtMost = keys::OrdenBolas.last;
@@ -157,6 +195,17 @@ const Rule kRules[] = {
      }},
     {"order", Kind::kList,
      [](std::string_view v, historia::Partida* p) { return Wholes(v, 1, kBallsAtMost, &p->orden); }},
+    {"build", Kind::kText,
+     [](std::string_view v, historia::Partida* p) {
+         return v.empty() ? "" : Hexadecimal(v, 16, "a build", &p->build);
+     },
+     true},
+    {"sealed", Kind::kText,
+     [](std::string_view v, historia::Partida* p) {
+         return v.empty() ? "" : Hexadecimal(v, 64, "a commitment", &p->sello);
+     },
+     true},
+    {"recalls", Kind::kText, Recalls, true},
 };
 
 constexpr std::string_view kSchema = "schema";
@@ -217,7 +266,7 @@ std::string Fill(const std::vector<Raw>& fields, GameRecord* r) {
         if (std::string why = kRules[i].read(f.value, &r->partida); !why.empty()) return InField(f.name, why);
     }
     for (std::size_t i = 0; i < std::size(kRules); ++i)
-        if (!given[i]) return InField(kRules[i].name, "missing");
+        if (!given[i] && !kRules[i].optional) return InField(kRules[i].name, "missing");
     const historia::Partida& p = r->partida;
     if (p.sacadas > p.bolas)
         return InField("drawn", std::to_string(p.sacadas) + " balls of a set of " + std::to_string(p.bolas));

@@ -24,7 +24,8 @@ struct GameRecord {
 
     // Reads `text`: a JSON object when it begins with '{', else CSV, a header line and one row.
     // The fields are the history's (date, balls, choice, tubes, out, from, to, type, look, seed,
-    // end, drawn, order), every one required, and "schema"; in JSON the counts are numbers, the
+    // end, drawn, order), every one required, then "build" and "sealed", which an older record
+    // lacks or leaves empty, and "schema"; in JSON the counts are numbers, the
     // lists arrays of numbers and the rest strings. Nothing when the record is malformed, cut
     // short, of a newer schema, too big, or holds a NUL byte or a spreadsheet formula: *error
     // then names the field and what is wrong, in printable ASCII, and a command exits 2.

@@ -8,7 +8,7 @@
 
 namespace app {
 
-int PrintHistory(const std::string& storePath, std::ostream& out, std::ostream& err) {
+int PrintHistory(const std::string& storePath, std::ostream& out, std::ostream& err, bool json) {
     const std::string path = storePath.empty() ? eng::Store::DefaultPath() : storePath;
     // Asking for the history makes no store where there was none.
     std::error_code ec;
@@ -27,7 +27,11 @@ int PrintHistory(const std::string& storePath, std::ostream& out, std::ostream& 
         err << "bombo: " << error << "\n";
         return 1;
     }
-    out << historia::Csv(partidas);
+    if (json && partidas.empty()) {
+        err << "bombo: store " << path << " keeps no game\n";
+        return 1;
+    }
+    out << (json ? historia::Json(partidas.front()) : historia::Csv(partidas));
     // Standard output may be a full disk or a closed pipe: told, never taken as written.
     out.flush();
     if (!out) {

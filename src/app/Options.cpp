@@ -38,6 +38,9 @@ std::string Usage() {
            "  --replay FILE.csv       with --demo and --seed: check the draw against the audit's record\n"
            "  --icon FILE.png         paint the game's icon (square, the width of --size; default 512)\n"
            "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
+           "  --history --json        print the newest game kept in the store as its JSON record\n"
+           "  --verify RECORD         check a game's record (a --history --csv header and row, or its JSON)\n"
+           "                          against its commitment, replay it from its seed and compare the draw\n"
            "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
            "                          set --seed S (default: a new set)\n"
            "  --room [ADDRESS:PORT]   open the players' room on the local network (default: every\n"
@@ -103,7 +106,8 @@ bool ReadFlag(const std::string& a, Options& o) {
                  {"-h", &Options::help},
                  {"--version", &Options::version},
                  {"--history", &Options::history},
-                 {"--csv", &Options::csv}};
+                 {"--csv", &Options::csv},
+                 {"--json", &Options::json}};
     for (const auto& f : flags)
         if (a == f.name) {
             o.*f.flag = true;
@@ -120,7 +124,7 @@ bool IsTextOption(const std::string& a, Options& o, std::string** field) {
     } texts[] = {{"--scene", &Options::scene}, {"--script", &Options::script},
                  {"--store", &Options::store}, {"--screenshot", &Options::screenshot},
                  {"--out", &Options::out},     {"--replay", &Options::replay},
-                 {"--icon", &Options::icon}};
+                 {"--icon", &Options::icon},   {"--verify", &Options::verify}};
     for (const auto& t : texts)
         if (a == t.name) {
             *field = &(o.*t.field);
@@ -241,15 +245,20 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t* i, Rea
     return "";
 }
 
-// --history --csv and --cards are commands of their own, with only their own options.
+// --history --csv, --verify and --cards are commands of their own, with only their own options.
 std::string CheckCommands(const std::vector<std::string>& args, const Reading& r) {
     const Options& o = r.o;
-    if (o.history || o.csv) {
+    if (!o.verify.empty()) {
+        if (args.size() != 2) return "option --verify takes a record and no other option";
+        return "";
+    }
+    if (o.history || o.csv || o.json) {
         const bool alone = !r.demoGiven && o.audit == 0 && !r.auditGiven && !o.headless && o.script.empty() &&
                            o.screenshot.empty() && o.scene.empty() && !o.seed && o.replay.empty() &&
                            !o.fullscreen && o.width == 0 && !o.after && o.input == Options::Input::Direct;
-        if (!o.history || !o.csv || !alone)
-            return "options --history and --csv go together, with no other option than --store";
+        if (!o.history || o.csv == o.json || !alone)
+            return "options --history and --csv go together (or --history and --json), with no other "
+                   "option than --store";
         return "";
     }
     if (!r.printing) return "";
@@ -303,7 +312,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (std::size_t i = 0; i < args.size() && why.empty(); ++i) why = ReadOption(args, &i, r);
     if (why.empty() && (r.o.help || r.o.version)) return r.o;
     if (why.empty()) why = CheckCommands(args, r);
-    if (why.empty() && (r.o.history || r.printing)) return r.o;
+    if (why.empty() && (r.o.history || r.printing || !r.o.verify.empty())) return r.o;
     if (why.empty()) why = CheckAudit(r);
     if (why.empty()) why = CheckPlay(r);
     if (!why.empty()) {

@@ -36,9 +36,12 @@ struct Options {
     std::string replay;           // a demo checks its order against this audit CSV
     std::string icon;             // paints the game's icon into this PNG (square, --size's width)
 
+    // `--verify RECORD`: check a game's record against its commitment and replay it.
+    std::string verify;
     // `--history --csv`: print the store's past games and exit.
     bool history = false;
     bool csv = false;
+    bool json = false;  // `--history --json`: the newest game's record, as --verify reads it
     // A printable set: `cards` cards of `balls` (75 or 90) balls written as a PDF to `out`.
     int cards = 0;  // 0 for none
 

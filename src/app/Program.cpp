@@ -20,10 +20,12 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "app/Verify.h"
 #include "art/AppIcon.h"
 #include "cards/CardPdf.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomHost.h"
+#include "game/Sello.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
@@ -192,8 +194,11 @@ std::unique_ptr<eng::RoomHost> MakeRoom(const Options& o, App::Config& config, s
 }
 #endif
 
-// The commands that play no game: the help, the version, the icon, the history, the cards and the
-// audit. Nothing when the options ask for a game.
+bool ReplayRecord(const historia::Partida& record, const juego::Semilla& seed, std::vector<int>* drawn,
+                  std::string* error);
+
+// The commands that play no game of the player's: the help, the version, the icon, the history, the
+// cards, the audit and the verifier. Nothing when the options ask for a game.
 std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.help) {
         out << Usage();
@@ -211,7 +216,6 @@ std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream&
         err << "bombo: " << error << '\n';
         return 2;
     }
-    if (o.history) return PrintHistory(o.store, out, err);
 #ifndef __EMSCRIPTEN__
     if (!o.roomPage.empty()) {
         std::string why;
@@ -220,6 +224,8 @@ std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream&
         return 1;
     }
 #endif
+    if (o.history) return PrintHistory(o.store, out, err, o.json);
+    if (!o.verify.empty()) return VerifyRecord(o.verify, ReplayRecord, out, err);
     if (o.cards > 0)
         return cards::PrintSet({.seed = o.seed.value_or(cards::NewSeed()),
                                 .layout = *cards::LayoutFor(o.balls),
@@ -304,6 +310,34 @@ int PlayDemo(App& app, const Options& o, const std::optional<Replay>& replay, st
     return result;
 }
 
+// A recorded game played again as it was played: a demo of its set from a fresh start on a
+// throw-away store, every random choice from its seed.
+bool ReplayRecord(const historia::Partida& record, const juego::Semilla& seed, std::vector<int>* drawn,
+                  std::string* error) {
+    DemoStore store;
+    if (!store.Make(error)) return false;
+    scenes::RegisterComponents();
+    App::Config config;
+    config.storePath = store.path();
+    config.scene = "juego";
+    config.seed = juego::SemillaMotor(seed);
+    config.headless = true;
+    juego::semillas::Siguiente(seed);
+    App app(config);
+    std::ostringstream log;
+    if (Open(app, config, log) != 0) {
+        *error = log.str();
+        return false;
+    }
+    scenes::DemoSetup demo;
+    demo.balls = ReplayableBalls(record);
+    std::vector<std::string> names;
+    demo.drawn = &names;
+    scenes::RunDemo(app.engine(), demo, log);
+    for (const std::string& n : names) drawn->push_back(std::atoi(n.c_str()));
+    return true;
+}
+
 int TakeScreenshot(App& app, const Options& o, std::ostream& out, std::ostream& err) {
     const double after = o.after.value_or(0);
     while (app.engine().time().time + 1e-9 < after)
@@ -326,6 +360,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 2;
     }
     if (std::optional<int> done = RunCommand(*opts, out, err)) return *done;
+    // Each game draws its own seed from the system, or derives it from --seed and its place in the run.
+    if (opts->seed)
+        juego::semillas::Fijar(*opts->seed);
+    else
+        juego::semillas::Entropia();
     std::optional<Replay> replay;
     if (!opts->replay.empty()) {
         replay.emplace();

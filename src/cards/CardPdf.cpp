@@ -103,6 +103,15 @@ void DrawCard(HPDF_Page page, HPDF_Font bold, HPDF_Font plain, const Card& c, st
     HPDF_Page_EndText(page);
 }
 
+// The game's commitment along the page's foot, so a card can be held to the game it was dealt for.
+void SealLine(HPDF_Page page, HPDF_Font plain, const std::string& sello) {
+    const std::string line = "Game sealed before its first ball: " + sello;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, plain, 8);
+    HPDF_Page_TextOut(page, (kPageW - HPDF_Page_TextWidth(page, line.c_str())) / 2, 14, line.c_str());
+    HPDF_Page_EndText(page);
+}
+
 }  // namespace
 
 std::string SetPdf(const PrintDef& d, std::string* error) {
@@ -132,6 +141,7 @@ std::string SetPdf(const PrintDef& d, std::string* error) {
         if (slot == 0) {
             page = HPDF_AddPage(pdf);
             HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+            if (!d.sello.empty()) SealLine(page, plain, d.sello);
         }
         const float x = left + (cardW + kGap) * static_cast<float>(slot % s.across);
         const float top = kPageH - topMargin - (cardH + kGap) * static_cast<float>(slot / s.across);

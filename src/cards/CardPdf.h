@@ -13,6 +13,8 @@ struct PrintDef {
     std::uint64_t seed = 0;
     Layout layout;
     int count = 1;  // cards 1 to count of the set
+    // The commitment of the game in play the set is printed for, at each page's foot; "" for none.
+    std::string sello;
 };
 
 // The document's bytes; empty, with the reason in *error, when it cannot be made.

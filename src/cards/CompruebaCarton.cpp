@@ -179,7 +179,12 @@ void CompruebaCarton::BtnImprimir() {
         Rechazar(Texto(Clave::SinSerieQueImprimir));
         return;
     }
-    const cards::PrintDef d{.seed = *semilla, .layout = Disposicion(), .count = kCartonesPdf};
+    // Cards printed while a game is in play carry its commitment, so a card shows which draw it was for.
+    const bool enJuego = partida && partida->fin() == juego::Fin::Ninguno;
+    const cards::PrintDef d{.seed = *semilla,
+                            .layout = Disposicion(),
+                            .count = kCartonesPdf,
+                            .sello = enJuego ? partida->sello() : std::string()};
     std::string error, where;
     const std::string pdf = cards::SetPdf(d, &error);
     const std::string name =

@@ -63,11 +63,39 @@ BoardModel BoardOf(const juego::Partida& p, const eng::Store& s, const std::vect
         if (ultima.carta && leyendas && ultima.numero < static_cast<int>(leyendas->size()))
             m.leyenda = (*leyendas)[static_cast<std::size_t>(ultima.numero)];
     }
+    // The commitment from the first ball, the seed once the game is over.
+    m.sello = p.sello();
+    if (p.abierta()) m.semilla = juego::Hex(p.semillaJuego());
     m.sacadas = p.sacadas();
     m.quedan = p.quedan();
     const std::vector<int>& orden = p.orden();
     m.diez.assign(orden.size() > 10 ? orden.end() - 10 : orden.begin(), orden.end());
     return m;
+}
+
+bool Inspeccion(const BoardModel& m) {
+    return m.sacadas == 0 && std::find(m.estados.begin(), m.estados.end(),
+                                       static_cast<int>(keys::Estado::Sacada)) == m.estados.end();
+}
+
+bool Lit(const BoardModel& m, int n) {
+    if (n < 1 || n > m.slots()) return false;
+    const auto estado = static_cast<keys::Estado>(m.estados[static_cast<std::size_t>(n)]);
+    const bool bombo = Inspeccion(m) || m.bombo;
+    return estado == (bombo ? keys::Estado::EnBombo : keys::Estado::Sacada);
+}
+
+std::string BoardCount(const BoardModel& m) {
+    const int enJuego = m.sacadas + m.quedan;
+    if (enJuego <= 0) {
+        // Still pouring: the balls fallen into the drum so far.
+        const auto dentro = std::count(m.estados.begin() + (m.estados.empty() ? 0 : 1), m.estados.end(),
+                                       static_cast<int>(keys::Estado::EnBombo));
+        return dentro > 0 ? "0 / " + std::to_string(dentro) : "";
+    }
+    if (Inspeccion(m)) return "0 / " + std::to_string(enJuego);
+    if (m.bombo) return std::to_string(m.quedan) + " / " + std::to_string(enJuego);
+    return "Nº " + std::to_string(m.sacadas);
 }
 
 std::string BoardModelText(const BoardModel& m) {
@@ -89,5 +117,8 @@ std::string BoardModelText(const BoardModel& m) {
     line("sacadas"), out += std::to_string(m.sacadas) + "\n";
     line("quedan"), out += std::to_string(m.quedan) + "\n";
     line("diez"), Numbers(out, m.diez, 0), out += "\n";
+    if (!m.sello.empty()) line("sello"), Quoted(out, m.sello), out += "\n";
+    if (!m.semilla.empty()) line("semilla"), Quoted(out, m.semilla), out += "\n";
+    if (m.bombo) line("bombo"), out += "true\n";
     return out;
 }

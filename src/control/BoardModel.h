@@ -29,6 +29,12 @@ struct BoardModel {
     int sacadas = 0;        // balls drawn
     int quedan = 0;         // balls left in the drum
     std::vector<int> diez;  // the last ten, oldest first
+    // The game's commitment once its drum is filled, and its seed once it is over; "" before.
+    std::string sello;
+    std::string semilla;
+    // The view asked for: the balls still in the drum lit, rather than the drawn. Before the first
+    // ball every view lights the whole set, for anyone to check that none is missing or doubled.
+    bool bombo = false;
 
     int slots() const { return static_cast<int>(estados.size()) - 1; }
     bool operator==(const BoardModel&) const = default;
@@ -39,7 +45,17 @@ struct BoardModel {
 BoardModel BoardOf(const juego::Partida& partida, const eng::Store& store,
                    const std::vector<std::string>* leyendas);
 
-// One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order.
+// Before the first ball the whole set is open to inspection.
+bool Inspeccion(const BoardModel& m);
+// Whether ball n is lit, as a ball, in the view the model asks for: the drawn; the balls in the
+// drum in the drum's view; every ball of the set before the first is drawn.
+bool Lit(const BoardModel& m, int n);
+// The count over the board: "Nº 12" drawn; "0 / 75", the set before its first ball; and in the
+// drum's view the balls lit, those left of the set, "63 / 75". "" before a set is poured.
+std::string BoardCount(const BoardModel& m);
+
+// One "key: value" line per field, values in JSON (numbers, strings, arrays), in a fixed order;
+// "sello" and "semilla" only once the game has them.
 std::string BoardModelText(const BoardModel& m);
 
 // Draws models; made by the scene builder when the window opens.

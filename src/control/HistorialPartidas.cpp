@@ -7,8 +7,13 @@
 
 #include "control/Tablero.h"
 #include "game/Partida.h"
+#include "game/Sello.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Weak.h"
+#include "platform/store/Store.h"
+#include "platform/system/OutputFile.h"
+#include "platform/system/Page.h"
+#include "platform/system/Paths.h"
 #include "platform/ui/Graphic.h"
 #include "state/Keys.h"
 #include "state/Registry.h"
@@ -71,6 +76,33 @@ bool EnJuego(const historia::Partida& p, int n) {
     if (Letras(p.tipo) && n > 27) return false;
     if (std::find(p.tubos.begin(), p.tubos.end(), (n - 1) / 10) == p.tubos.end()) return false;
     return std::find(p.fuera.begin(), p.fuera.end(), n) == p.fuera.end();
+}
+
+// The restarts and recoveries as the player reads them, one a line: "reiniciada · 3 · 24/12/2026 17:20".
+std::string Recuerdos(const std::string& vueltas, int idioma) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < vueltas.size()) {
+        const std::size_t fin = std::min(vueltas.find(", ", at), vueltas.size());
+        const std::string e = vueltas.substr(at, fin - at);
+        at = fin + 2;
+        const std::size_t a = e.find(' '), b = e.rfind(' ');
+        if (a == std::string::npos || b == a) continue;
+        const std::string que = e.substr(0, a);
+        const char* dicho = que == historia::kReiniciada ? textos::Texto(Clave::Reiniciada, idioma)
+                                                         : textos::Texto(Clave::Recuperar, idioma);
+        out += "\n" + std::string(dicho) + "  ·  " + e.substr(a + 1, b - a - 1) + "  ·  " +
+               FechaLocal(e.substr(b + 1));
+    }
+    return out;
+}
+
+// A record's file name, from its date: "bombo-game-20261224T171619Z.json".
+std::string NombreRegistro(const historia::Partida& p) {
+    std::string fecha;
+    for (char c : p.fecha)
+        if ((c >= '0' && c <= '9') || c == 'T' || c == 'Z') fecha += c;
+    return "bombo-game-" + fecha + ".json";
 }
 
 }  // namespace
@@ -148,9 +180,50 @@ void HistorialPartidas::BtnElegir(int fila) {
     if (fila < 0 || fila >= kFilas || n >= static_cast<int>(partidas.size())) return;
     elegida = n;
     paso = 0;
+    exportado.clear();
     vistaLista->SetActive(false);
     vistaRepeticion->SetActive(true);
     MostrarPaso();
+    MostrarSello(partidas[static_cast<std::size_t>(n)]);
+}
+
+void HistorialPartidas::MostrarSello(const historia::Partida& p) {
+    std::string texto;
+    if (!p.sello.empty()) texto = "SHA-256  " + juego::Huella(p.sello);
+    // The seed once the game opened it: a game left before its end keeps it sealed.
+    if (juego::LeerSemilla(p.semilla))
+        texto += (texto.empty() ? "" : "\n") + juego::Huella(p.semilla) + "  " +
+                 juego::Huella(p.semilla.substr(16));
+    texto += Recuerdos(p.vueltas, Idioma());
+    texSello->text = texto;
+    if (texExportado) texExportado->text = exportado;
+}
+
+void HistorialPartidas::BtnExportar() {
+    const historia::Partida* p = Elegida();
+    if (!p) return;
+    const std::string nombre = NombreRegistro(*p), json = historia::Json(*p);
+    std::string error;
+    if (eng::page::InBrowser()) {
+        if (eng::page::Download(nombre, "application/json", json))
+            exportado = textos::Con(Clave::TusDescargas, Idioma(), {nombre});
+        else
+            error = textos::Con(Clave::DescargaRechazada, Idioma(), {nombre});
+    } else {
+        // Beside the store, where whoever keeps the store looks; a store in memory has no folder.
+        const std::string& almacen = store().path();
+        const std::size_t barra = almacen.rfind('/');
+        const std::string carpeta = almacen.empty() || almacen == ":memory:" ? eng::Paths::DocumentsDir()
+                                    : barra == std::string::npos             ? "."
+                                                                             : almacen.substr(0, barra);
+        const std::string ruta = carpeta + "/" + nombre;
+        if (eng::WriteOutputFile(ruta, json, &error)) exportado = ruta;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "bombo: %s\n", error.c_str());
+        exportado.clear();
+    }
+    if (texExportado) texExportado->text = error.empty() ? exportado : error;
 }
 
 void HistorialPartidas::MostrarPaso() {
@@ -263,6 +336,12 @@ void HistorialPartidas::Register(reg::Registry& r) {
         .Op("BtnPasoSiguiente", &HistorialPartidas::BtnPasoSiguiente)
         .Op("BtnAutoRepeticion", &HistorialPartidas::BtnAutoRepeticion)
         .Op("BtnVolver", &HistorialPartidas::BtnVolver)
+        .Op("BtnExportar", &HistorialPartidas::BtnExportar)
+        .Ref("texSello", &HistorialPartidas::texSello)
+        .OptionalRef("texExportado", &HistorialPartidas::texExportado,
+                     "a history panel that exports no record")
+        .Field("exportado", &HistorialPartidas::exportado)
+        .Field("sello", [](const HistorialPartidas& h) -> reg::Value { return h.texSello->text; })
         .Field("pagina", &HistorialPartidas::pagina)
         .Field("elegida", &HistorialPartidas::elegida)
         .Field("paso", &HistorialPartidas::paso)

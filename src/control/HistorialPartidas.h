@@ -36,6 +36,10 @@ public:
     eng::Text* texPagina = nullptr;
     std::array<eng::Image*, kCasillas> casillas{};
     eng::Text* texRepeticion = nullptr;
+    // The replayed game's seal: its commitment's fingerprint, its seed once opened, its restarts
+    // and recoveries; and where its record was exported.
+    eng::Text* texSello = nullptr;
+    eng::Text* texExportado = nullptr;
     eng::Image* imgAuto = nullptr;
 
     std::vector<historia::Partida> partidas;  // as read when the panel opened, newest first
@@ -43,6 +47,7 @@ public:
     int elegida = -1;  // the game replayed, or -1 while the list shows
     int paso = 0;      // balls of its draw shown
     bool autoOn = false;
+    std::string exportado;  // the file the last record went to ("" before one)
 
     ~HistorialPartidas() override;
     void Start() override;
@@ -55,6 +60,9 @@ public:
     void BtnPasoSiguiente();
     void BtnAutoRepeticion();
     void BtnVolver();
+    // The replayed game's record as JSON, what `bombo --verify` reads: a file beside the store, or
+    // in a browser a download.
+    void BtnExportar();
     eng::Routine RetardoRepeticion();
 
     static void Register(reg::Registry& r);
@@ -66,6 +74,7 @@ private:
     int Paginas() const;
     void MostrarLista();
     void MostrarPaso();
+    void MostrarSello(const historia::Partida& p);
     void Auto(bool on);
     const historia::Partida* Elegida() const;
 };

@@ -80,6 +80,7 @@ void PantallaTablero::Seguir() {
     cambiada_ = false;
     leyendas_ = leyendas ? *leyendas : std::vector<std::string>{};
     BoardModel m = partida ? BoardOf(*partida, store(), leyendas) : BoardModel{};
+    m.bombo = verBombo;
     if (cambios > 0 && m == modelo) return;
     modelo = std::move(m);
     texto = BoardModelText(modelo);
@@ -137,6 +138,11 @@ void PantallaTablero::BtnPantallaTablero() {
     ColorBoton();
 }
 
+void PantallaTablero::BtnVerBombo() {
+    verBombo = !verBombo;
+    cambiada_ = true;
+}
+
 void PantallaTablero::Completa(bool on) {
     std::string why;
     if (ventana_ && !ventana_->SetFullscreen(on, -1, &why)) {
@@ -169,6 +175,8 @@ void PantallaTablero::Register(reg::Registry& r) {
         .Modelo("partida", &PantallaTablero::partida, false)
         .OptionalRef("scrTextoCartas", &PantallaTablero::scrTextoCartas, "a scene without picture cards")
         .Op("BtnPantallaTablero", &PantallaTablero::BtnPantallaTablero)
+        .Op("BtnVerBombo", &PantallaTablero::BtnVerBombo)
+        .Field("verBombo", &PantallaTablero::verBombo)
         .Field("abierta", &PantallaTablero::abierta)
         .Field("completa", &PantallaTablero::completa)
         .Field("cambios", &PantallaTablero::cambios)

@@ -43,6 +43,7 @@ public:
 
     bool abierta = false;
     bool completa = false;  // full screen
+    bool verBombo = false;  // the balls still in the drum lit, rather than the drawn
     int cambios = 0;        // models shown since the window opened
     BoardModel modelo;
     std::string texto;  // the model as the other page would get it
@@ -57,6 +58,8 @@ public:
     // of its own), puts it full screen, closes it. On the window itself F11 or a double click
     // switches full screen and Esc leaves full screen, or closes it.
     void BtnPantallaTablero();
+    // Lights the balls still in the drum instead of the drawn ones, or the drawn again.
+    void BtnVerBombo();
     // Draws what the window shows to a PNG (headless too); false and *error naming the file.
     bool Captura(const std::string& png, std::string* error);
     eng::SecondWindow* ventana() const { return ventana_.get(); }

@@ -387,6 +387,8 @@ void Tablero::BolasCuston() {
 
 void Tablero::BorraPartida() {
     partida->Nueva(Ranuras());
+    // From the pour on, every random choice of the game comes from its own seed alone.
+    random().Seed(partida->semillaMotor());
 }
 
 void Tablero::GuardarPartida() {

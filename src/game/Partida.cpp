@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/store/Store.h"
 #include "state/Historial.h"
@@ -40,7 +41,17 @@ void Partida::GuardarTipo() {
 
 void Partida::Nueva(int ranuras) {
     eng::Store& s = *store_;
+    // The last game, left before its end and never recovered, is written with its seed open.
+    const std::string sellada = historia::Anotado(s, "seed");
+    std::string error;
+    if (!sellada.empty() && !LeerSemilla(sellada))
+        if (const std::optional<Semilla> semilla = Abrir(s.path(), sellada, &error))
+            historia::Anotar(s, "seed", Hex(*semilla));
     historia::Cierra(s);
+    semillaJuego_ = semillas::Tomar();
+    conocida_ = true;
+    sello_.clear();
+    abierta_ = false;
     keys::SetInt(s, keys::GuardarPartida, 0);
     for (int i = 0; i <= ranuras; ++i) keys::SetInt(s, keys::NumerosBombo, i, 0);
     std::fill(estados_.begin(), estados_.end(), keys::Estado::Fuera);
@@ -69,11 +80,18 @@ void Partida::NuevaRonda() {
     vertidas_ = 0;
 }
 
-void Partida::Llena(int bolas, std::uint64_t semilla) {
-    semilla_ = semilla;
+void Partida::Llena(int bolas, std::uint64_t motor) {
+    semilla_ = motor;
     quedan_ = bolas;
     keys::SetInt(*store_, keys::BolasParaterminar, quedan_);
-    historia::Comienza(*store_, bolas, semilla);
+    // Kept sealed while the game goes on: a recovery opens it, a look at the store does not. Left
+    // out when it cannot be sealed, so the game plays on and only its replay is lost.
+    std::string error;
+    const std::optional<std::string> sellada = Cerrar(store_->path(), semillaJuego_, &error);
+    if (!sellada) std::cerr << "bombo: " << error << "\n";
+    historia::Comienza(*store_, bolas, sellada.value_or(""));
+    // The drum closes on its set: the commitment is shown from now, before anyone starts a draw.
+    Sellar();
     // The poured set and its game are folded into the file: a log lost later loses no game.
     store_->Fold();
     Contar({.que = Suceso::Vertida, .bolas = bolas});
@@ -89,6 +107,26 @@ void Partida::MezclaTermina() {
 
 void Partida::Empezada() {
     if (keys::GetInt(*store_, keys::GuardarPartida) == 0) keys::SetInt(*store_, keys::GuardarPartida, 1);
+    // A game poured by an older build is sealed as its first ball leaves the drum.
+    if (sello_.empty() && fin_ == Fin::Ninguno) Sellar();
+}
+
+void Partida::Sellar() {
+    // Sealed as the pour ends: every ball poured is marked in the drum by then, so the set
+    // committed to is the set the record will read.
+    historia::Partida p = historia::EnJuego(*store_);
+    if (p.fecha.empty()) return;
+    p.semilla = Hex(semillaJuego_);
+    p.build = Build();
+    sello_ = Compromiso(p);
+    historia::Anotar(*store_, "build", p.build);
+    historia::Anotar(*store_, "sealed", sello_);
+}
+
+void Partida::Revelar() {
+    if (!conocida_) return;
+    abierta_ = true;
+    historia::Anotar(*store_, "seed", Hex(semillaJuego_));
 }
 
 Bola Partida::BolaDe(int numero) const {
@@ -122,6 +160,7 @@ bool Partida::Sacar(int numero) {
     keys::SetInt(s, keys::BolasParaterminar, quedan_);
     if (quedan_ == 0) {
         fin_ = Fin::Terminada;
+        Revelar();
         historia::Termina(s);
         s.Fold();
     }
@@ -134,6 +173,9 @@ bool Partida::Sacar(int numero) {
 }
 
 void Partida::Reiniciar() {
+    // A restarted game is open to a check as well: its seed is shown now.
+    if (fin_ == Fin::Ninguno && !sello_.empty()) Revelar();
+    historia::Recuerda(*store_, "restarted", sacadas_);
     historia::Reinicia(*store_);
     sacadas_ = 0;
     quedan_ = 1;
@@ -162,6 +204,19 @@ void Partida::Recuperar() {
     if (keys::GetInt(s, keys::BolasParaterminar) != enBombo)
         keys::SetInt(s, keys::BolasParaterminar, enBombo);
     historia::Recupera(s);
+    historia::Recuerda(s, "recovered", sacadas);
+    const std::string sellada = historia::Anotado(s, "seed");
+    std::string error;
+    if (const std::optional<Semilla> semilla = Abrir(s.path(), sellada, &error)) {
+        semillaJuego_ = *semilla;
+        conocida_ = true;
+        abierta_ = LeerSemilla(sellada).has_value();
+    } else {
+        // The game goes on, but without its seed it cannot be checked.
+        conocida_ = false;
+        if (!sellada.empty()) std::cerr << "bombo: " << error << "\n";
+    }
+    sello_ = historia::Anotado(s, "sealed");
     sacadas_ = sacadas;
     quedan_ = enBombo;
     orden_ = keys::DrawOrder(s);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/Bola.h"
+#include "game/Sello.h"
 #include "state/Keys.h"
 
 namespace eng {
@@ -123,9 +124,9 @@ public:
     bool Vertida();
     // The menu is back for a new round: nothing chosen, nothing poured.
     void NuevaRonda();
-    // The pouring is over with `bolas` balls in the drum: the game counts down from them. `semilla`
-    // is the seed of the run it starts in.
-    void Llena(int bolas, std::uint64_t semilla);
+    // The pouring is over with `bolas` balls in the drum: the game counts down from them. Its seed
+    // is its own, taken by Nueva; the engine's is not kept.
+    void Llena(int bolas, std::uint64_t motor);
     // Ball n has fallen into the drum (or is laid out there): stored so.
     void EnBombo(int n);
     // The first ball has passed the nozzle: the game can be taken up again from now on.
@@ -160,6 +161,13 @@ public:
     std::uint64_t semilla() const { return semilla_; }
     Fin fin() const { return fin_; }
 
+    // --- The seal: the game's seed, taken as the pour begins, committed to before the first ball
+    // and shown after the last (or at a restart) ---
+    const Semilla& semillaJuego() const { return semillaJuego_; }
+    // What the engine's generator is seeded with as the pour begins.
+    std::uint64_t semillaMotor() const { return SemillaMotor(semillaJuego_); }
+    const std::string& sello() const { return sello_; }  // empty until the pour ends
+    bool abierta() const { return abierta_; }            // the seed may be shown
     // --- The journal ---
     using Oyente = std::function<void(const Evento&)>;
     // `vivo`, when given, reads false once the subscriber is gone: from then on it is told nothing.
@@ -189,6 +197,9 @@ public:
     bool NuevoTramo();
 
 private:
+    // The commitment, once the set is all in the drum; the seed, once the game is over.
+    void Sellar();
+    void Revelar();
     // The last ball drawn of the stored game; 0 before the first.
     int UltimaGuardada() const;
     void Contar(Evento e);
@@ -221,6 +232,10 @@ private:
     Bola ultima_;
     std::function<std::string(int)> leyenda_;
     Fin fin_ = Fin::Ninguno;
+    Semilla semillaJuego_;
+    std::string sello_;
+    bool conocida_ = false;  // semillaJuego_ is this game's (a recovery may not have found it)
+    bool abierta_ = false;
     bool limiteActivo_ = false;
     int limite_ = kSinLimite;
     int restantes_ = 0;

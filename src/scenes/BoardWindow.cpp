@@ -11,12 +11,14 @@
 #include "art/LookColours.h"
 #include "art/WoodGrain.h"
 #include "control/PantallaTablero.h"
+#include "game/Sello.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
+#include "state/Keys.h"
 
 namespace scenes {
 
@@ -32,8 +34,9 @@ constexpr Color kFondo{0.03f, 0.05f, 0.12f, 1};
 constexpr Color kFueraDeJuego{1, 1, 1, 0.18f};  // a number not in this game
 constexpr Color kEnBombo{0.80f, 0.84f, 0.92f, 1};
 constexpr Color kHueco{1, 1, 1, 0.07f};  // the dark disc of a ball still in the drum
-constexpr Vec2 kTablero{1330, 1040};     // left: the board
-constexpr float kColumna = 540;          // right: count, last ball, last ten
+constexpr Vec2 kTablero{1330, 960};      // left: the board, the seal under it
+constexpr float kLineaSello = 80;
+constexpr float kColumna = 540;  // right: count, last ball, last ten
 constexpr float kBolaGrande = 460;
 constexpr float kBolaDiez = 100;
 
@@ -77,7 +80,12 @@ public:
         letra_->text = m.letra;
         letra_->object().SetActive(!m.letra.empty());
         leyenda_->text = m.leyenda;
-        cuenta_->text = m.sacadas > 0 || m.quedan > 0 ? "Nº " + std::to_string(m.sacadas) : "";
+        // The commitment is shown from the first ball, the seed beside it once the game is over.
+        sello_->text = m.sello.empty() ? "" : "SHA-256  " + juego::Huella(m.sello);
+        if (!m.semilla.empty())
+            sello_->text +=
+                "      seed  " + juego::Huella(m.semilla) + " " + juego::Huella(m.semilla.substr(16));
+        cuenta_->text = BoardCount(m);
         for (std::size_t i = 0; i < diez_.size(); ++i) {
             // The newest of the last ten first, where the eye lands after the big ball.
             const int n = i < m.diez.size() ? m.diez[m.diez.size() - 1 - i] : 0;
@@ -90,7 +98,14 @@ private:
         eng::Object& canvas = ScreenCanvas(scene_, "canvasPantalla", 0);
         Picture(Fill(scene_, "fondo", canvas), kFondo);
         tablero_ = &scene_.Create("tablero", &canvas);
-        Rect(*tablero_, kLeft, {kTablero.x * 0.5f + 20, 0}, kTablero);
+        Rect(*tablero_, kLeft, {kTablero.x * 0.5f + 20, kLineaSello * 0.5f}, kTablero);
+        sello_ = &MakeLabel(scene_, {.name = "sello",
+                                     .parent = &canvas,
+                                     .at = {.anchor = kBottomLeft,
+                                            .pos = {kTablero.x * 0.5f + 20, kLineaSello * 0.5f + 10},
+                                            .size = {kTablero.x, kLineaSello}},
+                                     .fontSize = BoardWindowSizes::kSealFont,
+                                     .color = kEnBombo});
         eng::Object& columna = scene_.Create("columna", &canvas);
         Rect(columna, kRight, {-kColumna * 0.5f - 20, 0}, {kColumna, 1040});
         cuenta_ = &MakeLabel(scene_, {.name = "cuenta",
@@ -159,16 +174,18 @@ private:
 
     void ShowSlot(const BoardModel& m, int n) {
         Bola& b = celdas_[static_cast<std::size_t>(n)];
-        const int estado = m.estados[static_cast<std::size_t>(n)];
-        if (estado == 2) {
+        if (Lit(m, n)) {
             ShowBall(b, m, n);
             return;
         }
+        // Unlit, a ball still in play is a dark disc with its number: in the drum, or drawn while
+        // the drum's view is on.
+        const bool enBombo = m.estados[static_cast<std::size_t>(n)] != static_cast<int>(keys::Estado::Fuera);
         b.foto->SetEnabled(false);
-        b.impresion->SetEnabled(estado == 1);
+        b.impresion->SetEnabled(enBombo);
         b.impresion->color = kHueco;
         b.texto->text = BoardLabel(m.tipo, n);
-        b.texto->color = estado == 1 ? kEnBombo : kFueraDeJuego;
+        b.texto->color = enBombo ? kEnBombo : kFueraDeJuego;
     }
 
     // Ball n in the game's look, or nothing for 0. Picture cards show their picture, which has
@@ -178,7 +195,8 @@ private:
         if (n <= 0) return;
         b.foto->SetEnabled(true);
         b.foto->color = Color::White();
-        if (m.tipo == 2) {
+        const auto tipo = static_cast<keys::Tipo>(m.tipo);
+        if (tipo == keys::Tipo::Cartas) {
             const auto& fotos = pictures::CardArt::Get(m.oro).Pictures();
             b.foto->sprite =
                 n < static_cast<int>(fotos.size()) ? fotos[static_cast<std::size_t>(n)] : nullptr;
@@ -186,8 +204,9 @@ private:
             b.texto->text.clear();
             return;
         }
-        const bool letras = m.tipo == 1 || m.tipo == 4;
-        const Look look = static_cast<Look>(std::clamp(m.textura, 0, 2));
+        const bool letras = keys::EsLetras(tipo);
+        const Look look = static_cast<Look>(std::clamp(m.textura, static_cast<int>(keys::Textura::Color),
+                                                       static_cast<int>(keys::Textura::Propio)));
         const auto& fotos =
             BallArt::Get(letras ? pictures::BallSet::Letters : pictures::BallSet::Numbers).Pictures(look);
         b.foto->sprite = n < static_cast<int>(fotos.size()) ? fotos[static_cast<std::size_t>(n)] : nullptr;
@@ -215,6 +234,7 @@ private:
     eng::Text* letra_ = nullptr;
     eng::Text* leyenda_ = nullptr;
     eng::Text* cuenta_ = nullptr;
+    eng::Text* sello_ = nullptr;
     std::array<Bola, 10> diez_;
 };
 
@@ -224,8 +244,7 @@ std::unique_ptr<BoardView> MakeBoardWindowView(eng::Engine& engine) {
     return std::make_unique<BoardWindowView>(engine);
 }
 
-PantallaTablero& BuildBoardWindow(eng::Scene& s, [[maybe_unused]] eng::Object* tablero,
-                                  TextoCartas* textoCartas) {
+PantallaTablero& BuildBoardWindow(eng::Scene& s, TextoCartas* textoCartas) {
     PantallaTablero& p = s.Create("pantallaTablero").Add<PantallaTablero>();
     p.scrTextoCartas = textoCartas;
     p.hacerVista = MakeBoardWindowView;

@@ -22,12 +22,13 @@ struct BoardWindowSizes {
     static constexpr int kTenFont = 56;      // the last ten
     static constexpr int kCountFont = 96;
     static constexpr int kCaptionFont = 56;
+    static constexpr int kSealFont = 40;  // the commitment and the seed, under the board
 };
 
 // The view of the board window: a canvas of its own, which a model is shown on.
 std::unique_ptr<BoardView> MakeBoardWindowView(eng::Engine& engine);
 
 // The board window's component in the game scene, which the settings panel's buttons reach.
-PantallaTablero& BuildBoardWindow(eng::Scene& s, eng::Object* tablero, TextoCartas* textoCartas);
+PantallaTablero& BuildBoardWindow(eng::Scene& s, TextoCartas* textoCartas);
 
 }  // namespace scenes

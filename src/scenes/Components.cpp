@@ -13,6 +13,7 @@
 #include "control/PantallaTablero.h"
 #include "control/RotulosTablero.h"
 #include "control/SalaJugadores.h"
+#include "control/SelloPartida.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -73,6 +74,7 @@ void RegisterComponents() {
     RotulosTablero::Register(r);
     CompruebaCarton::Register(r);
     SalaJugadores::Register(r);
+    SelloPartida::Register(r);
 
     PanelBolas::Register(r);
     DestruirBolas::Register(r);

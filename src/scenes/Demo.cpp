@@ -14,6 +14,7 @@
 #include "control/CanvasUI.h"
 #include "draw/Cuenco.h"
 #include "draw/SacaBola.h"
+#include "game/Partida.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -22,6 +23,7 @@
 #include "scenes/DrumLayout.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "state/Registry.h"
 
 namespace scenes {
 
@@ -125,6 +127,8 @@ private:
     SacaBola* saca_ = nullptr;
     Cuenco* cuenco_ = nullptr;
     CanvasUI* ui_ = nullptr;
+    juego::Partida* partida_ = nullptr;
+    bool sealed_ = false;  // the commitment was printed
     // Balls still in the drum, watched after every frame for any that leaves it other than through
     // the nozzle.
     std::map<std::string, eng::Object*> inDrum_;
@@ -147,12 +151,19 @@ bool DemoRun::Step() {
 bool DemoRun::Fill() {
     RegisterComponents();
     if (!engine_.HasScene("juego")) RegisterScenes(engine_);
+    // The scene is built from the game's own seed too, so its record replays it from a fresh start.
+    engine_.random().Seed(juego::SemillaMotor(juego::semillas::Proxima()));
+    // The speed a game before left outlasts its scene, and the new scene's first frame would run at
+    // it: that frame's length sets when every physics step falls. A fresh run's first frame is at
+    // the engine's own pace; every game's starts there too.
+    engine_.SetTimeScale(1);
     engine_.LoadScene("juego");
     Step();  // the components start
     eng::Scene& scene = *engine_.scene();
     saca_ = scene.FindComponent<SacaBola>();
     cuenco_ = scene.FindComponent<Cuenco>();
-    ui_ = CanvasUI::instancia;
+    ui_ = &CanvasUI::Instancia();
+    partida_ = &reg::ModeloDe<juego::Partida>(scene);
     if (!saca_ || !cuenco_ || !ui_ || !ui_->texFinJuego) {
         out_ << "demo: the game scene lacks its drum or its HUD\n";
         return false;
@@ -224,6 +235,10 @@ bool DemoRun::Frame() {
     if (!Step()) return false;
     // A draw is printed only once its writes landed: a write that failed ends the game first.
     if (engine_.store().failed()) return false;
+    if (!sealed_ && !partida_->sello().empty()) {
+        out_ << "sealed: " << partida_->sello() << "\n";
+        sealed_ = true;
+    }
     WatchDrum();
     WatchBowl();
     return true;
@@ -257,6 +272,7 @@ bool DemoRun::DrawToTheEnd() {
         Frame();
     }
     out_ << "end sign at " << std::fixed << std::setprecision(2) << engine_.time().time << " s\n";
+    if (partida_->abierta()) out_ << "seed: " << juego::Hex(partida_->semillaJuego()) << "\n";
     // The last ball leaves the stand for the board.
     const double until = engine_.time().time + kLanding;
     while ((cuenco_->moverOn2 || cuenco_->moveBola2) && engine_.time().time < until && Frame()) {

@@ -12,6 +12,7 @@
 #include "scenes/HudParts.h"
 #include "scenes/PlayersPanel.h"
 #include "scenes/Scenes.h"
+#include "scenes/SealBadge.h"
 #include "scenes/TableroAlto.h"
 
 namespace scenes {
@@ -44,6 +45,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     }
 
     eng::Object& comprobar = BuildCheckButton(s, *main.hud);
+    hud::BuildSealBadge(s, *main.hud);
 
     hud::Settings settings = hud::BuildSettings(s, *main.hud,
                                                 {.ui = &ui,

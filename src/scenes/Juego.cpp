@@ -216,7 +216,7 @@ void BuildOnHud(eng::Scene& scene, Partes& p) {
 
 // The settings panel's screens, sound and looks.
 void BuildOnSettings(eng::Scene& scene, Partes& p) {
-    PantallaTablero& pantalla = BuildBoardWindow(scene, p.board.tablero, p.textoCartas);
+    PantallaTablero& pantalla = BuildBoardWindow(scene, p.textoCartas);
     p.canto = &BuildBigCall(scene);
     hud::BuildSettingsScreens(scene, *p.links.ajustes,
                               {.pantalla = &pantalla, .canto = p.canto, .ocultos = p.links.ocultosAjustes});

@@ -1,5 +1,6 @@
 #include "state/Historial.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -19,8 +20,8 @@ constexpr int kNumTubos = 10;
 constexpr int kLetrasEnTubos = 27;
 
 // The record's fields, in the order the CSV prints them.
-constexpr const char* kCampos[] = {"date", "balls", "choice", "tubes", "out",   "from", "to",
-                                   "type", "look",  "seed",   "end",   "drawn", "order"};
+constexpr const char* kCampos[] = {"date", "balls", "choice", "tubes", "out",   "from",  "to",     "type",
+                                   "look", "seed",  "end",    "drawn", "order", "build", "sealed", "recalls"};
 
 std::string Espacios(const std::vector<int>& v) {
     std::string out;
@@ -58,7 +59,7 @@ bool EsLetras(int tipo) {
 
 // What the stored keys say of the set as the drum is filled; what was left out is read when the
 // game is written (see Fuera).
-std::vector<eng::Field> Juego(const eng::Store& s, int bolas, std::uint64_t semilla) {
+std::vector<eng::Field> Juego(const eng::Store& s, int bolas, std::string_view semilla) {
     std::vector<int> tubos;
     int desde = 0, hasta = 0;
     const bool teclado = keys::GetInt(s, keys::TecladoActivo) == 1;
@@ -82,7 +83,7 @@ std::vector<eng::Field> Juego(const eng::Store& s, int bolas, std::uint64_t semi
             {"to", std::to_string(hasta)},
             {"type", std::to_string(keys::GetInt(s, keys::TipoBolas))},
             {"look", std::to_string(keys::GetInt(s, keys::TexturaBolas))},
-            {"seed", std::to_string(semilla)}};
+            {"seed", std::string(semilla)}};
 }
 
 std::string* Campo(std::vector<eng::Field>& campos, std::string_view nombre) {
@@ -117,7 +118,7 @@ void Fuera(const eng::Store& s, std::vector<eng::Field>& campos) {
 }
 
 // The noted set, kept across a close as "name=value" pairs split by ';' (values hold neither).
-std::string Anotar(const std::vector<eng::Field>& campos) {
+std::string Nota(const std::vector<eng::Field>& campos) {
     std::string out;
     for (const eng::Field& f : campos) out += (out.empty() ? "" : ";") + f.name + "=" + f.value;
     return out;
@@ -185,11 +186,15 @@ std::string Celda(const std::string& v, bool siempre = false) {
 
 }  // namespace
 
-void Comienza(eng::Store& s, int bolas, std::uint64_t semilla) {
+void Comienza(eng::Store& s, int bolas, std::string_view semilla) {
     // Marked unwritten first: a close between the two writes leaves the last game's note, whose
     // record is already there and is not written twice.
     keys::SetInt(s, keys::HistoriaPartida, kSinEscribir);
-    keys::SetText(s, keys::JuegoPartida, Anotar(Juego(s, bolas, semilla)));
+    keys::SetText(s, keys::JuegoPartida, Nota(Juego(s, bolas, semilla)));
+}
+
+void Comienza(eng::Store& s, int bolas, std::uint64_t semilla) {
+    Comienza(s, bolas, std::to_string(semilla));
 }
 
 void Termina(eng::Store& s) {
@@ -217,26 +222,114 @@ void Cierra(eng::Store& s) {
         Escribir(s, estado == kDejadaPorReinicio ? kReiniciada : kCerrada);
 }
 
+namespace {
+
+template <class Get>
+Partida Leida(const Get& get) {
+    Partida p;
+    p.fecha = get("date");
+    p.bolas = Entero(get("balls"));
+    p.eleccion = get("choice");
+    p.tubos = Numeros(get("tubes"));
+    p.fuera = Numeros(get("out"));
+    p.desde = Entero(get("from"));
+    p.hasta = Entero(get("to"));
+    p.tipo = Entero(get("type"));
+    p.textura = Entero(get("look"));
+    p.semilla = get("seed");
+    p.fin = get("end");
+    p.sacadas = Entero(get("drawn"));
+    p.orden = Numeros(get("order"));
+    p.build = get("build");
+    p.sello = get("sealed");
+    p.vueltas = get("recalls");
+    return p;
+}
+
+}  // namespace
+
+void Anotar(eng::Store& s, std::string_view nombre, std::string_view valor) {
+    std::vector<eng::Field> campos = Leer(keys::GetText(s, keys::JuegoPartida));
+    if (campos.empty()) return;
+    *Campo(campos, nombre) = valor;
+    keys::SetText(s, keys::JuegoPartida, Nota(campos));
+}
+
+std::string Anotado(const eng::Store& s, std::string_view nombre) {
+    std::vector<eng::Field> campos = Leer(keys::GetText(s, keys::JuegoPartida));
+    for (const eng::Field& f : campos)
+        if (f.name == nombre) return f.value;
+    return "";
+}
+
+void Recuerda(eng::Store& s, std::string_view que, int bola) {
+    const std::string antes = Anotado(s, "recalls");
+    Anotar(
+        s, "recalls",
+        antes + (antes.empty() ? "" : ", ") + std::string(que) + " " + std::to_string(bola) + " " + Ahora());
+}
+
+Partida EnJuego(const eng::Store& s) {
+    std::vector<eng::Field> campos = Leer(keys::GetText(s, keys::JuegoPartida));
+    if (!campos.empty()) Fuera(s, campos);
+    return Leida([&](std::string_view n) { return *Campo(campos, n); });
+}
+
 std::vector<Partida> Lista(const eng::Store& s, std::string* error) {
     std::vector<Partida> out;
-    for (const eng::Record& r : s.Records(kLog, kKeep, error)) {
-        Partida p;
-        p.fecha = r.Get("date");
-        p.bolas = Entero(r.Get("balls"));
-        p.eleccion = r.Get("choice");
-        p.tubos = Numeros(r.Get("tubes"));
-        p.fuera = Numeros(r.Get("out"));
-        p.desde = Entero(r.Get("from"));
-        p.hasta = Entero(r.Get("to"));
-        p.tipo = Entero(r.Get("type"));
-        p.textura = Entero(r.Get("look"));
-        p.semilla = r.Get("seed");
-        p.fin = r.Get("end");
-        p.sacadas = Entero(r.Get("drawn"));
-        p.orden = Numeros(r.Get("order"));
-        out.push_back(std::move(p));
-    }
+    for (const eng::Record& r : s.Records(kLog, kKeep, error))
+        out.push_back(Leida([&](std::string_view n) { return r.Get(n); }));
     return out;
+}
+
+namespace {
+
+std::string Text(const std::string& v) {
+    std::string out = "\"";
+    for (unsigned char c : v) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string List(const std::vector<int>& v) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+std::string Json(const Partida& p) {
+    const std::pair<const char*, std::string> fields[] = {{"date", Text(p.fecha)},
+                                                          {"balls", std::to_string(p.bolas)},
+                                                          {"choice", Text(p.eleccion)},
+                                                          {"tubes", List(p.tubos)},
+                                                          {"out", List(p.fuera)},
+                                                          {"from", std::to_string(p.desde)},
+                                                          {"to", std::to_string(p.hasta)},
+                                                          {"type", std::to_string(p.tipo)},
+                                                          {"look", std::to_string(p.textura)},
+                                                          {"seed", Text(p.semilla)},
+                                                          {"end", Text(p.fin)},
+                                                          {"drawn", std::to_string(p.sacadas)},
+                                                          {"order", List(p.orden)},
+                                                          {"build", Text(p.build)},
+                                                          {"sealed", Text(p.sello)},
+                                                          {"recalls", Text(p.vueltas)}};
+    std::string out = "{";
+    for (const auto& [name, value] : fields)
+        out += std::string(out.size() > 1 ? ",\n " : "") + Text(name) + ": " + value;
+    return out + "}\n";
 }
 
 std::string Csv(const std::vector<Partida>& partidas) {
@@ -256,7 +349,10 @@ std::string Csv(const std::vector<Partida>& partidas) {
                                       Celda(p.semilla),
                                       Celda(p.fin),
                                       std::to_string(p.sacadas),
-                                      Celda(Espacios(p.orden), true)};
+                                      Celda(Espacios(p.orden), true),
+                                      Celda(p.build),
+                                      Celda(p.sello),
+                                      Celda(p.vueltas)};
         std::string linea;
         for (const std::string& c : celdas) linea += (linea.empty() ? "" : ",") + c;
         out += linea + "\n";

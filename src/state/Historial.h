@@ -42,23 +42,43 @@ struct Partida {
     int hasta = 0;
     int tipo = 0;  // "TipoBolas" and "TexturaBolas" of the game
     int textura = 0;
-    std::string semilla;     // the seed of the run the game started in
+    std::string semilla;     // the game's seed: 32 hex digits (a run's number in older records)
     std::string fin;         // one of the ends above
     int sacadas = 0;         // balls drawn ("BolasAnSalido")
     std::vector<int> orden;  // the balls drawn, first first
+    std::string build;       // the build that played it, and the commitment it published
+    std::string sello;       // (both empty in older records)
+    // Each restart and recovery of the game, as "restarted 3 2026-12-24T17:20:05Z" (the balls drawn
+    // then, and when), split by ", ".
+    std::string vueltas;
 };
 
 // The game's moments, each called once where it happens.
 // The drum has been filled with `bolas` balls: the set is read from the stored keys.
+// `semilla` is the game's seed as the store may keep it during play (sealed); a number is a seed
+// of the older kind.
+void Comienza(eng::Store& s, int bolas, std::string_view semilla);
 void Comienza(eng::Store& s, int bolas, std::uint64_t semilla);
 void Termina(eng::Store& s);   // the last ball was drawn
 void Reinicia(eng::Store& s);  // a restart leaves the game
 void Recupera(eng::Store& s);  // the game is taken up again
 void Cierra(eng::Store& s);    // a new game starts: the last one, if unwritten, is written as it was left
 
+// A field of the game in play ("seed", "build", "sealed"), kept with its record; read back.
+void Anotar(eng::Store& s, std::string_view nombre, std::string_view valor);
+std::string Anotado(const eng::Store& s, std::string_view nombre);
+// The game in play as its record will read, so far.
+Partida EnJuego(const eng::Store& s);
+
+// A restart or a recovery ("restarted", "recovered") with `bola` balls drawn, noted with the game.
+void Recuerda(eng::Store& s, std::string_view que, int bola);
+
 // The kept games, newest first.
 std::vector<Partida> Lista(const eng::Store& s, std::string* error = nullptr);
 // A header line, then a line per game; the lists as one quoted field each, numbers by spaces.
 std::string Csv(const std::vector<Partida>& partidas);
+// One game's record as a JSON object, what `--verify` reads: its counts as numbers, its lists as
+// arrays of numbers, the rest as strings, every field the CSV has.
+std::string Json(const Partida& p);
 
 }  // namespace historia

@@ -151,8 +151,8 @@ TEST(GameRecordTest, BadRecordsAreRefusedNamingTheField) {
          "field \"schema\": 2 is newer than this build reads (1)"},
         {"a newer CSV schema", "schema,commitment\n2,ab\n",
          "field \"schema\": 2 is newer than this build reads"},
-        {"a field of a newer build", Json({{"seed", "\"42\", \"build\": \"0.2\""}}),
-         "field \"build\": not a field of a record of schema 1"},
+        {"a field of a newer build", Json({{"seed", "\"42\", \"builder\": \"0.2\""}}),
+         "field \"builder\": not a field of a record of schema 1"},
         // Hostile.
         {"a formula", Csv({{"date", "\"=HYPERLINK(\"\"http://x\"\")\""}}),
          "field \"date\": begins with \"=\", a spreadsheet formula"},

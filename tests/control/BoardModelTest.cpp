@@ -80,6 +80,42 @@ TEST(BoardModel, TextIsOneJsonValuePerLine) {
               "diez: [1]\n");
 }
 
+// Before the first ball the whole set is lit with its count, for anyone to check it; during play
+// the drum's view lights the balls still in it and counts what is left.
+TEST(BoardModel, TheSetIsOpenToInspectionAndTheDrumsViewShowsWhatIsLeft) {
+    // Five slots: 1 out of play, 2 to 5 in the game.
+    const std::vector<int> puesto = {0, 0, 1, 1, 1, 1}, jugado = {0, 0, 2, 1, 2, 1};
+    const struct {
+        const char* what;
+        std::vector<int> estados;
+        int sacadas, quedan;
+        bool bombo;
+        std::vector<int> lit;
+        const char* count;
+    } cases[] = {
+        {"nothing poured", {0, 0, 0, 0, 0, 0}, 0, 0, false, {}, ""},
+        {"pouring", {0, 0, 1, 1, 0, 0}, 0, 0, false, {2, 3}, "0 / 2"},
+        {"the set before its first ball", puesto, 0, 4, false, {2, 3, 4, 5}, "0 / 4"},
+        {"the drum's view asked before it", puesto, 0, 4, true, {2, 3, 4, 5}, "0 / 4"},
+        {"the drawn", jugado, 2, 2, false, {2, 4}, "Nº 2"},
+        {"the drum's view", jugado, 2, 2, true, {3, 5}, "2 / 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardModel m;
+        m.estados = c.estados;
+        m.sacadas = c.sacadas;
+        m.quedan = c.quedan;
+        m.bombo = c.bombo;
+        std::vector<int> lit;
+        for (int n = 0; n <= m.slots() + 1; ++n)
+            if (Lit(m, n)) lit.push_back(n);
+        EXPECT_EQ(lit, c.lit);
+        EXPECT_EQ(BoardCount(m), c.count);
+        EXPECT_EQ(BoardModelText(m).find("bombo: true") != std::string::npos, c.bombo);
+    }
+}
+
 TEST(NumberWords, SaysTheNumberAsTheCallerDoes) {
     struct Case {
         int n;

@@ -3,19 +3,25 @@
 // and, on the store alone, the list's order and cap and the CSV.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/GameRecord.h"
 #include "control/CanvasUI.h"
 #include "control/HistorialPartidas.h"
 #include "control/Tablero.h"
 #include "draw/CamaraMove.h"
+#include "game/Sello.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
 #include "state/Historial.h"
 #include "state/Keys.h"
+#include "state/Textos.h"
 #include "support/EnJuego.h"
 
 namespace {
@@ -111,7 +117,8 @@ TEST_P(Finales, OneEntryWithItsEnd) {
     EXPECT_EQ(p.eleccion, "tubes");
     EXPECT_EQ(p.tubos, std::vector<int>{0});
     EXPECT_TRUE(p.fuera.empty());
-    EXPECT_EQ(p.semilla, "5");
+    // The game's own seed, shown once the game is over.
+    EXPECT_EQ(p.semilla.size(), 32u) << p.semilla;
     EXPECT_EQ(p.fecha.size(), 20u) << p.fecha;
 }
 
@@ -161,6 +168,40 @@ TEST_F(Historial, TheReplayShowsTheDrawAndLeavesTheStoredGameAsItWas) {
     EXPECT_EQ(ui().cuentaBolas, 4);
 }
 
+// Beside the replay, the game's seal: its commitment's fingerprint, its seed and its restart; its
+// record goes to a file beside the store that the verifier reads, with the commitment it sealed.
+TEST_F(Historial, TheReplayShowsTheSealAndExportsTheRecord) {
+    Empezar();
+    Sacar(3);
+    Reiniciar();
+    Empezar();
+    const historia::Partida p = historia::Lista(t.store()).front();
+    auto& h = *t.scene().FindComponent<HistorialPartidas>();
+    h.BtnHistorial();
+    h.BtnElegir(0);
+    const std::string& sello = h.texSello->text;
+    EXPECT_NE(sello.find(juego::Huella(p.sello)), std::string::npos) << sello;
+    EXPECT_NE(sello.find(juego::Huella(p.semilla.substr(16))), std::string::npos) << sello;
+    EXPECT_NE(
+        sello.find(textos::Texto(textos::Clave::Reiniciada, keys::GetInt(t.store(), keys::IdiomaSelec)) +
+                   std::string("  ·  3  ·  ")),
+        std::string::npos)
+        << sello;
+    h.BtnExportar();
+    ASSERT_FALSE(h.exportado.empty());
+    EXPECT_EQ(std::filesystem::path(h.exportado).parent_path(),
+              std::filesystem::path(t.store().path()).parent_path());
+    EXPECT_EQ(h.texExportado->text, h.exportado);
+    std::ifstream f(h.exportado);
+    const std::string json((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string error;
+    const std::optional<app::GameRecord> r = app::GameRecord::Parse(json, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->partida.orden, p.orden);
+    EXPECT_EQ(r->partida.vueltas, p.vueltas);
+    EXPECT_EQ(juego::Compromiso(r->partida), p.sello);
+}
+
 // The list on the store alone: newest first, the 501st game drops the oldest.
 TEST(HistorialLista, NewestFirstAndTheOldestDroppedPastFiveHundred) {
     testing_support::TempDir dir;
@@ -203,11 +244,13 @@ TEST(HistorialCsv, AHeaderThenAGameALineWithItsListsQuoted) {
     tubos.fin = "closed";
     tubos.sacadas = 1;
     tubos.orden = {44};
-    EXPECT_EQ(historia::Csv({tubos, teclado}),
-              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n"
-              "2026-12-24T18:00:00Z,18,tubes,\"2 5\",\"23 57\",0,0,3,2,18446744073709551615,closed,1,\"44\"\n"
-              "2026-12-24T17:16:19Z,5,keypad,\"\",\"\",10,14,0,0,42,finished,5,\"14 11 13 10 12\"\n");
-    EXPECT_EQ(historia::Csv({}), "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order\n");
+    EXPECT_EQ(
+        historia::Csv({tubos, teclado}),
+        "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls\n"
+        "2026-12-24T18:00:00Z,18,tubes,\"2 5\",\"23 57\",0,0,3,2,18446744073709551615,closed,1,\"44\",,,\n"
+        "2026-12-24T17:16:19Z,5,keypad,\"\",\"\",10,14,0,0,42,finished,5,\"14 11 13 10 12\",,,\n");
+    EXPECT_EQ(historia::Csv({}),
+              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls\n");
 }
 
 // Cells from a store that a spreadsheet would run as formulas, or that hold a NUL, are quoted and

@@ -49,7 +49,8 @@ TEST_F(PartidaTest, CountsEachDrawnBallAndEndsWithTheLastStoringEveryStep) {
     const auto juegos = historia::Lista(*store);
     ASSERT_EQ(juegos.size(), 1u) << "the finished game is in the history once";
     EXPECT_EQ(juegos[0].orden, partida->orden());
-    EXPECT_EQ(juegos[0].semilla, "7");
+    EXPECT_EQ(juegos[0].semilla, juego::Hex(partida->semillaJuego()))
+        << "the game's own seed, opened at its end";
 }
 
 // A ball the store could not keep is neither counted nor drawn: the game stops before anyone

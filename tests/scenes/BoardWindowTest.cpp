@@ -101,9 +101,24 @@ TEST_F(BoardWindow, FollowsADrawARecoveryAndARestart) {
     // The big ball's place, right of the board.
     EXPECT_EQ(Lit(vacio, 1400, 450, 1880, 900), 0);
 
-    Run(std::string(kLlenar) +
-        "press canvasUI/btnAuto\nuntil CanvasUI.cuentaBolas == 3 within 120\nwait 3\n");
+    // Filled, before the first ball: the whole set lit for inspection, with its count and the seal.
+    Run(kLlenar);
+    EXPECT_EQ(BoardCount(Pantalla().modelo), "0 / 10");
+    EXPECT_EQ(Pantalla().modelo.sello.size(), 64u) << "sealed as the drum closes";
+    const auto tira = [](const std::vector<std::uint8_t>& p) { return Lit(p, 20, 960, 1350, 1060); };
+    const int tiraPuesta = tira(Picture("board-set.png"));
+
+    Run("press canvasUI/btnAuto\nuntil CanvasUI.cuentaBolas == 3 within 120\nwait 3\n");
     const eng::Store& s = app->store();
+    const int tiraSacadas = tira(Picture("board-drawn.png"));
+    EXPECT_LT(tiraSacadas, tiraPuesta) << "three of the ten lit, not all";
+    // The drum's view: the seven left lit, and counted.
+    Pantalla().BtnVerBombo();
+    app->Frame();
+    EXPECT_EQ(BoardCount(Pantalla().modelo), "7 / 10");
+    EXPECT_GT(tira(Picture("board-drum.png")), tiraSacadas);
+    Pantalla().BtnVerBombo();
+    app->Frame();
     const BoardModel tras = Pantalla().modelo;
     EXPECT_EQ(tras.sacadas, 3);
     EXPECT_EQ(Drawn(tras), 3);
@@ -275,7 +290,7 @@ SDL_Event DoubleClick() {
 TEST_F(BoardWindowOnScreen, F11ADoubleClickAndEscOnIt) {
     te.engine().Provide<eng::Screens>(
         std::make_unique<eng::Screens>(&window(), &renderer(), false, std::vector<std::string>{}));
-    te.Load([](eng::Scene& s) { scenes::BuildBoardWindow(s, nullptr, nullptr); });
+    te.Load([](eng::Scene& s) { scenes::BuildBoardWindow(s, nullptr); });
     te.Frames(1);
     PantallaTablero& p = *PantallaTablero::instancia;
     p.BtnPantallaTablero();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,12 @@ bool NumberInWords(const std::string& text, int idioma) {
     for (int n = 1; n <= 100; ++n)
         if (text == NumberWords(n, idioma)) return true;
     return false;
+}
+
+// A game's seal: hexadecimal digits in groups of four, lines of groups; no language's.
+bool Fingerprint(const std::string& text) {
+    static const std::regex groups("[0-9a-f]{4}( [0-9a-f]{4})*(\n+[0-9a-f]{4}( [0-9a-f]{4})*)*");
+    return std::regex_match(text, groups);
 }
 
 // What the check counts as a language's text: its table's texts whole or in parts, numbers and lone
@@ -159,7 +167,8 @@ TEST_P(Language, EveryTextShownIsInTheChosenLanguage) {
                 const auto* rt = o->Get<eng::RectTransform>();
                 if (rt && !OnScreen(rt->WorldRect(), canvas->rect())) continue;
                 ++seen;
-                EXPECT_TRUE(textos::DelIdioma(t->text, idioma) || NumberInWords(t->text, idioma))
+                EXPECT_TRUE(textos::DelIdioma(t->text, idioma) || NumberInWords(t->text, idioma) ||
+                            Fingerprint(t->text))
                     << "\"" << t->text << "\" (" << testing_support::PathOf(*o) << ") is not "
                     << kLanguages[idioma];
             }

@@ -17,7 +17,8 @@ function model({ tipo, slots }) {
   const etiqueta = tipo === 1 ? "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"[last - 1] : String(last);
   return [`tipo: ${tipo}`, "textura: 0", "oro: false", "propio: [1,1,1]", `estados: ${JSON.stringify(estados)}`,
           `ultima: ${last}`, `etiqueta: ${JSON.stringify(etiqueta)}`, 'letra: ""', 'leyenda: ""',
-          "sacadas: 10", `quedan: ${slots - 10}`, `diez: ${JSON.stringify(diez)}`].join("\n") + "\n";
+          "sacadas: 10", `quedan: ${slots - 10}`, `diez: ${JSON.stringify(diez)}`,
+          `sello: "${"3f2a9c0177de0b45".repeat(4)}"`, 'semilla: "672ad8fb5252d5478fc3298df3d3cb90"'].join("\n") + "\n";
 }
 
 // What does not fit the screen of vw x vh CSS px, as lines naming the part. (A phone's browser
@@ -35,7 +36,7 @@ function misfits([vw, vh]) {
     if (el.scrollWidth > el.clientWidth + 1) out.push(`slot ${i + 1}'s number is ${el.scrollWidth} px wide in ${el.clientWidth}`);
   });
   const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
-  for (const id of ["count", "last", "ten"]) {
+  for (const id of ["count", "last", "ten", "seal"]) {
     const r = document.getElementById(id).getBoundingClientRect();
     if (!inside(r)) out.push(`${id} at ${show(r)} leaves the screen`);
     if (!apart(r, board)) out.push(`${id} at ${show(r)} covers the board at ${show(board)}`);
@@ -43,6 +44,8 @@ function misfits([vw, vh]) {
   [...document.getElementById("ten").children].forEach((el, i) => {
     if (!inside(el.getBoundingClientRect())) out.push(`ball ${i + 1} of the last ten leaves the screen`);
   });
+  const seal = document.getElementById("seal");
+  if (seal.scrollWidth > seal.clientWidth + 1) out.push(`the seal's line is ${seal.scrollWidth} px wide in ${seal.clientWidth}`);
   const number = document.getElementById("number");
   if (number.scrollWidth > document.getElementById("last").clientWidth) out.push("the last ball's number is wider than the ball");
   return out;
@@ -64,6 +67,18 @@ try {
         console.error(`board page ${width}x${height}, ${b.slots} balls: ${line}`);
         ++failures;
       }
+    }
+    // A tap shows the balls still in the drum, and what is left; another, the drawn again.
+    const views = [];
+    for (let tap = 0; tap < 2; ++tap) {
+      await page.mouse.click(width / 2, height / 2);
+      views.push(await page.evaluate(() => [document.querySelectorAll(".slot.drawn").length,
+                                             document.getElementById("count").textContent]));
+    }
+    const slots = boards[boards.length - 1].slots;
+    if (JSON.stringify(views) !== JSON.stringify([[slots - 10, `${slots - 10} / ${slots}`], [10, `10 / ${slots}`]])) {
+      console.error(`board page ${width}x${height}: the drum's view and back show ${JSON.stringify(views)}`);
+      ++failures;
     }
     for (const e of log.errors) {
       console.error(`board page ${width}x${height}: ${e}`);
