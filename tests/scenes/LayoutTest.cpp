@@ -407,6 +407,27 @@ protected:
         }
     }
 
+    // What stands on the sound page, its controls and their words, stays inside the page.
+    void OnTheSoundPage() const {
+        auto page = [](const eng::Object& o) -> const eng::RectTransform* {
+            for (const eng::Object* p = o.parent(); p; p = p->parent())
+                if (p->name() == "sonido" && p->parent() && p->parent()->name() == "ajustes")
+                    return p->Get<eng::RectTransform>();
+            return nullptr;
+        };
+        for (const Control& c : controls_) {
+            const eng::RectTransform* r = page(*c.object);
+            EXPECT_TRUE(!r || Inside(c.area.front(), r->WorldRect()))
+                << c.path << " " << Show(c.area.front()) << " leaves the sound page " << Show(r->WorldRect());
+        }
+        for (const auto& [o, ink] : words_) {
+            const eng::RectTransform* r = page(*o);
+            EXPECT_TRUE(!r || Inside(ink, r->WorldRect()))
+                << "\"" << o->Get<eng::Text>()->text << "\" (" << testing_support::PathOf(*o)
+                << ") leaves the sound page " << Show(r->WorldRect());
+        }
+    }
+
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -438,6 +459,7 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     Walk();
     ASSERT_FALSE(controls_.empty());
     PencilsOverTheirTubes();
+    OnTheSoundPage();
     // The banner keeps the top of the screen whenever adverts are on.
     const float bannerH =
         app_->engine().Service<eng::Adverts>()->AnchoredAdaptiveSize(eng::Adverts::Size::kFullWidth).height;
