@@ -115,6 +115,7 @@ void BindEditorControls(BotonesEdit& editor, const EditorControls& c) {
     if (c.tubos.size() == static_cast<std::size_t>(BotonesEdit::kPaneles)) {
         auto& fila = editor.panelBtnEdit[0]->parent()->Add<SobreObjetos>();
         fila.bajo = kBajoTapa;
+        fila.alcance = 1020.0f / BotonesEdit::kPaneles + kAnchoCirculos;  // the ten balls' column
         for (int p = 0; p < BotonesEdit::kPaneles; ++p) {
             eng::Object* tubo = c.tubos[static_cast<std::size_t>(p)];
             eng::Object* tapa =

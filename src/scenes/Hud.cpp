@@ -5,10 +5,13 @@
 #include "draw/CamaraMove.h"
 #include "draw/Speed.h"
 #include "draw/TipoBombo.h"
+#include "platform/scene/Object.h"
 #include "scenes/CheckPanel.h"
 #include "scenes/Drum.h"
+#include "scenes/DrumLayout.h"
 #include "scenes/HudParts.h"
 #include "scenes/Scenes.h"
+#include "scenes/TableroAlto.h"
 
 namespace scenes {
 
@@ -26,6 +29,18 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     eng::Object* aviso = hud::BuildCountDisplay(
         s,
         {.ui = &ui, .tablero = l.tablero, .slotSize = l.slotSize, .at = l.cuentaPosicion, .hud = main.hud});
+
+    // Held upright, the board takes the room below the stand.
+    if (l.tablero && l.camara && l.camara->lente) {
+        auto& alto = l.tablero->Add<TableroAlto>();
+        alto.lente = l.camara->lente;
+        alto.vista = l.camara->targetDefault;
+        alto.mira = l.camara->targetDefaultRotar;
+        alto.menu = l.camara->targetMenu;
+        alto.techo = drum::kCentre.y - drum::kRadius - drum::kWall;
+        alto.tablero = &l.tablero->transform();
+        alto.cuenta = ui.texBolas3d ? &ui.texBolas3d->transform() : nullptr;
+    }
 
     eng::Object& comprobar = BuildCheckButton(s, *main.hud);
 

@@ -51,12 +51,12 @@ LastTenPanel BuildLastTenPanel(eng::Scene& s, const LastTenLinks& l) {
     LastTenPanel out;
 
     // Left of the drum, below the restart button and the count of the game's balls; held
-    // upright, left of the drum too, taller.
+    // upright, left of the drum too, and above the start button.
     eng::Object& zona = s.Create("zonaDiez", l.hud);
     Lay(zona, {.anchor = kLeft,
                .pos = {kZona * 0.5f, -170},
                .size = {kZona, 700},
-               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 0}, .size = {kZona, 800}}});
+               .upright = Upright{.anchor = kLeft, .pos = {kZona * 0.5f, 80}, .size = {kZona, 700}}});
 
     // The strip slides out to the left until only its tab shows.
     eng::Object& panel = s.Create("panelDiez", &zona);

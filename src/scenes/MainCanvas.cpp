@@ -74,7 +74,12 @@ MainCanvas BuildMainCanvas(eng::Scene& s, CanvasUI* given) {
     eng::Object& btnGoo =
         MakeButton(s, {.name = "btnGoo",
                        .parent = &hud,
-                       .at = {.anchor = kBottomRight, .pos = {-180, 400}, .size = {220, 220}},
+                       // Held upright, bottom left, below the last ten's strip and left of the open
+                       // settings panel: the board takes the right below the stand.
+                       .at = {.anchor = kBottomRight,
+                              .pos = {-180, 400},
+                              .size = {220, 220},
+                              .upright = Upright{.anchor = kBottomLeft, .pos = {185, 400}}},
                        .icon = "play",
                        .tint = {0.25f, 0.85f, 0.35f, 1},
                        .action = bind("BtnComienza")});

@@ -49,16 +49,26 @@ std::vector<float> SobreObjetos::Repartir(std::vector<float> x, float paso, floa
     return x;
 }
 
+bool SobreObjetos::Punto(std::size_t i, eng::Vec2* punto) const {
+    const eng::Object* fila = piezas.front()->object().parent();
+    const eng::Canvas* canvas = CanvasOf(*fila);
+    const eng::UiSystem& ui = scene().System<eng::UiSystem>();
+    eng::Vec2 pixel;
+    if (!canvas || !ui.ScreenPointOf3D(*objetos[i], &pixel)) return false;
+    const eng::Vec2 pantalla = ui.screenSize();
+    *punto = canvas->ScreenToCanvas(pixel, pantalla.x, pantalla.y) -
+             fila->Get<eng::RectTransform>()->WorldRect().min;
+    return true;
+}
+
 void SobreObjetos::Update() {
     if (piezas.empty() || objetos.size() != piezas.size()) return;
     const eng::Object* fila = piezas.front()->object().parent();
     const eng::RectTransform* rect = fila ? fila->Get<eng::RectTransform>() : nullptr;
-    const eng::Canvas* canvas = fila ? CanvasOf(*fila) : nullptr;
-    if (!rect || !canvas) return;
-    const eng::UiSystem& ui = scene().System<eng::UiSystem>();
-    const eng::Vec2 pantalla = ui.screenSize();
-    const eng::Rect zona = rect->WorldRect();
-    const float paso = zona.size().x / static_cast<float>(piezas.size());
+    if (!rect || !CanvasOf(*fila)) return;
+    const eng::Vec2 zona = rect->WorldRect().size();
+    const float paso = zona.x / static_cast<float>(piezas.size());
+    const float mitad = (std::max(alcance, paso) - paso) * 0.5f;  // how far a piece reaches past its share
 
     struct Quiere {
         eng::Vec2 punto;  // the object's, from the parent's bottom-left corner
@@ -66,21 +76,51 @@ void SobreObjetos::Update() {
         bool operator<(const Quiere& o) const { return punto.x < o.punto.x; }
     };
     std::vector<Quiere> quieren;
+    float izquierda = zona.x, derecha = 0;  // where the objects stand across
+    bool bajos = false;                     // one stands too low for its piece to hang under it
     for (std::size_t i = 0; i < piezas.size(); ++i) {
-        eng::Vec2 pixel;
-        if (!piezas[i]->object().activeSelf() || !ui.ScreenPointOf3D(*objetos[i], &pixel)) continue;
-        quieren.push_back({canvas->ScreenToCanvas(pixel, pantalla.x, pantalla.y) - zona.min, i});
+        eng::Vec2 punto;
+        if (!Punto(i, &punto)) continue;
+        izquierda = std::min(izquierda, punto.x);
+        derecha = std::max(derecha, punto.x);
+        if (!piezas[i]->object().activeSelf()) continue;
+        quieren.push_back({punto, i});
+        bajos = bajos || punto.y < zona.y;  // hung at its lowest, it would cover its object
     }
     std::sort(quieren.begin(), quieren.end());
     std::vector<float> x;
     for (const Quiere& q : quieren) x.push_back(q.punto.x);
-    x = Repartir(std::move(x), paso, zona.size().x);
+    x = Repartir(x, paso, zona.x);
+    // Where the objects stand too low for the pieces to hang under them, each piece's head stays
+    // under its object and the rest of it stands beside the objects, on the side with more room.
+    std::vector<float> lado(x.size());
+    if (bajos && !x.empty()) {
+        // Clear of the objects and of the heads, reach and all.
+        const float lo = std::min(izquierda, x.front()) - paso * 0.5f,
+                    hi = std::max(derecha, x.back()) + paso * 0.5f;
+        const bool aIzquierda = lo >= zona.x - hi;
+        const float desde = aIzquierda ? mitad : hi + mitad, hasta = aIzquierda ? lo - mitad : zona.x - mitad;
+        lado =
+            Repartir(std::vector<float>(x.size(), (aIzquierda ? hasta : desde) - desde), paso, hasta - desde);
+        for (float& v : lado) v += desde;
+    }
     for (std::size_t k = 0; k < quieren.size(); ++k) {
         eng::RectTransform& r = *piezas[quieren[k].i];
+        const float tope = quieren[k].punto.y - bajo;
         r.anchorMin = {0, 0};
         r.anchorMax = {0, 0};
         r.pivot = {0.5f, 1};
-        r.anchoredPosition = {x[k], std::max(quieren[k].punto.y - bajo, zona.size().y)};
-        r.sizeDelta = {paso - hueco, zona.size().y};
+        r.anchoredPosition = {x[k], bajos ? tope : std::max(tope, zona.y)};
+        r.sizeDelta = {paso - hueco, zona.y};
+        Apartar(r, bajos ? eng::Vec2{lado[k] - x[k], zona.y - tope} : eng::Vec2{0, 0});
     }
+}
+
+void SobreObjetos::Apartar(eng::RectTransform& pieza, eng::Vec2 cuanto) {
+    const auto& hijos = pieza.object().children();
+    for (std::size_t h = 1; h < hijos.size(); ++h)
+        if (auto* r = hijos[h]->Get<eng::RectTransform>()) {
+            r->anchoredPosition = cuanto;
+            if (r->portrait) r->portrait->anchoredPosition = cuanto;
+        }
 }

@@ -428,6 +428,28 @@ protected:
         }
     }
 
+    // While the menu shows, a press on a tube reaches the tube: no control lies over its middle
+    // but on a panel the player opened.
+    void TubesFree() const {
+        eng::Camera* cam = ui_->camera();
+        const eng::Object* menu = app_->scene()->Find("canvasBolas");
+        const eng::Canvas* canvas = menu ? menu->Get<eng::Canvas>() : nullptr;
+        if (!cam || !canvas || !canvas->visible()) return;
+        const Vec2 screen = ui_->screenSize();
+        for (int p = 0; p < 10; ++p) {
+            eng::Object* tubo = app_->scene()->Find("tubos/frente" + std::to_string(p));
+            if (!tubo || !tubo->activeInHierarchy()) continue;
+            const eng::Vec3 px = cam->WorldToScreenPoint(tubo->transform().position(), screen.x, screen.y);
+            if (px.z <= 0) continue;
+            eng::Object* top = ui_->UiObjectAt({px.x, px.y});
+            eng::Object* c = top ? ControlOf(top) : nullptr;
+            // A panel the player opened may cover the tubes, and the keys on it.
+            const Vec2 u{px.x / ppu_, (screen.y - px.y) / ppu_};
+            const bool abierto = c && (Panel(*c) || OnPanelOver(*c, {u - Vec2{1, 1}, u + Vec2{1, 1}}));
+            EXPECT_TRUE(!c || abierto) << "tube " << p << " lies under " << testing_support::PathOf(*c);
+        }
+    }
+
     void Word(eng::Object& o, const eng::Text& t) {
         const Rect box = o.Get<eng::RectTransform>() ? o.Get<eng::RectTransform>()->WorldRect() : Rect{};
         Printed p;
@@ -460,6 +482,7 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     ASSERT_FALSE(controls_.empty());
     PencilsOverTheirTubes();
     OnTheSoundPage();
+    TubesFree();
     // The banner keeps the top of the screen whenever adverts are on.
     const float bannerH =
         app_->engine().Service<eng::Adverts>()->AnchoredAdaptiveSize(eng::Adverts::Size::kFullWidth).height;
@@ -475,8 +498,18 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
         EXPECT_LE(drum.max.y, banner.min.y + kSlack)
             << "the drum's glass " << Show(drum) << " lies under the banner";
     }
-    // Narrower landscape screens frame the drum under the top row of the HUD.
     const float aspect = screenRect_.size().x / screenRect_.size().y;
+    // Held upright, the board takes the room below the stand: wide, and clear of the drum.
+    if (drumShown && boardShown && aspect < 1) {
+        // A phone's: a tablet's squatter screen shows the picture smaller.
+        if (aspect <= 9.0f / 16 + 0.01f) {
+            EXPECT_GE(board.size().x, 0.45f * screenRect_.size().x)
+                << "the board " << Show(board) << " is small";
+        }
+        EXPECT_FALSE(MeetsEllipse(board, drum))
+            << "the board " << Show(board) << " meets the drum " << Show(drum);
+    }
+    // Narrower landscape screens frame the drum under the top row of the HUD.
     const bool drumFree = drumShown && (aspect < 1 || aspect >= 16.0f / 9.0f - 0.01f);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& a = controls_[i];
