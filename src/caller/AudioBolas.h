@@ -140,6 +140,8 @@ public:
     void VozDe(int fila);
     // The second language of every call: a language row, or -1 for none. Stored at once.
     void SelecSegundoIdioma(int fila);
+    // The language each call is said in next, after the voice's own: -1 when none or the same.
+    int SegundaVoz() const;
     void btnIdiomaOn();
     void btnIdiomaOff();
 
@@ -174,10 +176,8 @@ private:
     void Banderas(int fila);
     void ColorLetras();
     void MarcarSegundo();
-    // The row of the voice's language now (a replay's, during one), and the second language to
-    // follow it: -1 when none or the same.
+    // The row of the voice's language now (a replay's, during one).
     int FilaVoz() const;
-    int SegundaVoz() const;
     void Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
 
