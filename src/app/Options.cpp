@@ -40,6 +40,10 @@ std::string Usage() {
            "  --history --csv         print the games kept in the store (see --store) as CSV, newest first\n"
            "  --cards N               write N different cards (--balls 75 or 90) to --out FILE.pdf,\n"
            "                          set --seed S (default: a new set)\n"
+           "  --room [ADDRESS:PORT]   open the players' room on the local network (default: every\n"
+           "                          address, a free port) and print its address\n"
+           "  --room-broker URL       the players' room through an MQTT broker: mqtt://HOST:PORT/ROOM\n"
+           "  --room-page DIR         write the players' phone page into DIR, for any web host, and exit\n"
            "  --help, --version\n";
 }
 
@@ -200,10 +204,27 @@ std::string ReadCountValue(const std::string& a, const std::string& v, Reading& 
     return "";
 }
 
+// The players' room: --room takes an address when the next argument is not an option.
+bool ReadRoom(const std::vector<std::string>& args, std::size_t* i, Reading& r, std::string* why) {
+    const std::string& a = args[*i];
+    if (a == "--room") {
+        const bool value = *i + 1 < args.size() && args[*i + 1].rfind("--", 0) != 0;
+        r.o.room = value ? args[++*i] : std::string();
+        return true;
+    }
+    if (a != "--room-broker" && a != "--room-page") return false;
+    if (*i + 1 >= args.size() || args[*i + 1].empty())
+        *why = "option " + a + " needs a value";
+    else
+        (a == "--room-page" ? r.o.roomPage : r.o.roomBroker) = args[++*i];
+    return true;
+}
+
 // One option and, where it takes one, its value (args[*i + 1], which *i then passes).
 std::string ReadOption(const std::vector<std::string>& args, std::size_t* i, Reading& r) {
     const std::string& a = args[*i];
     if (ReadFlag(a, r.o)) return "";
+    if (std::string why; ReadRoom(args, i, r, &why)) return why;
     std::string* text = nullptr;
     const bool isText = IsTextOption(a, r.o, &text);
     const bool known = isText || a == "--seed" || a == "--demo" || a == "--size" || a == "--input" ||

@@ -41,6 +41,12 @@ struct Options {
     bool csv = false;
     // A printable set: `cards` cards of `balls` (75 or 90) balls written as a PDF to `out`.
     int cards = 0;  // 0 for none
+
+    // The players' room: opened at start on this address ("" for every address and a free port),
+    // or through a broker; `roomPage` writes the phone page into a folder and exits.
+    std::optional<std::string> room;
+    std::string roomBroker;
+    std::string roomPage;
 };
 
 // Parses argv (without the program name); on a bad argument returns nothing and sets *error to a

@@ -22,11 +22,14 @@
 #include "app/ScriptDriver.h"
 #include "art/AppIcon.h"
 #include "cards/CardPdf.h"
+#include "platform/net/Room.h"
+#include "platform/net/RoomHost.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/ValueText.h"
 #include "platform/system/Page.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Window.h"
 #include "scenes/Demo.h"
 #include "scenes/Scenes.h"
@@ -158,6 +161,37 @@ int PlayInPage(App& app, ScriptDriver& driver, const Script& script, std::ostrea
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
+// The phone page: built beside the executable, installed under share/games.
+std::string RoomPageDir() {
+    return eng::Paths::FindFolder(eng::Paths::ExecutableDir(), {"room", "../share/games/bombo/room"});
+}
+
+// The players' room the game's components reach, kept across the game's restarts; opened now when
+// the command line asks for it. A headless run's room, opened by its button, reaches no network. Nothing,
+// with the reason on `err`, when it cannot open.
+std::unique_ptr<eng::RoomHost> MakeRoom(const Options& o, App::Config& config, std::ostream& out,
+                                        std::ostream& err) {
+    std::unique_ptr<eng::RoomHost> room =
+        eng::RoomHost::Make({.listen = o.room       ? *o.room
+                                       : o.headless ? "127.0.0.1"
+                                                    : "",
+                             .broker = o.roomBroker,
+                             .pageDir = RoomPageDir(),
+                             .tell = [&out](const std::string& line) { out << line << std::endl; }});
+    config.setup = [host = room.get()](eng::Engine& e) {
+        scenes::RegisterScenes(e);
+        e.Provide<eng::RoomService>(std::make_unique<eng::RoomService>(*host));
+    };
+    std::string why;
+    if ((o.room || !o.roomBroker.empty()) && !room->Open(&why)) {
+        err << "bombo: " << why << '\n';
+        return nullptr;
+    }
+    return room;
+}
+#endif
+
 // The commands that play no game: the help, the version, the icon, the history, the cards and the
 // audit. Nothing when the options ask for a game.
 std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream& err) {
@@ -178,6 +212,14 @@ std::optional<int> RunCommand(const Options& o, std::ostream& out, std::ostream&
         return 2;
     }
     if (o.history) return PrintHistory(o.store, out, err);
+#ifndef __EMSCRIPTEN__
+    if (!o.roomPage.empty()) {
+        std::string why;
+        if (eng::Room::WritePage(RoomPageDir(), o.roomPage, &why)) return 0;
+        err << "bombo: " << why << '\n';
+        return 1;
+    }
+#endif
     if (o.cards > 0)
         return cards::PrintSet({.seed = o.seed.value_or(cards::NewSeed()),
                                 .layout = *cards::LayoutFor(o.balls),
@@ -318,6 +360,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         for (const Command& c : script->commands())
             if (c.kind == Command::Kind::Screenshot) config.pictures = true;
     }
+#ifndef __EMSCRIPTEN__
+    // Made before the game, so it outlives every component that follows it.
+    const std::unique_ptr<eng::RoomHost> room = MakeRoom(*opts, config, out, err);
+    if (!room) return 1;
+#endif
     App app(config);
     if (const int failed = Open(app, config, err)) return failed;
     if (script) {

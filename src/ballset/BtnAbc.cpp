@@ -26,8 +26,8 @@ void BtnAbc::BtnOnOff() {
 
 void BtnAbc::Register(reg::Registry& r) {
     r.Class<BtnAbc>("BtnAbc")
-        .Ref("scrPanelBolas", &BtnAbc::scrPanelBolas)
-        .Ref("scrPanelLetras", &BtnAbc::scrPanelLetras)
+        .Unica("scrPanelBolas", &BtnAbc::scrPanelBolas)
+        .Unica("scrPanelLetras", &BtnAbc::scrPanelLetras)
         .Op("BtnOnOff", &BtnAbc::BtnOnOff)
         .Field("numero", &BtnAbc::numero);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ballset/PanelBolas.h"
+#include "ballset/Publicidad.h"
 #include "caller/AudioBolas.h"
 #include "control/CanvasUI.h"
 #include "control/Tablero.h"
@@ -163,15 +164,7 @@ void DestruirBolas::Entrar() {
         texHasta->color = kRojo;
         return;
     }
-    const int gate = keys::GetInt(store(), keys::Publicidad);
-    if (gate == 0) {
-        keys::SetInt(store(), keys::Publicidad, 1);
-        if (texOtraVez)
-            texOtraVez->text =
-                textos::Texto(textos::Clave::OtraVezTeclado, keys::GetInt(store(), keys::IdiomaSelec));
-        return;
-    }
-    if (gate != 2) return;
+    if (publicidad::Pasa(*this, texOtraVez, textos::Clave::OtraVezTeclado) != 2) return;
     if (texOtraVez) texOtraVez->text.clear();
     scrUltimasDiezBolas->BorrarNumeros();
     CanvasUI* hud = scrCanvasUI;

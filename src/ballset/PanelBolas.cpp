@@ -4,6 +4,7 @@
 
 #include "ballset/BotonesEdit.h"
 #include "ballset/DestruirBolas.h"
+#include "ballset/Publicidad.h"
 #include "ballset/TodosBtnPanelLetras.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantaNumeros.h"
@@ -275,14 +276,7 @@ void PanelBolas::Comenzar() {
         }
         return;
     }
-    const int gate = keys::GetInt(store(), keys::Publicidad);
-    if (gate == 0) {
-        keys::SetInt(store(), keys::Publicidad, 1);
-        if (texOtraVez)
-            texOtraVez->text =
-                textos::Texto(textos::Clave::OtraVezComenzar, keys::GetInt(store(), keys::IdiomaSelec));
-        return;
-    }
+    const int gate = publicidad::Pasa(*this, texOtraVez, textos::Clave::OtraVezComenzar);
     if (gate == 2 || ((gate == 1 || gate == 3) && repetirOn)) {
         if (texOtraVez) texOtraVez->text.clear();
         ComenzarRepetirAndNormal();
@@ -558,8 +552,8 @@ void PanelBolas::Register(reg::Registry& r) {
         .Unica("scrDestruirBolas", &PanelBolas::scrDestruirBolas)
         .Unica("scrTablero", &PanelBolas::scrTablero)
         .Unica("scrUltimasDiezBolas", &PanelBolas::scrUltimasDiezBolas)
-        .Ref("scrBombo", &PanelBolas::scrBombo)
-        .Ref("scrCamaraMove", &PanelBolas::scrCamaraMove)
+        .Unica("scrBombo", &PanelBolas::scrBombo)
+        .Unica("scrCamaraMove", &PanelBolas::scrCamaraMove)
         .Unica("scrBtnPaLe", &PanelBolas::scrBtnPaLe, "a panel without the letter panel")
         .Unica("scrCantaNumeros", &PanelBolas::scrCantaNumeros, "a panel without the caller panel")
         .Ref("tubos", &PanelBolas::tubos)

@@ -139,7 +139,7 @@ void TodosBtnPanelLetras::Register(reg::Registry& r) {
         .Modelo("partida", &TodosBtnPanelLetras::partida)
         .Ref("btnAbc", &TodosBtnPanelLetras::btnAbc)
         .OptionalRef("audError", &TodosBtnPanelLetras::audError, "a letter panel without its refusal sound")
-        .Ref("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)
+        .Unica("scrPanelBolas", &TodosBtnPanelLetras::scrPanelBolas)
         .Ref("texNumBolas", &TodosBtnPanelLetras::texNumBolas)
         .Op("RetardoReinicioTablero", &TodosBtnPanelLetras::RetardoReinicioTablero)
         .Op("InicioTableroABC", &TodosBtnPanelLetras::InicioTableroABC)

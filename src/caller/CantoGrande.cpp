@@ -109,8 +109,8 @@ void CantoGrande::Register(reg::Registry& r) {
         .Modelo("partida", &CantoGrande::partida)
         .Unica("scrAudioBolas", &CantoGrande::scrAudioBolas)
         .Unica("scrTextoCartas", &CantoGrande::scrTextoCartas, "a scene without picture cards")
-        .OptionalRef("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas,
-                     "without the lap counter a call stays up until the next")
+        .Unica("scrCuentaVueltas", &CantoGrande::scrCuentaVueltas,
+               "without the lap counter a call stays up until the next")
         .Op("BtnCantoGrande", &CantoGrande::BtnCantoGrande)
         .Field("cantoOn", &CantoGrande::cantoOn)
         .Field("mostrando", &CantoGrande::mostrando)

@@ -1,5 +1,6 @@
 #include "cards/CompruebaCarton.h"
 
+#include <algorithm>
 #include <cassert>
 #include <sstream>
 
@@ -230,6 +231,45 @@ void CompruebaCarton::ComprobarNumeros(std::string texto) {
     Comprobar(*c);
 }
 
+juego::Canto CompruebaCarton::Juzgar(juego::Canto c, int llamadas) {
+    const std::size_t hasta =
+        static_cast<std::size_t>(std::clamp(llamadas, 0, static_cast<int>(orden_.size())));
+    const std::vector<int> orden(orden_.begin(), orden_.begin() + static_cast<std::ptrdiff_t>(hasta));
+    const std::optional<std::uint64_t> semilla = Semilla();
+    std::string why;
+    const std::optional<cards::Card> carton =
+        semilla ? cards::CardOfSerial(*semilla, Disposicion(), c.serie, &why, Idioma()) : std::nullopt;
+    const std::vector<cards::Win> wins = carton ? cards::Wins(*carton, orden) : std::vector<cards::Win>{};
+    c.vista = std::clamp(c.vista, 0, static_cast<int>(orden.size()));
+    c.valido = !wins.empty();
+    if (!carton) {
+        c.veredicto = Texto(Clave::CantoSinCarton, {c.serie});
+    } else if (!c.valido) {
+        c.veredicto = Texto(Clave::CantoSinJugada, {c.serie});
+    } else {
+        // In time while the player had seen no ball after the one that completed the pattern; late,
+        // the ball that came next names when the chance went.
+        const cards::Win& w = wins[0];
+        c.completa = w.draw;
+        c.patron = cards::PatternName(w, Idioma());
+        c.aTiempo = c.vista <= w.draw;
+        c.veredicto = Jugada(w) + " · " +
+                      (c.aTiempo ? Texto(Clave::CantoATiempo)
+                                 : Texto(Clave::CantoTarde, {N(orden[static_cast<std::size_t>(w.draw)])}));
+    }
+    if (carton) {
+        // Shown on the panel as it opens next: the game's own set, not one the panel last opened on.
+        if (const std::string partida = keys::GetText(store(), keys::JuegoPartida); partida != partida_)
+            NuevaPartida(partida);
+        Comprobar(*carton);
+    }
+    // The newest two, so a claim is still read after the next one comes.
+    const std::string linea = c.nombre + " · " + Texto(Clave::CartonSerie, {c.serie}) + " · " + c.veredicto;
+    reclamos = linea + (reclamos.empty() ? "" : "\n" + reclamos.substr(0, reclamos.find('\n')));
+    texReclamos->text = reclamos;
+    return c;
+}
+
 void CompruebaCarton::EntrarNumero() {
     if (entrada.empty()) {
         Rechazar(Texto(Clave::PideNumero));
@@ -384,6 +424,7 @@ void CompruebaCarton::Register(reg::Registry& r) {
         .Ref("texMensaje", &CompruebaCarton::texMensaje)
         .Ref("texJugadas", &CompruebaCarton::texJugadas)
         .Ref("texSet", &CompruebaCarton::texSet)
+        .Ref("texReclamos", &CompruebaCarton::texReclamos)
         .OptionalRef("audError", &CompruebaCarton::audError, "a check panel without its refusal sound")
         .Ref("celdas75", &CompruebaCarton::celdas75)
         .Ref("celdas90", &CompruebaCarton::celdas90)
@@ -406,6 +447,7 @@ void CompruebaCarton::Register(reg::Registry& r) {
         .Field("marcadas", &CompruebaCarton::marcadas)
         .Field("jugadas", &CompruebaCarton::jugadas)
         .Field("rutaPdf", &CompruebaCarton::rutaPdf)
+        .Field("reclamos", &CompruebaCarton::reclamos)
         .Field("numeros",
                [](const CompruebaCarton& c) -> reg::Value { return static_cast<int>(c.numeros.size()); })
         .Field("comprobar",

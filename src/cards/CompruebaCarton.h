@@ -36,6 +36,7 @@ public:
     eng::Text* texMensaje = nullptr;       // the outcome, or why the input was refused
     eng::Text* texJugadas = nullptr;       // the patterns complete, each with its ball
     eng::Text* texSet = nullptr;           // the set in play, and where its PDF went
+    eng::Text* texReclamos = nullptr;      // the players' last claims, newest first
     eng::AudioSource* audError = nullptr;  // the refusal sound
     // The cells of each layout, row by row: each has an image and a child text "texto".
     std::vector<eng::Object*> celdas75;
@@ -52,6 +53,7 @@ public:
     int marcadas = 0;          // its numbers drawn
     std::string jugadas;       // its complete patterns, earliest first, as "row 2, column B" (English)
     std::string rutaPdf;       // where the last PDF went
+    std::string reclamos;      // the players' last claims as listed, newest first
 
     ~CompruebaCarton() override;
     void Start() override;
@@ -66,6 +68,9 @@ public:
     // What Intro does with a serial, or with a whole card's numbers (space separated).
     void ComprobarSerie(std::string texto);
     void ComprobarNumeros(std::string texto);
+    // A player's "Bingo!" for the card of `c.serie`, who had seen `c.vista` balls when the room had
+    // called `llamadas`: judged against those balls, its card shown marked and the claim listed.
+    juego::Canto Juzgar(juego::Canto c, int llamadas);
 
     static void Register(reg::Registry& r);
 

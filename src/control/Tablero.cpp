@@ -547,7 +547,7 @@ void Tablero::Register(reg::Registry& r) {
         .Unica("scrColorCuston", &Tablero::scrColorCuston, "a board shown without the custom colour")
         .Unica("scrUltimasDiezBolas", &Tablero::scrUltimasDiezBolas, "a board shown without the last ten")
         .Unica("scrCantaNumeros", &Tablero::scrCantaNumeros, "a board without the caller panel")
-        .OptionalRef("scrPanelBolas", &Tablero::scrPanelBolas, "a board shown without the ball-set menu")
+        .Unica("scrPanelBolas", &Tablero::scrPanelBolas, "a board shown without the ball-set menu")
         .OptionalRef("texOtraVez", &Tablero::texOtraVez, "a board without the recover hint")
         .OptionalRef("ranuras", &Tablero::ranuras, "a board built without its slots, as a test's")
         .Ref("tableroABC", &Tablero::tableroABC)

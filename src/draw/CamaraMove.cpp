@@ -164,12 +164,12 @@ void CamaraMove::CamaraMenu() {
 
 void CamaraMove::Register(reg::Registry& r) {
     r.Class<CamaraMove>("CamaraMove")
-        .Ref("scrBombo", &CamaraMove::scrBombo)
-        .Ref("scrCuenco", &CamaraMove::scrCuenco)
-        .OptionalRef("scrPanelBolas", &CamaraMove::scrPanelBolas,
-                     "a draw scene may run without the panel above the drum")
-        .OptionalRef("scrCanvasUI", &CamaraMove::scrCanvasUI, "a draw scene may run without the HUD")
-        .OptionalRef("scrSpeed", &CamaraMove::scrSpeed, "a draw scene may run without the speed control")
+        .Unica("scrBombo", &CamaraMove::scrBombo)
+        .Unica("scrCuenco", &CamaraMove::scrCuenco)
+        .Unica("scrPanelBolas", &CamaraMove::scrPanelBolas,
+               "a draw scene may run without the panel above the drum")
+        .Unica("scrCanvasUI", &CamaraMove::scrCanvasUI, "a draw scene may run without the HUD")
+        .Unica("scrSpeed", &CamaraMove::scrSpeed, "a draw scene may run without the speed control")
         .Ref("canvasBanner", &CamaraMove::canvasBanner)
         .Ref("targetDefault", &CamaraMove::targetDefault)
         .Ref("targetDefaultRotar", &CamaraMove::targetDefaultRotar)

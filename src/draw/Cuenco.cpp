@@ -274,7 +274,7 @@ void Cuenco::Register(reg::Registry& r) {
                      "a draw scene may run without the caller panel")
         .OptionalRef("oyentes", &Cuenco::oyentes, "a draw scene may run without the parts above the bowl")
         .Ref("audMi", &Cuenco::audMi)
-        .OptionalRef("scrCamaraMove", &Cuenco::scrCamaraMove, "a draw scene may run without the camera")
+        .Unica("scrCamaraMove", &Cuenco::scrCamaraMove, "a draw scene may run without the camera")
         .Ref("targetBola1", &Cuenco::targetBola1)
         .Ref("targetBola2", &Cuenco::targetBola2)
         .OptionalRef("targetTablero", &Cuenco::targetTablero,

@@ -72,13 +72,12 @@ eng::Routine CuentaVueltas::RetardoParar() {
 
 void CuentaVueltas::Register(reg::Registry& r) {
     r.Class<CuentaVueltas>("CuentaVueltas")
-        .Ref("scrBombo", &CuentaVueltas::scrBombo)
+        .Unica("scrBombo", &CuentaVueltas::scrBombo)
         .Ref("tobera", &CuentaVueltas::tobera)
         .Ref("cuenco", &CuentaVueltas::cuenco)
         .Ref("texNvueltas", &CuentaVueltas::texNvueltas)
         .Ref("imgNvueltas", &CuentaVueltas::imgNvueltas)
-        .OptionalRef("scrCamaraMove", &CuentaVueltas::scrCamaraMove,
-                     "a draw scene may run without the camera")
+        .Unica("scrCamaraMove", &CuentaVueltas::scrCamaraMove, "a draw scene may run without the camera")
         .Op("BtnIniciaBombo", &CuentaVueltas::BtnIniciaBombo)
         .Op("BtnNumeroVueltas", &CuentaVueltas::BtnNumeroVueltas)
         .Op("RetardoTrigger", &CuentaVueltas::RetardoTrigger)

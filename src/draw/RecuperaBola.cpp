@@ -31,5 +31,5 @@ void RecuperaBola::Register(reg::Registry& r) {
     r.Class<RecuperaBola>("RecuperaBola")
         .Modelo("partida", &RecuperaBola::partida)
         .Ref("target", &RecuperaBola::target)
-        .Ref("scrPanelBolas", &RecuperaBola::scrPanelBolas);
+        .Unica("scrPanelBolas", &RecuperaBola::scrPanelBolas);
 }

@@ -63,8 +63,8 @@ void Speed::Register(reg::Registry& r) {
     r.Class<Speed>("Speed")
         .Ref("imgAro", &Speed::imgAro)
         .Ref("aguja", &Speed::aguja)
-        .Ref("scrCuenco", &Speed::scrCuenco)
-        .OptionalRef("scrCanvasUI", &Speed::scrCanvasUI, "a speed control may be tried without the HUD")
+        .Unica("scrCuenco", &Speed::scrCuenco)
+        .Unica("scrCanvasUI", &Speed::scrCanvasUI, "a speed control may be tried without the HUD")
         .Op("IniSpeed", &Speed::IniSpeed)
         .Op("BtnSpeed", &Speed::BtnSpeed)
         .Field("posiToque", &Speed::posiToque);

@@ -14,5 +14,5 @@ void TapasTubos::OnTriggerEnter(eng::Collider& other) {
 }
 
 void TapasTubos::Register(reg::Registry& r) {
-    r.Class<TapasTubos>("TapasTubos").Ref("scrPanelBolas", &TapasTubos::scrPanelBolas);
+    r.Class<TapasTubos>("TapasTubos").Unica("scrPanelBolas", &TapasTubos::scrPanelBolas);
 }

@@ -24,9 +24,9 @@ void ToberaBola::OnTriggerEnter(eng::Collider& other) {
 void ToberaBola::Register(reg::Registry& r) {
     r.Class<ToberaBola>("ToberaBola")
         .Modelo("partida", &ToberaBola::partida)
-        .Ref("scrBombo", &ToberaBola::scrBombo)
-        .OptionalRef("scrCuenco", &ToberaBola::scrCuenco, "a draw scene may run without the bowl")
+        .Unica("scrBombo", &ToberaBola::scrBombo)
+        .Unica("scrCuenco", &ToberaBola::scrCuenco, "a draw scene may run without the bowl")
         .Ref("cuenco", &ToberaBola::cuenco)
         .Ref("audMi", &ToberaBola::audMi)
-        .OptionalRef("scrCamaraMove", &ToberaBola::scrCamaraMove, "a draw scene may run without the camera");
+        .Unica("scrCamaraMove", &ToberaBola::scrCamaraMove, "a draw scene may run without the camera");
 }

@@ -179,6 +179,10 @@ void Partida::Recuperar() {
     Contar({.que = Suceso::Recuperada});
 }
 
+void Partida::Cantar(Canto c) {
+    Contar({.que = Suceso::Cantado, .canto = std::move(c)});
+}
+
 Suscripcion Partida::Suscribir(Oyente oyente, std::shared_ptr<const bool> vivo) {
     std::size_t i = 0;
     while (i < oyentes_.size() && oyentes_[i].usada) ++i;

@@ -51,6 +51,20 @@ enum class Suceso {
     Terminada,   // the last ball drawn
     Reiniciada,  // a restart left the game
     Recuperada,  // the stored game taken up again, after its journal was told again
+    Cantado,     // a player's "Bingo!" judged
+};
+
+// A player's "Bingo!" as the game judged it.
+struct Canto {
+    int id = 0;             // the room's number for it
+    std::string nombre;     // as the player typed it: plain text, never markup
+    std::string serie;      // the card's serial
+    bool valido = false;    // the card has a complete pattern
+    bool aTiempo = false;   // made before the ball after the one that completed it was called
+    int completa = 0;       // the draw that completed the pattern, 0 for none
+    int vista = 0;          // the last draw the player had seen
+    std::string patron;     // the pattern, in the game's language
+    std::string veredicto;  // what the host and the player read of it
 };
 
 struct Evento {
@@ -60,6 +74,7 @@ struct Evento {
     Bola bola;              // Sacada: the ball drawn
     int bolas = 0;          // Vertida: the balls in the drum
     bool repetido = false;  // told again from the store by a recovery, not happening now
+    Canto canto;            // Cantado: the claim and its verdict
 };
 
 // One subscriber's place in the journal. It goes stale when it is ended, or when its subscriber is
@@ -122,6 +137,8 @@ public:
     void Reiniciar();
     // The stored game taken up again: counters mended from the balls' states, the order read back.
     void Recuperar();
+    // A player's claim judged: told in the journal.
+    void Cantar(Canto c);
 
     // Ball `numero` of this game as a value: its column letter when the caller says letters, and
     // for a picture card, its caption.

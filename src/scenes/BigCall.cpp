@@ -1,7 +1,6 @@
 #include "scenes/BigCall.h"
 
 #include "caller/CantoGrande.h"
-#include "draw/CuentaVueltas.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -50,7 +49,6 @@ CantoGrande& BuildBigCall(eng::Scene& s) {
         s, {.name = "tex", .parent = &palabras, .fill = true, .fontSize = 70, .color = Color::White()});
     for (eng::Text* t : {canto.texCanto, canto.texPalabras}) t->raycastTarget = false;
     canto.panelCanto = &panel;
-    canto.scrCuentaVueltas = s.FindComponent<CuentaVueltas>();
     panel.SetActive(false);
     return canto;
 }

@@ -119,6 +119,20 @@ private:
                                 {.anchor = kBottom, .pos = {x, y}, .size = {kBolaDiez, kBolaDiez}},
                                 BoardWindowSizes::kTenFont, kBolaDiez + 8);
         }
+        // The players' room, while open: its QR code in the board's lower left corner and a
+        // confirmed claim across the board's top; the room's component fills them.
+        eng::Object& qr = scene_.Create("salaQr", &canvas);
+        Rect(qr, kBottomLeft, {170, 170}, {280, 280});
+        Picture(qr, Color::White()).preserveAspect = true;
+        qr.SetActive(false);
+        eng::Object& bingo = scene_.Create("salaBingo", &canvas);
+        Rect(bingo, kTopLeft, {kTablero.x * 0.5f + 20, -100}, {kTablero.x, 170});
+        Picture(bingo, {0.02f, 0.03f, 0.08f, 0.94f});
+        MakeLabel(
+            scene_,
+            {.name = "texto", .parent = &bingo, .fill = true, .fontSize = 100, .color = {1, 0.85f, 0.2f, 1}})
+            .bold = true;
+        bingo.SetActive(false);
         scene_.FinishBuilding();
     }
 

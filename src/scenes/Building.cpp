@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -104,6 +105,17 @@ eng::Object& MakeButton(eng::Scene& s, const ButtonDef& d) {
                       .clave = d.captionClave,
                       .fontSize = d.captionSize});
     return o;
+}
+
+eng::Animator& Slide(eng::Object& o, const SlideDef& d) {
+    auto& ani = o.Add<eng::Animator>();
+    for (bool abierto : {false, true}) {
+        eng::Pose p;
+        p.anchoredPosition = abierto ? d.open : d.closed;
+        if (d.duration) p.duration = *d.duration;
+        ani.SetPose(d.param, abierto, p);
+    }
+    return ani;
 }
 
 eng::Object& Place(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Object* parent) {

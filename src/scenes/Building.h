@@ -10,6 +10,7 @@
 #include "state/Textos.h"
 
 namespace eng {
+class Animator;
 class AudioClip;
 class Button;
 class Image;
@@ -77,6 +78,15 @@ struct ButtonDef {
     int captionSize = 36;
 };
 
+// An element that slides between where it stands closed and open, as an animator parameter is
+// false or true.
+struct SlideDef {
+    std::string param;
+    eng::Vec2 open{};
+    eng::Vec2 closed{};
+    std::optional<float> duration;  // seconds; none: the animator's own
+};
+
 // The clip at a resource path, or nullptr in a scene without sound.
 std::shared_ptr<eng::AudioClip> Clip(eng::Scene& s, const char* path);
 // A rectangle by its layout.
@@ -96,6 +106,8 @@ eng::Object& ScreenCanvas(eng::Scene& s, const std::string& name, int sortOrder)
 eng::Button& Press(eng::Object& o, std::function<void()> action);
 eng::Text& MakeLabel(eng::Scene& s, const LabelDef& d);
 eng::Object& MakeButton(eng::Scene& s, const ButtonDef& d);
+// The element's animator, with its closed and open places.
+eng::Animator& Slide(eng::Object& o, const SlideDef& d);
 // An object of the 3D scene at a local position.
 eng::Object& Place(eng::Scene& s, const std::string& name, eng::Vec3 pos, eng::Object* parent = nullptr);
 

@@ -96,38 +96,16 @@ eng::Object& BuildCheckButton(eng::Scene& s, eng::Object& hud) {
             .icon = "check"});
 }
 
-CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
-    const reg::Registry& registry = reg::Registry::Instance();
-    // Its own canvas above every other, so nothing of the HUD or the menu shows through it.
-    eng::Object& canvas = ScreenCanvas(s, "canvasCarton", 40);
-    eng::Object& panel = SlidingPanel(
-        s, {.zone = "zonaCarton", .name = "panelCarton", .parent = &canvas, .param = "comprobar"});
-    // Over the whole screen, whichever way it is held: no control of the HUD shows beside it.
-    {
-        eng::RectTransform& zona = *panel.parent()->Get<eng::RectTransform>();
-        zona.anchorMin = {0, 0};
-        zona.anchorMax = {1, 1};
-        zona.anchoredPosition = {0, 0};
-        zona.sizeDelta = {0, 0};
-        zona.portrait.reset();
-    }
-    // Taller than the menu's panels when upright: it waits further below the screen.
-    constexpr Vec2 kCerrado{0, -2600};
-    panel.Get<eng::RectTransform>()->anchoredPosition = kCerrado;
-    eng::Pose cerrado;
-    cerrado.anchoredPosition = kCerrado;
-    panel.Get<eng::Animator>()->SetPose("comprobar", false, cerrado);
-    // Opaque: the card must read clearly over the drum and the menu.
-    panel.Get<eng::Image>()->color = Color{kFondoPanel.r, kFondoPanel.g, kFondoPanel.b, 1};
-    auto& c = panel.Add<CompruebaCarton>();
-    c.panelCarton = panel.Get<eng::Animator>();
-    c.audError = &panel.Add<eng::AudioSource>(Clip(s, "fx/error"));
+namespace {
 
-    // The card and what is said of it on the left; held upright, on top.
+// The card and what is said of it on the left; held upright, on top.
+void BuildCard(eng::Scene& s, eng::Object& panel, CompruebaCarton& c) {
     eng::Object& carton =
         Parte(s, "carton", panel, {0.02f, 0.02f}, {0.6f, 0.99f}, {0.03f, 0.5f}, {0.97f, 0.99f});
-    c.texSet = &Rotulo(s, Zona(s, "zonaSet", carton, {0, 0.86f}, {1, 1}), "", 34);
-    eng::Object& r75 = Zona(s, "rejilla75", carton, {0.1f, 0.34f}, {0.9f, 0.86f});
+    c.texSet = &Rotulo(s, Zona(s, "zonaSet", carton, {0, 0.9f}, {1, 1}), "", 34);
+    // The players' claims from their phones, under the set in play.
+    c.texReclamos = &Rotulo(s, Zona(s, "zonaReclamos", carton, {0, 0.82f}, {1, 0.9f}), "", 28, hud::kCuenta);
+    eng::Object& r75 = Zona(s, "rejilla75", carton, {0.1f, 0.34f}, {0.9f, 0.82f});
     for (int col = 0; col < 5; ++col)
         Rotulo(s, Celda(s, "letra" + std::to_string(col), r75, 5, 6, col, 0), std::string(1, "BINGO"[col]),
                52, hud::kCuenta);
@@ -135,7 +113,7 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
         eng::Object& o = Celda(s, "c" + std::to_string(i), r75, 5, 6, i % 5, 1 + i / 5);
         c.celdas75.push_back(&Tecla(s, o, "", 56));
     }
-    eng::Object& r90 = Zona(s, "rejilla90", carton, {0, 0.4f}, {1, 0.8f});
+    eng::Object& r90 = Zona(s, "rejilla90", carton, {0, 0.4f}, {1, 0.78f});
     for (int i = 0; i < 27; ++i) {
         eng::Object& o = Celda(s, "c" + std::to_string(i), r90, 9, 3, i % 9, i / 9);
         c.celdas90.push_back(&Tecla(s, o, "", 56));
@@ -146,10 +124,12 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     c.texMensaje = &Rotulo(s, Zona(s, "zonaMensaje", carton, {0, 0.17f}, {1, 0.33f}), "", 38);
     c.texJugadas = &Rotulo(s, Zona(s, "zonaJugadas", carton, {0, 0}, {1, 0.17f}), "", 30, hud::kCuenta);
     // A bingo of many patterns says much: the words draw smaller rather than leave their boxes.
-    s.System<eng::UiSystem>().FitToBox(*c.texMensaje);
-    s.System<eng::UiSystem>().FitToBox(*c.texJugadas);
+    for (eng::Text* t : {c.texMensaje, c.texJugadas, c.texReclamos}) s.System<eng::UiSystem>().FitToBox(*t);
+}
 
-    // What is typed and the keys on the right; held upright, below.
+// What is typed and the keys on the right; held upright, below.
+void BuildKeys(eng::Scene& s, eng::Object& panel, CompruebaCarton& c) {
+    const reg::Registry& registry = reg::Registry::Instance();
     eng::Object& teclas =
         Parte(s, "teclas", panel, {0.62f, 0.02f}, {0.98f, 0.99f}, {0.05f, 0.01f}, {0.95f, 0.49f});
     eng::Object& campo = Zona(s, "zonaEntrada", teclas, {0.02f, 0.86f}, {0.98f, 1});
@@ -181,8 +161,38 @@ CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
     Press(Tecla(s, boton("btnImprimir", 2), "PDF", 32), registry.Bind(c, "BtnImprimir"));
     Press(Tecla(s, boton("btnCerrar", 3), "X", 40, {0.6f, 0.12f, 0.12f, 1}),
           registry.Bind(c, "BtnComprobar"));
+}
 
-    at.boton->Get<eng::Button>()->onClick = registry.Bind(c, "BtnComprobar");
+}  // namespace
+
+CompruebaCarton& BuildCheckPanel(eng::Scene& s, const CheckPanelPlaces& at) {
+    // Its own canvas above every other, so nothing of the HUD or the menu shows through it.
+    eng::Object& canvas = ScreenCanvas(s, "canvasCarton", 40);
+    eng::Object& panel = SlidingPanel(
+        s, {.zone = "zonaCarton", .name = "panelCarton", .parent = &canvas, .param = "comprobar"});
+    // Over the whole screen, whichever way it is held: no control of the HUD shows beside it.
+    {
+        eng::RectTransform& zona = *panel.parent()->Get<eng::RectTransform>();
+        zona.anchorMin = {0, 0};
+        zona.anchorMax = {1, 1};
+        zona.anchoredPosition = {0, 0};
+        zona.sizeDelta = {0, 0};
+        zona.portrait.reset();
+    }
+    // Taller than the menu's panels when upright: it waits further below the screen.
+    constexpr Vec2 kCerrado{0, -2600};
+    panel.Get<eng::RectTransform>()->anchoredPosition = kCerrado;
+    eng::Pose cerrado;
+    cerrado.anchoredPosition = kCerrado;
+    panel.Get<eng::Animator>()->SetPose("comprobar", false, cerrado);
+    // Opaque: the card must read clearly over the drum and the menu.
+    panel.Get<eng::Image>()->color = Color{kFondoPanel.r, kFondoPanel.g, kFondoPanel.b, 1};
+    auto& c = panel.Add<CompruebaCarton>();
+    c.panelCarton = panel.Get<eng::Animator>();
+    c.audError = &panel.Add<eng::AudioSource>(Clip(s, "fx/error"));
+    BuildCard(s, panel, c);
+    BuildKeys(s, panel, c);
+    at.boton->Get<eng::Button>()->onClick = reg::Registry::Instance().Bind(c, "BtnComprobar");
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "control/HistorialPartidas.h"
 #include "control/PantallaTablero.h"
 #include "control/RotulosTablero.h"
+#include "control/SalaJugadores.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
 #include "draw/AudBolasInicio.h"
@@ -71,6 +72,7 @@ void RegisterComponents() {
     HistorialPartidas::Register(r);
     RotulosTablero::Register(r);
     CompruebaCarton::Register(r);
+    SalaJugadores::Register(r);
 
     PanelBolas::Register(r);
     DestruirBolas::Register(r);

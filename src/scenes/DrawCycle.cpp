@@ -64,12 +64,9 @@ DrawCycle BuildDrawCycle(eng::Scene& scene, const DrumParts& d) {
     bombo.palasInte = &d.palasInte->transform();
     bombo.sacaBolas = d.sacaBola->Get<eng::BoxCollider>();
 
-    cuentaVueltas.scrBombo = &bombo;
     cuentaVueltas.tobera = d.toberaBola->Get<eng::BoxCollider>();
     cuentaVueltas.cuenco = d.cuenco->Get<eng::MeshCollider>();
 
-    tobera.scrBombo = &bombo;
-    tobera.scrCuenco = &cuenco;
     tobera.cuenco = d.cuenco->Get<eng::MeshCollider>();
     tobera.audMi = &toberaAudio;
 

@@ -10,6 +10,7 @@
 #include "scenes/Drum.h"
 #include "scenes/DrumLayout.h"
 #include "scenes/HudParts.h"
+#include "scenes/PlayersPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/TableroAlto.h"
 
@@ -67,6 +68,7 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.panelrepetir = restart.panelrepetir;
     l.btnRepetirPartida = restart.btnRepetirPartida;
     BuildCheckPanel(s, {.boton = &comprobar});
+    BuildPlayersPanel(s, {.hud = main.hud, .btnSala = settings.btnSala});
 
     ui.scrCamaraMove = l.camara;
     ui.scrPanelBolas = l.panelBolas;

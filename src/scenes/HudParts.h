@@ -66,6 +66,7 @@ struct Settings {
     Ocultos ocultos;
     Speed* speed = nullptr;
     TipoBombo* tipoBombo = nullptr;
+    eng::Object* btnSala = nullptr;  // the players' room switch, not bound yet
 };
 // The settings panel: speed, drum model, turns per draw, endless spin, the other app, the limit.
 Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l);

@@ -62,14 +62,8 @@ LastTenPanel BuildLastTenPanel(eng::Scene& s, const LastTenLinks& l) {
     eng::Object& panel = s.Create("panelDiez", &zona);
     Rect(panel, {0, 0}, {0, 1}, {-kAncho, 0}, {kAncho, 0}).pivot = {0, 0.5f};
     Picture(Fill(s, "fondo", panel), kFondo).raycastTarget = false;
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = Vec2{abierto ? 0 : -kAncho, 0};
-        p.duration = kDeslizar;
-        ani.SetPose("panelDiez", abierto, p);
-    }
-    u.tableroImg = &ani;
+    u.tableroImg =
+        &Slide(panel, {.param = "panelDiez", .open = {0, 0}, .closed = {-kAncho, 0}, .duration = kDeslizar});
     out.panel = &panel;
 
     for (int i = 0; i < kFilas; ++i) {

@@ -66,8 +66,6 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
         off.SetActive(false);
         auto& abc = b.Add<BtnAbc>();
         abc.numero = i;
-        abc.scrPanelBolas = at.panel;
-        abc.scrPanelLetras = &letras;
         Press(b, registry.Bind(abc, "BtnOnOff"));
     }
     eng::Object& todasOn = s.Create("btnTodasOn", &panel);
@@ -108,7 +106,6 @@ TodosBtnPanelLetras& BuildLetterPanel(eng::Scene& s, const LetterPanelPlaces& at
 
     letras.btnAbc = &ani;
     letras.audError = &panel.Add<eng::AudioSource>(Clip(s, "fx/error"));
-    letras.scrPanelBolas = at.panel;
     letras.texNumBolas = &texNumBolas;
     return letras;
 }

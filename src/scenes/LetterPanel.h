@@ -7,7 +7,6 @@ class Object;
 class Scene;
 }  // namespace eng
 
-class PanelBolas;
 class TodosBtnPanelLetras;
 
 namespace scenes {
@@ -15,7 +14,6 @@ namespace scenes {
 struct LetterPanelPlaces {
     eng::Object* menu = nullptr;  // the canvas of what goes with the set
     eng::Object* set = nullptr;   // the canvas of the set itself, where the opening button goes
-    PanelBolas* panel = nullptr;
 };
 
 // The widgets and components, every control bound.

@@ -83,14 +83,8 @@ void BuildMixer(eng::Scene& s, eng::Object& menu, ColorCuston& mezcla) {
     eng::Object& panel = s.Create("colores", &zona);
     Rect(panel, {0, 0}, {1, 1}, kCerrado, {0, 0});
     Picture(panel, kFondoPanel);  // catches taps, so none reach the scene behind
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = abierto ? kAbierto : kCerrado;
-        p.duration = kDeslizar;
-        ani.SetPose("btnCuston", abierto, p);
-    }
-    mezcla.aniMi = &ani;
+    mezcla.aniMi =
+        &Slide(panel, {.param = "btnCuston", .open = kAbierto, .closed = kCerrado, .duration = kDeslizar});
 
     mezcla.imgLinea = &Linea(s, panel, "imgLinea", 0.955f);
     mezcla.imgLinea1 = &Linea(s, panel, "imgLinea1", 0.045f);

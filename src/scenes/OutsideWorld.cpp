@@ -170,13 +170,7 @@ Ayuda& BuildAyuda(eng::Scene& s, eng::Object& hud) {
     eng::Object& menu = s.Create("ayuda", &zona);
     Rect(menu, kCentre, kFuera, {600, 400});
     Picture(menu, kPanel);
-    auto& ani = menu.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = abierto ? Vec2{0, 0} : kFuera;
-        p.duration = kDeslizar;
-        ani.SetPose("ayuda", abierto, p);
-    }
+    Slide(menu, {.param = "ayuda", .open = {0, 0}, .closed = kFuera, .duration = kDeslizar});
     menu.Add<eng::AudioSource>(Clip(s, "fx/boton"));
     auto& ayuda = menu.Add<Ayuda>();
     Enlace(s, menu, ayuda, {"btnWebAyuda", -150, "help", textos::Clave::TituloAyuda, BOMBO_HELP_URL});

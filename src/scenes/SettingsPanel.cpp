@@ -45,16 +45,10 @@ Layout Celda(int columna, int fila) {
             .size = {kBotonPanel, kBotonPanel}};
 }
 
-}  // namespace
-
-Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) {
-    const reg::Registry& registry = reg::Registry::Instance();
-    CanvasUI& ui = *l.ui;
-    Settings out;
-
-    // The panel slides within a zone that leaves the banner and the start, automatic and
-    // settings buttons uncovered: left of them on a landscape screen; held upright, under the
-    // HUD's top row, over the start button on a short screen (the drum pauses while it is open).
+// The panel, sliding within a zone that leaves the banner and the start, automatic and settings
+// buttons uncovered: left of them on a landscape screen; held upright, under the HUD's top row,
+// over the start button on a short screen (the drum pauses while it is open).
+eng::Object& SlidingSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l, Settings& out) {
     eng::Object& zona = s.Create("zonaAjustes", &hud);
     {
         auto& r = Rect(zona, {0, 0}, {1, 1}, {0, 0}, {-kColumnaDerecha, -kBanner});
@@ -65,32 +59,65 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     Rect(ajustes, kRight, kAjustesCerrado, kPanelAjustes).pivot = {1, 0.5f};
     Picture(ajustes, kPanel, nullptr);
     auto& aniAjustes = ajustes.Add<eng::Animator>();
-    {
-        // The notice over the drum would peek out beside the open panel: hidden from the start of
-        // the slide in to the end of the slide out.
-        out.ocultos = std::make_shared<std::vector<eng::Object*>>();
-        for (eng::Object* o : {l.aviso, l.comprobar})
-            if (o) out.ocultos->push_back(o);
-        auto mostrar = [ocultos = out.ocultos](bool visto) {
-            return [ocultos, visto] {
-                for (eng::Object* o : *ocultos) o->SetActive(visto);
-            };
+    // The notice over the drum would peek out beside the open panel: hidden from the start of
+    // the slide in to the end of the slide out.
+    out.ocultos = std::make_shared<std::vector<eng::Object*>>();
+    for (eng::Object* o : {l.aviso, l.comprobar})
+        if (o) out.ocultos->push_back(o);
+    auto mostrar = [ocultos = out.ocultos](bool visto) {
+        return [ocultos, visto] {
+            for (eng::Object* o : *ocultos) o->SetActive(visto);
         };
-        eng::Pose cerrado;
-        cerrado.anchoredPosition = kAjustesCerrado;
-        cerrado.duration = kDeslizar;
-        cerrado.onEnd = mostrar(true);
-        aniAjustes.SetPose("ajuste", false, cerrado);
-        eng::Pose ocultar;
-        ocultar.duration = 0;
-        ocultar.onEnd = mostrar(false);
-        eng::Pose abierto;
-        abierto.anchoredPosition = kAjustesAbierto;
-        abierto.duration = kDeslizar;
-        aniAjustes.SetPoses("ajuste", true, {ocultar, abierto});
-    }
-    ui.panelAjuste = &aniAjustes;
+    };
+    eng::Pose cerrado;
+    cerrado.anchoredPosition = kAjustesCerrado;
+    cerrado.duration = kDeslizar;
+    cerrado.onEnd = mostrar(true);
+    aniAjustes.SetPose("ajuste", false, cerrado);
+    eng::Pose ocultar;
+    ocultar.duration = 0;
+    ocultar.onEnd = mostrar(false);
+    eng::Pose abierto;
+    abierto.anchoredPosition = kAjustesAbierto;
+    abierto.duration = kDeslizar;
+    aniAjustes.SetPoses("ajuste", true, {ocultar, abierto});
+    l.ui->panelAjuste = &aniAjustes;
     out.ajustes = &ajustes;
+    return ajustes;
+}
+
+// The ball limit: the switch, then the tens and units digits, each a step of one.
+void LimitButtons(eng::Scene& s, eng::Object& ajustes, CanvasUI& ui) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    eng::Object& btnLimite = MakeButton(s, {.name = "btnLimite",
+                                            .parent = &ajustes,
+                                            .at = Celda(0, 2),
+                                            .icon = "buttonRing",
+                                            .tint = Color::Red(),
+                                            .action = registry.Bind(ui, "BtnLImiteDeBolas")});
+    ui.texNuLimite = &MakeLabel(s, {.parent = &btnLimite, .fill = true, .text = "OFF", .fontSize = 58});
+    ui.imgBtnLimite = btnLimite.Get<eng::Image>();
+    MakeButton(s, {.name = "btnLimiteDece",
+                   .parent = &ajustes,
+                   .at = Celda(1, 2),
+                   .icon = "plus",
+                   .action = registry.Bind(ui, "BtnLimiteDece", {reg::Value{1}}),
+                   .caption = "10"});
+    MakeButton(s, {.name = "btnLimiteUni",
+                   .parent = &ajustes,
+                   .at = Celda(2, 2),
+                   .icon = "plus",
+                   .action = registry.Bind(ui, "BtnLimiteUni", {reg::Value{1}}),
+                   .caption = "1"});
+}
+
+}  // namespace
+
+Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    CanvasUI& ui = *l.ui;
+    Settings out;
+    eng::Object& ajustes = SlidingSettings(s, hud, l, out);
 
     // Speed: the dial, its coloured ring and the needle.
     eng::Object& btnSpeed = s.Create("btnSpeed", &ajustes);
@@ -153,27 +180,14 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
                    .tint = Color{1, 0.85f, 0.2f, 1},
                    .action = registry.Bind(ui, "BtnNewApp")});
 
-    // The ball limit: the switch, then the tens and units digits, each a step of one.
-    eng::Object& btnLimite = MakeButton(s, {.name = "btnLimite",
-                                            .parent = &ajustes,
-                                            .at = Celda(0, 2),
-                                            .icon = "buttonRing",
-                                            .tint = Color::Red(),
-                                            .action = registry.Bind(ui, "BtnLImiteDeBolas")});
-    ui.texNuLimite = &MakeLabel(s, {.parent = &btnLimite, .fill = true, .text = "OFF", .fontSize = 58});
-    ui.imgBtnLimite = btnLimite.Get<eng::Image>();
-    MakeButton(s, {.name = "btnLimiteDece",
-                   .parent = &ajustes,
-                   .at = Celda(1, 2),
-                   .icon = "plus",
-                   .action = registry.Bind(ui, "BtnLimiteDece", {reg::Value{1}}),
-                   .caption = "10"});
-    MakeButton(s, {.name = "btnLimiteUni",
-                   .parent = &ajustes,
-                   .at = Celda(2, 2),
-                   .icon = "plus",
-                   .action = registry.Bind(ui, "BtnLimiteUni", {reg::Value{1}}),
-                   .caption = "1"});
+    LimitButtons(s, ajustes, ui);
+    // The players' room: a switch, bound by the room's own builder.
+    out.btnSala = &MakeButton(s, {.name = "btnSala",
+                                  .parent = &ajustes,
+                                  .at = Celda(2, 3),
+                                  .icon = "buttonRing",
+                                  .tint = Color::Red()});
+    MakeLabel(s, {.parent = out.btnSala, .fill = true, .clave = textos::Clave::Qr, .fontSize = 64});
     return out;
 }
 

@@ -22,12 +22,7 @@ eng::Object& SlidingPanel(eng::Scene& s, const SlidingPanelDef& d) {
     eng::Object& panel = s.Create(d.name, &zona);
     Rect(panel, {0, 0}, {1, 1}, kCerrado, {0, 0});
     Picture(panel, kFondoPanel);  // catches taps, so none reach the tubes behind
-    auto& ani = panel.Add<eng::Animator>();
-    for (bool abierto : {false, true}) {
-        eng::Pose p;
-        p.anchoredPosition = abierto ? kAbierto : kCerrado;
-        ani.SetPose(d.param, abierto, p);
-    }
+    Slide(panel, {.param = d.param, .open = kAbierto, .closed = kCerrado});
     return panel;
 }
 

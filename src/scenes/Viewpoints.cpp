@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "draw/CamaraMove.h"
-#include "draw/Cuenco.h"
-#include "draw/CuentaVueltas.h"
-#include "draw/ToberaBola.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Building.h"
-#include "scenes/DrawCycle.h"
 #include "scenes/DrumLayout.h"
 
 namespace scenes {
@@ -66,7 +62,7 @@ Viewpoints BuildViewpoints(eng::Scene& scene) {
     return v;
 }
 
-CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle& draw) {
+CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v) {
     eng::Object& camObject = Place(scene, "camara", v.targetMenu->transform().localPosition());
     // Held upright, a phone keeps the drum, the stand and the board in sight from side to side.
     auto& camera = camObject.Add<eng::Camera>();
@@ -80,8 +76,6 @@ CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle&
     camara.encuadreMenu = kEncuadreMenu;
     camara.encuadreDefault = kEncuadreDefault;
     camara.encuadreCerca = kEncuadreCerca;
-    camara.scrBombo = draw.bombo;
-    camara.scrCuenco = draw.cuenco;
     camara.canvasBanner = v.canvasBanner;
     camara.targetDefault = &v.targetDefault->transform();
     camara.targetDefaultRotar = &v.targetDefaultRotar->transform();
@@ -89,9 +83,6 @@ CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& v, const DrawCycle&
     camara.targetBolaCae = &v.targetBolaCae->transform();
     camara.targetBolaCuenco = &v.targetBolaCuenco->transform();
     camara.targetBolaCuencoMirar = &v.targetBolaCuencoMirar->transform();
-    draw.cuentaVueltas->scrCamaraMove = &camara;
-    draw.tobera->scrCamaraMove = &camara;
-    draw.cuenco->scrCamaraMove = &camara;
     return camara;
 }
 

@@ -11,8 +11,6 @@ class CamaraMove;
 
 namespace scenes {
 
-struct DrawCycle;
-
 struct Viewpoints {
     eng::Canvas* canvasBanner = nullptr;
     eng::Object* targetMenu = nullptr;
@@ -27,6 +25,6 @@ struct Viewpoints {
 Viewpoints BuildViewpoints(eng::Scene& scene);
 
 // The camera, waiting at the menu view; sets its references and those the draw holds to it.
-CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& views, const DrawCycle& draw);
+CamaraMove& BuildCamera(eng::Scene& scene, const Viewpoints& views);
 
 }  // namespace scenes

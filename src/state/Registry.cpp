@@ -81,12 +81,35 @@ std::vector<std::string> Registry::UnsetRefs(const eng::Component& c) const {
     return Unset(ExactClassOf(c), c, false);
 }
 
+const std::vector<eng::Component*>& Wiring::Son(std::type_index tipo, bool (*es)(eng::Component&)) {
+    auto [it, nuevo] = son_.try_emplace(tipo);
+    if (!nuevo) return it->second;
+    if (todos_.empty()) todos_ = scene.FindComponents<eng::Component>();
+    for (eng::Component* c : todos_)
+        if (es(*c)) it->second.push_back(c);
+    return it->second;
+}
+
+void Wiring::Refuse(const std::string& campo, const std::vector<eng::Component*>& son) {
+    std::string cuales;
+    for (eng::Component* c : son) {
+        const ClassInfo* cls = Registry::Instance().ClassOf(*c);
+        if (!cuales.empty()) cuales += ", ";
+        cuales += (cls ? cls->name : std::string("an unregistered component")) + " (object " +
+                  c->object().name() + ")";
+    }
+    std::fprintf(stderr, "bombo: %s takes the scene's one component of its kind, and there are %zu: %s\n",
+                 campo.c_str(), son.size(), cuales.c_str());
+    assert(false && "two components where the scene may have one");
+}
+
 void Registry::Wire(eng::Scene& scene) const {
+    Wiring w(scene);
     for (const auto& o : scene.objects())
         for (eng::Component* c : o->GetAll<eng::Component>())
             if (const ClassInfo* cls = ExactClassOf(*c))
                 for (const Ref& r : cls->refs)
-                    if (r.wire) r.wire(*c, scene);
+                    if (r.wire) r.wire(*c, w);
 }
 
 void Registry::RemapRefs(eng::Component& c, const eng::RefMap& m) const {

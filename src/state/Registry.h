@@ -43,6 +43,29 @@ struct Field {
     std::function<Value(const eng::Component&)> get;
 };
 
+// What Registry::Wire looks up in a scene, each kind once: the components that are a given class
+// or interface.
+class Wiring {
+public:
+    explicit Wiring(eng::Scene& s) : scene(s) {}
+    eng::Scene& scene;
+    // The scene's one component that is a P (a class or an interface it implements), or none.
+    // Two are refused: `campo` ("Class.field") and both classes are named and the build stops.
+    template <class P>
+    P* UnicaDe(const std::string& campo) {
+        const std::vector<eng::Component*>& son =
+            Son(typeid(P), [](eng::Component& c) { return dynamic_cast<P*>(&c) != nullptr; });
+        if (son.size() > 1) Refuse(campo, son);
+        return son.empty() ? nullptr : dynamic_cast<P*>(son.front());
+    }
+
+private:
+    const std::vector<eng::Component*>& Son(std::type_index tipo, bool (*es)(eng::Component&));
+    static void Refuse(const std::string& campo, const std::vector<eng::Component*>& son);
+    std::vector<eng::Component*> todos_;  // gathered on the first look
+    std::unordered_map<std::type_index, std::vector<eng::Component*>> son_;
+};
+
 // A reference field the scene sets: a pointer, a weak pointer, or an array or vector of pointers.
 // A required one must be set (every slot of it) when its component starts.
 struct Ref {
@@ -52,7 +75,7 @@ struct Ref {
     // Appends the unset slots: the name, or name[i] for a slot of an array or vector.
     std::function<void(const eng::Component&, std::vector<std::string>&)> unset;
     // Set for a reference the registry fills itself from the scene (see Registry::Wire).
-    std::function<void(eng::Component&, eng::Scene&)> wire;
+    std::function<void(eng::Component&, Wiring&)> wire;
     // Why the reach may find nothing, for one that may.
     std::string porque;
 };
@@ -194,18 +217,18 @@ public:
         info_->refs.back().porque = porque;
         return *this;
     }
-    // The scene's one component of type P: set by Registry::Wire when the scene is built, so no
-    // builder wires it by hand. Checked set when the component starts, unless `porque` says why a
-    // scene may lack it.
+    // The scene's one component of class P, or the one that implements the interface P: set by
+    // Registry::Wire when the scene is built, so no builder wires it by hand (one set by hand is
+    // kept). Checked set when the component starts, unless `porque` says why a scene may lack it.
     template <class P>
     ClassBuilder& Unica(const std::string& name, P* T::*member, const char* porque = nullptr) {
-        static_assert(std::is_base_of_v<eng::Component, P>, "the scene's one component of a class");
+        static_assert(std::is_class_v<P>, "the scene's one component of a class or an interface");
         AddRef(name, member, porque == nullptr);
         reg::Ref& ref = info_->refs.back();
         if (porque) ref.porque = porque;
-        ref.wire = [member](eng::Component& c, eng::Scene& s) {
+        ref.wire = [member, campo = info_->name + "." + name](eng::Component& c, Wiring& w) {
             P*& p = static_cast<T&>(c).*member;
-            if (!p) p = s.FindComponent<P>();
+            if (!p) p = w.UnicaDe<P>(campo);
         };
         return *this;
     }
@@ -219,8 +242,8 @@ public:
         ref.unset = [member, name](const eng::Component& c, std::vector<std::string>& out) {
             if (!(static_cast<const T&>(c).*member)) out.push_back(name);
         };
-        ref.wire = [member](eng::Component& c, eng::Scene& s) {
-            static_cast<T&>(c).*member = &ModeloDe<M>(s);
+        ref.wire = [member](eng::Component& c, Wiring& w) {
+            static_cast<T&>(c).*member = &ModeloDe<M>(w.scene);
         };
         info_->refs.push_back(std::move(ref));
         return *this;
@@ -285,8 +308,9 @@ public:
     // The required references of `c` that its scene must set and has not, as "Class.field" or
     // "Class.field[i]"; the references the registry wires itself are not among them.
     std::vector<std::string> UnsetRefs(const eng::Component& c) const;
-    // Sets every reference the registry wires itself (the scene's model) in each component of the
-    // scene; a scene builder calls it once it has made its objects.
+    // Sets every reference the registry wires itself (the scene's model, its one component of a
+    // class or an interface) in each component of the scene; a scene builder calls it once it has
+    // made its objects.
     void Wire(eng::Scene& scene) const;
     void RemapRefs(eng::Component& c, const eng::RefMap& m) const override;
     void CheckRefs(const eng::Component& c) const override;

@@ -7,13 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "caller/CantoGrande.h"
 #include "control/PalabrasHud.h"
 #include "control/RotulosTablero.h"
@@ -30,6 +27,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "support/GameApp.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -57,24 +55,14 @@ class Reveal : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
         scenes::RegisterComponents();
-        app::App::Config c;
-        c.storePath = dir.File("store.db");
-        c.scene = "juego";
-        c.seed = 7;
-        c.headless = true;
+        app::App::Config c = testing_support::GameConfig(dir);
         c.pictures = true;  // a frame of this size, which the interface is laid out for
         c.width = GetParam().w;
         c.height = GetParam().h;
-        app = std::make_unique<app::App>(c);
-        std::string error;
-        ASSERT_EQ(app->Open(&error), app::App::OpenResult::Ok) << error;
+        ASSERT_NO_FATAL_FAILURE(testing_support::OpenGame(app, c));
         app->Frame();
     }
-    void Run(const std::string& lines) {
-        std::ostringstream out, err;
-        app::ScriptDriver driver(*app, out, err);
-        ASSERT_EQ(driver.Run(app::Script::Parse(lines, "reveal")), 0) << err.str();
-    }
+    void Run(const std::string& lines) { testing_support::RunLines(*app, lines, "reveal"); }
     eng::Scene& scene() { return *app->scene(); }
     float W() const { return static_cast<float>(GetParam().w); }
     float H() const { return static_cast<float>(GetParam().h); }

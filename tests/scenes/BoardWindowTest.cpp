@@ -6,13 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "art/LookColours.h"
 #include "caller/AudioBolas.h"
 #include "caller/CantoGrande.h"
@@ -31,6 +28,7 @@
 #include "scenes/BoardWindow.h"
 #include "scenes/Scenes.h"
 #include "state/Keys.h"
+#include "support/GameApp.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -42,23 +40,13 @@ class BoardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         scenes::RegisterComponents();
-        app::App::Config c;
-        c.storePath = dir.File("store.db");
-        c.scene = "juego";
-        c.seed = 5;
-        c.headless = true;
+        app::App::Config c = testing_support::GameConfig(dir, 5);
         c.pictures = true;
         c.windows = {"board"};
-        app = std::make_unique<app::App>(c);
-        std::string error;
-        ASSERT_EQ(app->Open(&error), app::App::OpenResult::Ok) << error;
+        ASSERT_NO_FATAL_FAILURE(testing_support::OpenGame(app, c));
         app->Frame();  // the scene starts
     }
-    void Run(const std::string& lines) {
-        std::ostringstream out, err;
-        app::ScriptDriver driver(*app, out, err);
-        ASSERT_EQ(driver.Run(app::Script::Parse(lines, "board")), 0) << err.str();
-    }
+    void Run(const std::string& lines) { testing_support::RunLines(*app, lines, "board"); }
     PantallaTablero& Pantalla() {
         EXPECT_TRUE(PantallaTablero::instancia);
         return *PantallaTablero::instancia;

@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "caller/NumberWords.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -22,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Textos.h"
+#include "support/GameApp.h"
 #include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
@@ -131,25 +129,13 @@ class Language : public ::testing::TestWithParam<std::tuple<Screen, int>> {
 protected:
     void SetUp() override {
         const auto& [screen, idioma] = GetParam();
-        app::App::Config c;
-        c.storePath = dir_.File("store.db");
-        c.scene = "juego";
-        c.seed = 7;
-        c.headless = true;
+        app::App::Config c = testing_support::GameConfig(dir_);
         c.width = 1280;
         c.height = 720;
-        app_ = std::make_unique<app::App>(c);
-        std::string error;
-        ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
-        std::string text = "wait 3\ncall AudioBolas.SelecIdioma " + std::to_string(idioma) +
-                           "\ncall AudioBolas.btnIdiomaOff\nwait 1\n";
-        if (screen.inGame) text += testing_support::kGamePrologue;
-        text += screen.script;
-        text += "wait 2\n";
-        std::ostringstream out, err;
-        app::ScriptDriver driver(*app_, out, err);
-        driver.SetDrawing(false);
-        ASSERT_EQ(driver.Run(app::Script::Parse(text, screen.name)), 0) << err.str();
+        ASSERT_NO_FATAL_FAILURE(testing_support::OpenGame(app_, c));
+        ASSERT_NO_FATAL_FAILURE(testing_support::RunLines(
+            *app_, testing_support::ScreenInLanguage(idioma, screen.inGame, screen.script), screen.name,
+            false));
     }
 
     testing_support::TempDir dir_;

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/TextLayout.h"
@@ -30,6 +28,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/DrumLayout.h"
 #include "state/Textos.h"
+#include "support/GameApp.h"
 #include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
@@ -225,28 +224,15 @@ class Layout : public ::testing::TestWithParam<std::tuple<Screen, Size, int>> {
 protected:
     void SetUp() override {
         const auto& [screen, size, idioma] = GetParam();
-        app::App::Config c;
-        c.storePath = dir_.File("store.db");
-        c.scene = "juego";
-        c.seed = 7;
-        c.headless = true;
+        app::App::Config c = testing_support::GameConfig(dir_);
         // A window of the offscreen driver tells the interface its size each frame.
         c.pointerEvents = true;
         c.width = size.w;
         c.height = size.h;
-        app_ = std::make_unique<app::App>(c);
-        std::string error;
-        ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
-        // Chosen on the menu, as a player would, so every label has its words before the screen opens.
-        std::string text = "wait 3\ncall AudioBolas.SelecIdioma " + std::to_string(idioma) +
-                           "\ncall AudioBolas.btnIdiomaOff\nwait 1\n";
-        if (screen.inGame) text += testing_support::kGamePrologue;
-        text += screen.script;
-        text += "wait 2\n";
-        std::ostringstream out, err;
-        app::ScriptDriver driver(*app_, out, err);
-        driver.SetDrawing(false);
-        ASSERT_EQ(driver.Run(app::Script::Parse(text, screen.name)), 0) << err.str();
+        ASSERT_NO_FATAL_FAILURE(testing_support::OpenGame(app_, c));
+        ASSERT_NO_FATAL_FAILURE(testing_support::RunLines(
+            *app_, testing_support::ScreenInLanguage(idioma, screen.inGame, screen.script), screen.name,
+            false));
         ui_ = &app_->scene()->System<eng::UiSystem>();
         ASSERT_EQ(ui_->screenSize(), Vec2(static_cast<float>(size.w), static_cast<float>(size.h)));
     }

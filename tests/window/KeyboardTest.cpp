@@ -6,12 +6,9 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/App.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "caller/NumberWords.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +17,7 @@
 #include "platform/ui/KeySystem.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Keys.h"
+#include "support/GameApp.h"
 #include "support/GameScreens.h"
 #include "support/TestEngine.h"
 
@@ -30,25 +28,14 @@ using testing_support::PathOf;
 class KeyGame : public ::testing::Test {
 protected:
     void Open(int width = 1280, int height = 720) {
-        app::App::Config c;
-        c.storePath = dir_.File("store.db");
-        c.scene = "juego";
-        c.seed = 7;
-        c.headless = true;
+        app::App::Config c = testing_support::GameConfig(dir_);
         c.pointerEvents = true;
         c.width = width;
         c.height = height;
-        app_ = std::make_unique<app::App>(c);
-        std::string error;
-        ASSERT_EQ(app_->Open(&error), app::App::OpenResult::Ok) << error;
+        ASSERT_NO_FATAL_FAILURE(testing_support::OpenGame(app_, c));
         Run("wait 3\n");
     }
-    void Run(const std::string& text) {
-        std::ostringstream out, err;
-        app::ScriptDriver driver(*app_, out, err);
-        driver.SetDrawing(false);
-        ASSERT_EQ(driver.Run(app::Script::Parse(text, "keys")), 0) << err.str();
-    }
+    void Run(const std::string& text) { testing_support::RunLines(*app_, text, "keys", false); }
     // A key down, a frame, the key up, a frame: as a player types it.
     void Type(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};

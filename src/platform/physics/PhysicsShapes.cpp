@@ -10,7 +10,18 @@ using namespace physics;
 
 // Bullet shapes made from colliders, in the object's scale.
 
-CollisionConfiguration::CollisionConfiguration() {
+namespace {
+// Bullet keeps pools of 4096 manifolds and pair routines, every element touched when made (about 4 MB);
+// the drum holds under a thousand of each, and Bullet takes any beyond a pool from the heap.
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+}  // namespace
+
+CollisionConfiguration::CollisionConfiguration() : btDefaultCollisionConfiguration(Pools()) {
     boxSphere_.m_swapped = true;
 }
 

@@ -55,7 +55,7 @@ private:
 std::shared_ptr<Texture> PlaneTexture(const std::shared_ptr<GlyphAtlas::Plane>& plane) {
     auto t = std::make_shared<Texture>(plane->width, plane->height, "glyphs");
     t->SetSource(std::make_shared<FromPlane>(plane));
-    t->greyAlpha = true;
+    t->whiteAlpha = true;
     return t;
 }
 

@@ -39,6 +39,12 @@ void GpuTextures::HalfSize(const std::uint8_t* from, int w, int h, std::vector<s
 }
 
 void GpuTextures::UploadLevel(const Texture& t, int level, int w, int h, const std::uint8_t* rgba) {
+    if (t.whiteAlpha) {
+        grey_.resize(static_cast<std::size_t>(w) * h);
+        for (std::size_t i = 0, n = grey_.size(); i < n; ++i) grey_[i] = rgba[4 * i + 3];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, grey_.data());
+        return;
+    }
     if (!t.greyAlpha) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return;
@@ -55,6 +61,8 @@ void GpuTextures::UploadLevel(const Texture& t, int level, int w, int h, const s
 void GpuTextures::Upload(Texture& t, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, t.glHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (whiteAlpha_.size() <= t.glHandle) whiteAlpha_.resize(t.glHandle + 1);
+    whiteAlpha_[t.glHandle] = t.whiteAlpha;
     const std::uint8_t* level = t.pixels();
     int w = t.width(), h = t.height();
     if (t.glVersion != t.version()) UploadLevel(t, 0, w, h, level);

@@ -25,6 +25,8 @@ public:
     // After each frame: lets go of the copies of textures with sources that were not drawn lately.
     void EndFrame();
     unsigned frame() const { return frame_; }
+    // Whether the handle holds only alpha (a picture that is white elsewhere), read as white.
+    bool WhiteAlpha(unsigned handle) const { return handle < whiteAlpha_.size() && whiteAlpha_[handle]; }
 
     // Level `level + 1` of a picture from level `level` of w x h pixels (each half, at least 1).
     static void HalfSize(const std::uint8_t* from, int w, int h, std::vector<std::uint8_t>* to);
@@ -38,6 +40,7 @@ private:
     unsigned white_ = 0;
     unsigned frame_ = 1;
     std::vector<std::uint8_t> levels_[2], grey_;
+    std::vector<bool> whiteAlpha_;  // by handle
 };
 
 }  // namespace eng

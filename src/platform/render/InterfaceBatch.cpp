@@ -232,7 +232,8 @@ void InterfaceBatch::AddText(const Text& t, const Rect& rect, const Mat4* toWorl
                 {q.u0, q.v0}, {q.u1, q.v1}, color);
 }
 
-void InterfaceBatch::Flush(const Mat4& mvp, bool worldSpace, RenderStats& stats) {
+void InterfaceBatch::Flush(const Mat4& mvp, bool worldSpace, const GpuTextures& textures,
+                           RenderStats& stats) {
     if (verts_.empty()) return;
     glUseProgram(program_.id);
     glUniformMatrix4fv(program_.mvp, 1, GL_FALSE, mvp.m);
@@ -253,8 +254,14 @@ void InterfaceBatch::Flush(const Mat4& mvp, bool worldSpace, RenderStats& stats)
                     static_cast<GLsizeiptr>(n * sizeof(Vertex)), verts_.data());
     const int first = static_cast<int>(used_);
     used_ += n;
+    bool whiteAlpha = false;
+    glUniform1i(program_.whiteAlpha, 0);
     for (const Run& b : runs_) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (textures.WhiteAlpha(b.texture) != whiteAlpha) {
+            whiteAlpha = !whiteAlpha;
+            glUniform1i(program_.whiteAlpha, whiteAlpha ? 1 : 0);
+        }
         glDrawArrays(GL_TRIANGLES, first + b.first, b.count);
         ++stats.drawCalls;
         stats.triangles += b.count / 3;

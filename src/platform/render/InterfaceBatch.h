@@ -33,7 +33,7 @@ public:
     void AddCanvas(const Canvas& canvas, const Mat4* toWorld, float pixelsPerUnit, GpuTextures& textures);
     void AddQuad(const Mat4* toWorld, unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, Color c);
     // Draws what was added; world-space geometry samples its textures' mipmaps.
-    void Flush(const Mat4& mvp, bool worldSpace, RenderStats& stats);
+    void Flush(const Mat4& mvp, bool worldSpace, const GpuTextures& textures, RenderStats& stats);
     // Shared by whoever lays text out into the batch.
     TextLayout& layout() { return layout_; }
 

@@ -154,7 +154,7 @@ void Renderer::DrawWorld() {
                 break;
         }
         glDisable(GL_CULL_FACE);
-        ui_.Flush(viewProj_, true, stats_);
+        ui_.Flush(viewProj_, true, textures_, stats_);
     }
 }
 
@@ -179,7 +179,7 @@ void Renderer::DrawScreen(Scene& scene, int width, int height) {
         float ppu = size.x > 0 ? width / size.x : 1;
         ui_.Clear();
         ui_.AddCanvas(*cv, nullptr, ppu, textures_);
-        ui_.Flush(Mat4::Ortho(0, size.x, 0, size.y, -1, 1), false, stats_);
+        ui_.Flush(Mat4::Ortho(0, size.x, 0, size.y, -1, 1), false, textures_, stats_);
     }
 }
 

@@ -86,9 +86,12 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform bool uWhiteAlpha;  // the texture keeps only alpha, in its red channel
 out vec4 oColor;
 void main() {
-    oColor = vColor * texture(uTex, vec2(vUv.x, 1.0 - vUv.y));
+    vec4 t = texture(uTex, vec2(vUv.x, 1.0 - vUv.y));
+    if (uWhiteAlpha) t = vec4(1.0, 1.0, 1.0, t.r);
+    oColor = vColor * t;
 }
 )";
 
@@ -166,6 +169,7 @@ bool UiProgram::Build(std::string* error) {
     if (!id) return false;
     mvp = glGetUniformLocation(id, "uMvp");
     tex = glGetUniformLocation(id, "uTex");
+    whiteAlpha = glGetUniformLocation(id, "uWhiteAlpha");
     return true;
 }
 

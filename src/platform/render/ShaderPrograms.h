@@ -17,7 +17,7 @@ struct LitProgram {
 // The program interface geometry is drawn with: textured, tinted per vertex, unlit.
 struct UiProgram {
     unsigned id = 0;
-    int mvp = -1, tex = -1;
+    int mvp = -1, tex = -1, whiteAlpha = -1;
 
     bool Build(std::string* error);
     void Destroy();

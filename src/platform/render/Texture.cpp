@@ -32,13 +32,19 @@ Texture::Texture(int width, int height, std::string name)
 }
 
 Texture::Texture(const Texture& o)
-    : greyAlpha(o.greyAlpha), width_(o.width_), height_(o.height_), name_(o.name_), version_(o.version_) {
+    : greyAlpha(o.greyAlpha),
+      whiteAlpha(o.whiteAlpha),
+      width_(o.width_),
+      height_(o.height_),
+      name_(o.name_),
+      version_(o.version_) {
     const std::uint8_t* from = o.pixels();
     pixels_.assign(from, from + bytes());
 }
 
 Texture::Texture(Texture&& o) noexcept
     : greyAlpha(o.greyAlpha),
+      whiteAlpha(o.whiteAlpha),
       glHandle(o.glHandle),
       glVersion(o.glVersion),
       glContext(o.glContext),
@@ -60,6 +66,7 @@ Texture& Texture::operator=(const Texture& o) {
     if (source_) Unregister();
     source_.reset();
     greyAlpha = o.greyAlpha;
+    whiteAlpha = o.whiteAlpha;
     width_ = o.width_;
     height_ = o.height_;
     name_ = o.name_;
@@ -124,7 +131,7 @@ std::uint8_t* Texture::ClearPixels() {
 
 std::size_t Texture::gpuBytes() const {
     if (!glHandle || glContext != GpuContext::Current()) return 0;
-    const std::size_t level = greyAlpha ? bytes() / 2 : bytes();
+    const std::size_t level = whiteAlpha ? bytes() / 4 : greyAlpha ? bytes() / 2 : bytes();
     // The smaller levels add a third.
     return glMipmaps ? level + level / 3 : level;
 }

@@ -72,6 +72,9 @@ public:
     // Set when every pixel is grey (red = green = blue), as glyphs are: the GPU's copy then keeps
     // two bytes a pixel (luminance and alpha) instead of four.
     bool greyAlpha = false;
+    // Set when every pixel is white and only alpha varies, as in glyph atlases: the GPU's copy
+    // keeps one byte a pixel. Only the interface draws such a picture (it reads it as white).
+    bool whiteAlpha = false;
 
     // Renderer-side handle; 0 until uploaded.
     unsigned glHandle = 0;

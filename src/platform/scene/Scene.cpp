@@ -62,6 +62,7 @@ const Time& Scene::time() const {
 
 Object& Scene::NewObject(std::string name) {
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    ++makeup_;
     Object& o = *objects_.back();
     o.order_ = nextOrder_++;
     return o;
@@ -71,6 +72,7 @@ Object& Scene::Create(std::string name, Object* parent) {
     Object& o = NewObject(std::move(name));
     if (parent) {
         o.template_ = parent->template_;
+        ++makeup_;
         o.SetParent(parent, false);
     }
     return o;
@@ -79,6 +81,7 @@ Object& Scene::Create(std::string name, Object* parent) {
 Object& Scene::CreateTemplate(std::string name) {
     Object& o = NewObject(std::move(name));
     o.template_ = true;
+    ++makeup_;
     return o;
 }
 
@@ -123,6 +126,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
             Enlist(*c);
         }
     }
+    ++makeup_;
     root.Touch();
     if (!building_ && !root.template_)
         for (Object* o : made)
@@ -146,6 +150,7 @@ void Scene::Destroy(Object& o) {
         Object* cur = stack.back();
         stack.pop_back();
         cur->destroyed_ = true;
+        ++makeup_;
         *cur->life_ = false;
         for (auto& c : cur->components_) *c->life_ = false;
         for (Object* ch : cur->children_) stack.push_back(ch);
@@ -158,6 +163,7 @@ void Scene::Destroy(Component& c) {
     if (c.destroyed_) return;
     if (c.awoken_ && c.enabled_ && c.object_->activeInHierarchy()) c.OnDisable();
     c.destroyed_ = true;
+    ++makeup_;
     *c.life_ = false;
     StopTasksOf(c);
     pendingRemoval_ = true;
@@ -222,6 +228,7 @@ void Scene::InsertInOrder(std::vector<Component*>& list, Component* c) {
 
 void Scene::Enlist(Component& c) {
     c.order_ = nextOrder_++;
+    ++makeup_;
     if (c.object_->template_) return;
     unsigned hooks = c.frameHooks();
     if (hooks & Component::kUpdate) InsertInOrder(updaters_, &c);
@@ -425,6 +432,7 @@ void Scene::RemoveDestroyedComponents(Object& o) {
     };
     Unlist(isEnded);
     std::erase_if(o.components_, [&](const auto& c) { return isEnded(c.get()); });
+    ++makeup_;
 }
 
 void Scene::RemoveDestroyed() {
@@ -453,6 +461,7 @@ void Scene::RemoveDestroyed() {
     for (Object* o : dead)
         if (o->parent_ && !isDead(o->parent_)) std::erase(o->parent_->children_, o);
     std::erase_if(objects_, [&](const auto& o) { return isDead(o.get()); });
+    ++makeup_;
 }
 
 }  // namespace eng

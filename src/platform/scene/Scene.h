@@ -46,18 +46,16 @@ public:
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     template <class T>
     std::vector<T*> FindComponents() const {
+        const std::vector<void*>& found = Found<T>();
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (!o->destroyed_ && !o->template_)
-                for (T* c : o->GetAll<T>()) out.push_back(c);
+        out.reserve(found.size());
+        for (void* c : found) out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
     T* FindComponent() const {
-        for (auto& o : objects_)
-            if (!o->destroyed_ && !o->template_)
-                if (T* c = o->Get<T>()) return c;
-        return nullptr;
+        const std::vector<void*>& found = Found<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
@@ -105,6 +103,18 @@ private:
         double due;
         std::uint64_t sinceFrame;
     };
+    // Every component of class T outside templates and destroyed objects, in the order of objects_
+    // and then of each object's components; walked again only once the scene's make-up changed.
+    template <class T>
+    const std::vector<void*>& Found() const {
+        Finding& f = found_[std::type_index(typeid(T))];
+        if (f.makeup == makeup_) return f.items;
+        f.items.clear();
+        for (auto& o : objects_)
+            if (!o->destroyed_ && !o->template_) o->template ForEach<T>([&](T& c) { f.items.push_back(&c); });
+        f.makeup = makeup_;
+        return f.items;
+    }
     void AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s);
     void RunTasks();
     void Schedule(Task t);
@@ -143,6 +153,14 @@ private:
     double fixedAccumulator_ = 0;
     bool building_ = true;
     bool pendingRemoval_ = false;
+    // Counts changes to what the lookups by class can find: objects and components made, turned
+    // into or out of templates, destroyed, freed.
+    std::uint64_t makeup_ = 0;
+    struct Finding {
+        std::uint64_t makeup = ~0ull;
+        std::vector<void*> items;  // each a T* of the class it was found for
+    };
+    mutable std::unordered_map<std::type_index, Finding> found_;
 };
 
 }  // namespace eng

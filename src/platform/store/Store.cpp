@@ -402,12 +402,28 @@ Stop CheckPlace(const std::string& path, bool* exists) {
     return {};
 }
 
+// A journal whose file held nothing before its transaction: the game's own switch of a fresh file
+// to its log, cut by a kill. Rolling it back gives the empty file again and undoes nobody's data.
+bool JournalOfAnEmptyFile(const std::string& path) {
+    struct stat st;
+    if (Exists(path, &st) && st.st_size == 0) return true;
+    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    unsigned char head[20];
+    std::FILE* f = std::fopen((path + "-journal").c_str(), "rb");
+    if (!f) return false;
+    const bool whole = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    // After the magic come the record count, the checksum's seed and the file's size in pages.
+    return whole && std::memcmp(head, kMagic, sizeof kMagic) == 0 && head[16] == 0 && head[17] == 0 &&
+           head[18] == 0 && head[19] == 0;
+}
+
 // What lies beside the file that opening it would undo or throw away.
 Stop CheckSideFiles(const std::string& path, bool exists) {
     // A journal beside the file is another program's unfinished transaction (this store keeps a
     // write-ahead log instead): opening the file for writing would roll it back.
     struct stat jst;
-    if (Exists(path + "-journal", &jst) && jst.st_size > 0)
+    if (Exists(path + "-journal", &jst) && jst.st_size > 0 && !JournalOfAnEmptyFile(path))
         return {Store::Refusal::Other,
                 std::string("not opened: it holds another program's unfinished transaction (hot journal)") +
                     Kept};

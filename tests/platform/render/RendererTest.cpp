@@ -296,3 +296,31 @@ TEST_F(RenderTest, BothOffscreenPathsDrawTheSameFrame) {
     EXPECT_TRUE(PixelIs(viaSdl, 3, 3, kBackground));
     EXPECT_FALSE(PixelIs(viaSdl, 80, 45, kBackground));
 }
+
+TEST_F(RenderTest, AWhitePictureWithOnlyAlphaTakesAByteAPixelAndLooksTheSame) {
+    // White with alpha in steps, as a glyph atlas is; the same pixels drawn as RGBA for reference.
+    auto make = [](bool whiteAlpha) {
+        auto t = std::make_shared<Texture>(4, 1, "mask");
+        for (int x = 0; x < 4; ++x) t->SetPixel(x, 0, {1, 1, 1, x / 3.0f});
+        t->whiteAlpha = whiteAlpha;
+        return t;
+    };
+    auto frameOf = [&](const std::shared_ptr<Texture>& t) {
+        te.Load([&](Scene& s) {
+            AddCamera(s);
+            Canvas& canvas = AddScreenCanvas(s);
+            auto& img = AddElement(canvas.object(), {0, 0}, {1920, 1080}).Add<Image>();
+            img.sprite = std::make_shared<Sprite>(Sprite{t});
+            img.color = {1, 0.5f, 0, 1};
+        });
+        return Draw();
+    };
+    auto mask = make(true), rgba = make(false);
+    Texture a = frameOf(mask), b = frameOf(rgba);
+    for (int x = 0; x < a.width(); x += 7) {
+        const Color ca = a.Pixel(x, a.height() / 2), cb = b.Pixel(x, b.height() / 2);
+        EXPECT_TRUE(PixelIs(a, x, a.height() / 2, cb, 1.5f / 255)) << ca.r << " " << ca.g << " " << ca.b;
+    }
+    EXPECT_TRUE(PixelIs(a, a.width() - 1, a.height() / 2, {1, 0.5f, 0, 1})) << "tinted white where opaque";
+    EXPECT_EQ(mask->gpuBytes(), mask->bytes() / 4);
+}

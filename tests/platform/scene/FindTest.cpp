@@ -91,4 +91,39 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_NE(sa, sc);
 }
 
+class Pieza : public eng::Behaviour<Pieza> {
+public:
+    int n = 0;
+};
+
+// Lookups by class are remembered between calls: each change to what they can find shows in the next.
+TEST_F(FindTest, ByClassFollowsEveryChangeOfTheScene) {
+    eng::Scene& s = te.scene();
+    auto numbers = [&] {
+        std::vector<int> out;
+        for (Pieza* p : s.FindComponents<Pieza>()) out.push_back(p->n);
+        return out;
+    };
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(s.FindComponent<Pieza>(), nullptr);
+    first17->Add<Pieza>().n = 1;
+    Pieza& hidden = foto->Add<Pieza>();
+    hidden.n = 2;
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2})) << "added, hidden ones too, in the scene's order";
+    eng::Object& tpl = s.CreateTemplate("molde");
+    tpl.Add<Pieza>().n = 3;
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2})) << "a template's are not found";
+    s.Instantiate(tpl).Get<Pieza>()->n = 4;
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 4})) << "a copy's are";
+    s.Destroy(hidden);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 4})) << "a destroyed component is gone at once";
+    s.Destroy(*first17);
+    EXPECT_EQ(numbers(), (std::vector<int>{4})) << "so are a destroyed object's";
+    te.Frames(1);
+    EXPECT_EQ(numbers(), (std::vector<int>{4})) << "and once they are freed";
+    EXPECT_EQ(s.FindComponent<Pieza>()->n, 4);
+    s.Create("otra", second17).Add<Pieza>().n = 5;
+    EXPECT_EQ(numbers(), (std::vector<int>{4, 5}));
+}
+
 }  // namespace

@@ -754,6 +754,36 @@ TEST_F(StoreTest, LeavesAForeignUnfinishedTransactionAlone) {
     EXPECT_EQ(ReadBytes(p.string() + "-journal"), journal);
 }
 
+// Killed while a fresh file was first written: the journal can only give back the empty file, so
+// the game takes it as a fresh store instead of refusing to start for good.
+TEST_F(StoreTest, TakesAKilledFirstWriteOfAFreshFileAsFresh) {
+    fs::path p = dir_ / "fresh.db";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(p.c_str(), &db);
+        sqlite3_exec(
+            db,
+            "PRAGMA cache_size=5; BEGIN; CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+            "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO t SELECT randomblob(500) FROM n;",
+            nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_GT(fs::file_size(p.string() + "-journal"), 0u);
+    ASSERT_GT(fs::file_size(p), 0u);
+
+    std::string error;
+    auto store = eng::Store::Open(p.string(), &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_FALSE(fs::exists(p.string() + "-journal"));
+    EXPECT_EQ(store->GetInt("GuardarPartida"), 0);
+    store->SetInt("GuardarPartida", 1);
+    EXPECT_EQ(store->GetInt("GuardarPartida"), 1);
+}
+
 TEST_F(StoreTest, NamesAPathItCannotUse) {
     WriteBytes(dir_ / "plain", "x");
     fs::create_directory(dir_ / "folder.db");
