@@ -128,8 +128,10 @@ void AudioBolas::Start() {
     if (idiomaLetrasGuar.empty())
         for (const idiomas::Idioma& fila : idiomas::kTabla)
             if (audIdioma == fila.prefijo) idiomaLetrasGuar = fila.carpetaLetras;
+    idiomaSegundo = keys::GetInt(s, keys::IdiomaSegundo) - 1;
     Banderas(idiomaSelec);
     if (IdiomaLetras == 0 || IdiomaLetras == 1) ColorLetras();
+    MarcarSegundo();
     CargarTexto();
 }
 
@@ -251,19 +253,44 @@ void AudioBolas::ColorLetras() {
     if (imgBtnLetras) imgBtnLetras->color = IdiomaLetras == 1 ? eng::Color::Green() : eng::Color::Red();
 }
 
+void AudioBolas::MarcarSegundo() {
+    // The choice made shows whole, the others faint.
+    for (std::size_t i = 0; i < imgSegundo.size(); ++i)
+        if (imgSegundo[i])
+            imgSegundo[i]->color =
+                static_cast<int>(i) == idiomaSegundo + 1 ? eng::Color::White() : eng::Color{1, 1, 1, 0.35f};
+}
+
+int AudioBolas::FilaVoz() const {
+    for (int f = 0; f < idiomas::kIdiomas; ++f)
+        if (idiomaGuar == idiomas::kTabla[f].carpeta) return f;
+    return idiomaSelec;
+}
+
+int AudioBolas::SegundaVoz() const {
+    return FilaValida(idiomaSegundo) && idiomaSegundo != FilaVoz() ? idiomaSegundo : -1;
+}
+
 // --- Calling a number ---
 
 void AudioBolas::CargarAudio(std::string valor) {
     const keys::Tipo tipo = keys::GetTipo(store());
     const bool cartas = tipo == keys::Tipo::Cartas;
     if (Sonido() && !cartas) {
+        const bool letras = keys::GetInt(store(), keys::IdiomaLetras) == 1;
+        int numero = 0;
+        std::from_chars(valor.data(), valor.data() + valor.size(), numero);
         idioma = idiomaGuar;
         aud = Cargar(idiomas::RutaNumero(idioma, audIdioma, valor, keys::EsLetras(tipo)));
-        if (keys::GetInt(store(), keys::IdiomaLetras) == 1) {
-            int numero = 0;
-            std::from_chars(valor.data(), valor.data() + valor.size(), numero);
+        if (letras) {
             idioma = idiomaLetrasGuar;
             audLetras = Cargar(idiomas::RutaLetra(idioma, SacarLetra(numero)));
+        }
+        audSegundo = audLetrasSegundo = nullptr;
+        if (const int dos = SegundaVoz(); dos >= 0) {
+            const idiomas::Idioma& otra = idiomas::kTabla[dos];
+            audSegundo = Cargar(idiomas::RutaNumero(otra.carpeta, otra.prefijo, valor, keys::EsLetras(tipo)));
+            if (letras) audLetrasSegundo = Cargar(idiomas::RutaLetra(otra.carpetaLetras, SacarLetra(numero)));
         }
         NuevaLlamada(false);
         StartRoutine(CargaAudioLetras());
@@ -278,8 +305,13 @@ void AudioBolas::CargarAudio(std::string valor) {
 eng::Routine AudioBolas::CargaAudioLetras() {
     const float volumen = keys::GetFloat(store(), keys::saveAudio);
     // The letter is said at full volume: the output limits the volume to 1.
-    if (keys::GetInt(store(), keys::IdiomaLetras) == 1) Encolar(audLetras, volumen + 1);
+    const bool letras = keys::GetInt(store(), keys::IdiomaLetras) == 1;
+    if (letras) Encolar(audLetras, volumen + 1);
     Encolar(aud, volumen);
+    // Then the whole call again in the second language, each part after the last has ended.
+    if (!audSegundo) co_return;
+    if (letras) Encolar(audLetrasSegundo, volumen + 1);
+    Encolar(audSegundo, volumen);
     co_return;
 }
 
@@ -290,7 +322,7 @@ eng::Routine AudioBolas::RepiteAudio() {
     if (keys::GetInt(store(), keys::SaveAusXdos) != 0 || keys::GetTipo(store()) == keys::Tipo::Cartas)
         co_return;
     NuevaLlamada(true);
-    if (keys::GetInt(store(), keys::IdiomaLetras) != 0)
+    if (keys::GetInt(store(), keys::IdiomaLetras) != 0 || audSegundo)
         StartRoutine(CargaAudioLetras());
     else
         Encolar(ultimaParte_ ? ultimaParte_ : (audMi ? audMi->clip() : nullptr),
@@ -439,6 +471,13 @@ void AudioBolas::VozDe(int fila) {
     idiomaLetrasGuar = voz.carpetaLetras;
 }
 
+void AudioBolas::SelecSegundoIdioma(int fila) {
+    if (fila != -1 && !FilaValida(fila)) return;
+    idiomaSegundo = fila;
+    keys::SetInt(store(), keys::IdiomaSegundo, fila + 1);
+    MarcarSegundo();
+}
+
 void AudioBolas::Register(reg::Registry& r) {
     r.Class<AudioBolas>("AudioBolas")
         .Modelo("partida", &AudioBolas::partida)
@@ -452,6 +491,7 @@ void AudioBolas::Register(reg::Registry& r) {
                      "a scene may lack the menu or a labelled button")
         .OptionalRef("aniBtnBandera", &AudioBolas::aniBtnBandera,
                      "a scene may lack the menu or a labelled button")
+        .OptionalRef("imgSegundo", &AudioBolas::imgSegundo, "a scene may lack the sound page")
         .OptionalRef("repetirNew", &AudioBolas::repetirNew, "a scene may lack the menu or a labelled button")
         .OptionalRef("repetir", &AudioBolas::repetir, "a scene may lack the menu or a labelled button")
         .OptionalRef("recuperar", &AudioBolas::recuperar, "a scene may lack the menu or a labelled button")
@@ -484,6 +524,7 @@ void AudioBolas::Register(reg::Registry& r) {
         .Op("RepiteAudio", &AudioBolas::RepiteAudio)
         .Op("SelecIdioma", &AudioBolas::SelecIdioma)
         .Op("VozDe", &AudioBolas::VozDe)
+        .Op("SelecSegundoIdioma", &AudioBolas::SelecSegundoIdioma)
         .Op("btnIdiomaOn", &AudioBolas::btnIdiomaOn)
         .Op("btnIdiomaOff", &AudioBolas::btnIdiomaOff)
         .Field("idiomaSelec", &AudioBolas::idiomaSelec)
@@ -493,6 +534,7 @@ void AudioBolas::Register(reg::Registry& r) {
                })
         .Field("idioma", &AudioBolas::idioma)
         .Field("IdiomaLetras", &AudioBolas::IdiomaLetras)
+        .Field("idiomaSegundo", &AudioBolas::idiomaSegundo)
         .Field("aud", [](const AudioBolas& a) -> reg::Value { return a.aud ? a.aud->path() : std::string(); })
         .Field("audLetras",
                [](const AudioBolas& a) -> reg::Value {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/Cuenco.h"
 #include "game/Partida.h"
@@ -66,9 +67,15 @@ public:
     std::string idiomaLetrasGuar;
     std::string idioma = "esp";
     int IdiomaLetras = 0;
+    // The language row each call is said in after the voice's own, or -1 for none: for families
+    // that play in two languages. Stored in "IdiomaSegundo" as the row + 1.
+    int idiomaSegundo = -1;
 
     std::shared_ptr<eng::AudioClip> aud;
     std::shared_ptr<eng::AudioClip> audLetras;
+    // The same call in the second language; empty when there is none.
+    std::shared_ptr<eng::AudioClip> audSegundo;
+    std::shared_ptr<eng::AudioClip> audLetrasSegundo;
     eng::AudioSource* audMi = nullptr;
     std::array<std::shared_ptr<eng::AudioClip>, idiomas::kIdiomas> audXdosIdiomas{};
 
@@ -77,6 +84,8 @@ public:
     eng::Image* banFondo = nullptr;
     eng::Image* banCantaNum = nullptr;
     eng::Image* imgBtnLetras = nullptr;
+    // The sound page's choices of a second language: none, then one per language row.
+    std::vector<eng::Image*> imgSegundo;
     // The drop-down list of flags; its object carries the list's click.
     eng::Animator* aniBtnBandera = nullptr;
 
@@ -129,6 +138,10 @@ public:
     // The voice alone in another language's clips, for a replay: the labels, the flags and the
     // stored choice stay as they are.
     void VozDe(int fila);
+    // The second language of every call: a language row, or -1 for none. Stored at once.
+    void SelecSegundoIdioma(int fila);
+    // The language each call is said in next, after the voice's own: -1 when none or the same.
+    int SegundaVoz() const;
     void btnIdiomaOn();
     void btnIdiomaOff();
 
@@ -162,6 +175,9 @@ private:
     int Cortes() const;
     void Banderas(int fila);
     void ColorLetras();
+    void MarcarSegundo();
+    // The row of the voice's language now (a replay's, during one).
+    int FilaVoz() const;
     void Tocar(const std::shared_ptr<eng::AudioClip>& clip, float volumen);
     std::shared_ptr<eng::AudioClip> Cargar(const std::string& ruta);
 

@@ -30,7 +30,6 @@ using eng::Color;
 using eng::Vec2;
 using pictures::FlagArt;
 
-constexpr Vec2 kCentro{0.5f, 0.5f};
 constexpr Color kPanel{0.16f, 0.2f, 0.34f, 1};
 constexpr Color kBarra{0.05f, 0.07f, 0.14f, 1};
 constexpr Color kVoz{0.25f, 0.85f, 0.35f, 1};
@@ -39,52 +38,34 @@ constexpr Color kCantando{1, 0.85f, 0.2f, 1};
 constexpr Color kFondoCartas{0, 0, 0, 0.55f};  // behind a card's caption while the panel calls
 constexpr Vec2 kBandera{FlagArt::kWidth, FlagArt::kHeight};
 constexpr Vec2 kBanderaChica{FlagArt::kWidth * 0.66f, FlagArt::kHeight * 0.66f};
-constexpr Vec2 kSonido{780, 780};      // the settings panel, which the section covers
+constexpr Vec2 kSonido{780, 980};      // the settings panel, which the section covers
 constexpr Vec2 kAbrir{240, 115};       // the free place of the panel's grid, for the sound button
 constexpr float kListaCerrada = 1400;  // the flags' list waits above the screen
+constexpr float kFilaAbajo = -350;     // the sound page's bottom row: mute, x1/x2, back
+constexpr float kPie = 0.24f;          // the captions under the settings buttons, drawn smaller
 
-// A control: where it sits in its parent, its picture and its tint.
-struct ControlDef {
-    const char* nombre;
-    Vec2 ancla = kCentro;
-    Vec2 pos{};
-    Vec2 tam{150, 150};
-    const char* icono = nullptr;
-    Color tinte = Color::White();
-};
-
-// A caption: its text, size and where it sits over its parent.
-struct LeyendaDef {
-    const char* nombre;
-    const char* texto = "";
-    int tam = 40;
-    Vec2 ancla = kCentro;
-    Vec2 pos{};
-    Vec2 caja{200, 60};
-    float escala = 1;  // the label's font sizes are the caller's; the scene draws them smaller
-};
-
-eng::Object& Control(eng::Scene& s, eng::Object& parent, const ControlDef& d) {
-    eng::Object& o = s.Create(d.nombre, &parent);
-    Rect(o, d.ancla, d.pos, d.tam);
-    Picture(o, d.tinte, d.icono);
-    return o;
+// A caption under a settings button that is only an icon.
+LabelDef Pie(const char* nombre, eng::Object* boton = nullptr) {
+    return {.name = nombre,
+            .parent = boton,
+            .at = {.anchor = kBottom, .pos = {0, -45}, .size = {280, 70}},
+            .fontSize = 120};
 }
 
-eng::Object& Boton(eng::Scene& s, eng::Object& parent, const ControlDef& d, std::function<void()> accion) {
-    eng::Object& o = Control(s, parent, d);
-    Press(o, std::move(accion));
-    return o;
+// A control that only shows: an icon or a flag that a tap passes through.
+eng::Image& Icono(eng::Scene& s, const ButtonDef& d) {
+    eng::Object& o = s.Create(d.name, d.parent);
+    Lay(o, d.at);
+    eng::Image& img = Picture(o, d.tint, d.icon);
+    img.raycastTarget = false;
+    return img;
 }
 
-eng::Text& Leyenda(eng::Scene& s, eng::Object& parent, const LeyendaDef& d) {
-    eng::Object& o = s.Create(d.nombre, &parent);
-    Rect(o, d.ancla, d.pos, d.caja);
-    auto& t = o.Add<eng::Text>();
-    t.text = d.texto;
-    t.fontSize = d.tam;
-    t.scale = d.escala;
-    t.bold = true;
+// A caption drawn at its font size times `escala`: the caller's font sizes are its own, and the
+// scene draws some smaller. Taps over it reach the control under it.
+eng::Text& Leyenda(eng::Scene& s, const LabelDef& d, float escala = 1) {
+    eng::Text& t = MakeLabel(s, d);
+    t.scale = escala;
     t.raycastTarget = false;
     return t;
 }
@@ -98,19 +79,19 @@ std::function<void()> Con(std::function<void()> accion, std::function<void()> af
 }
 
 // A plus or minus that steps while held and stores on release.
-eng::Object& Mantener(eng::Scene& s, eng::Object& parent, const ControlDef& d, std::function<void()> paso,
-                      std::function<void()> guardar) {
-    eng::Object& o = Control(s, parent, d);
-    auto& b = o.Add<eng::Button>();
-    b.onPress = std::move(paso);
-    b.onRelease = std::move(guardar);
+eng::Object& Mantener(eng::Scene& s, ButtonDef d, std::function<void()> paso, std::function<void()> guardar) {
+    d.action = nullptr;
+    eng::Object& o = MakeButton(s, d);
+    auto* b = o.Get<eng::Button>();
+    b->onPress = std::move(paso);
+    b->onRelease = std::move(guardar);
     return o;
 }
 
 // A volume bar: a dark track and its fill from the left.
 eng::Image& Barra(eng::Scene& s, eng::Object& parent, const char* nombre, Vec2 pos, Color c) {
     eng::Object& pista = s.Create(nombre, &parent);
-    Rect(pista, kCentro, pos, {270, 50});
+    Rect(pista, kCentre, pos, {270, 50});
     Picture(pista, kBarra).raycastTarget = false;
     eng::Image& relleno = Picture(Fill(s, "relleno", pista, 8), c);
     relleno.fillMethod = eng::Image::Fill::Horizontal;
@@ -123,9 +104,9 @@ struct Menu {
     eng::Object* btnLetras;
 };
 
-// The language button, its drop-down of flags and the letters button, at the top of the menu.
-Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const reg::Registry& registry) {
-    // The list is made first so that it passes behind the button as it drops.
+// The drop-down list of flags, which passes behind the language button as it drops.
+eng::Animator& ListaIdiomas(eng::Scene& s, eng::Object& menu, AudioBolas& caller,
+                            const reg::Registry& registry) {
     eng::Object& lista = s.Create("listaIdiomas", &menu);
     const Vec2 abierta{300, -255 - 2.2f * kBandera.y};
     Rect(lista, {0, 1}, {abierta.x, kListaCerrada}, {kBandera.x + 30, 4 * (kBandera.y + 20) + 20});
@@ -136,38 +117,41 @@ Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const
     fondo.preserveAspect = true;
     caller.banFondo = &fondo;
     auto& ani = lista.Add<eng::Animator>();
-    {
-        eng::Pose cerrada;
-        cerrada.anchoredPosition = Vec2{abierta.x, kListaCerrada};
-        cerrada.duration = 0.2f;
-        ani.SetPose("BtnIdiomaSelec", false, cerrada);
-        eng::Pose abiertaPose;
-        abiertaPose.anchoredPosition = abierta;
-        abiertaPose.duration = 0.2f;
-        ani.SetPose("BtnIdiomaSelec", true, abiertaPose);
-    }
+    eng::Pose cerrada;
+    cerrada.anchoredPosition = Vec2{abierta.x, kListaCerrada};
+    cerrada.duration = 0.2f;
+    ani.SetPose("BtnIdiomaSelec", false, cerrada);
+    eng::Pose abiertaPose;
+    abiertaPose.anchoredPosition = abierta;
+    abiertaPose.duration = 0.2f;
+    ani.SetPose("BtnIdiomaSelec", true, abiertaPose);
     lista.Add<eng::AudioSource>(Clip(s, "fx/boton"));
     static const char* const kNombres[] = {"banderaEsp", "banderaIng", "banderaFra", "banderaPor"};
     for (int i = 0; i < idiomas::kIdiomas; ++i) {
-        eng::Object& b = Boton(
-            s, lista, {.nombre = kNombres[i], .pos = {0, (1.5f - i) * (kBandera.y + 20)}, .tam = kBandera},
-            registry.Bind(caller, "SelecIdioma", {reg::Value{i}}));
+        eng::Object& b = MakeButton(s, {.name = kNombres[i],
+                                        .parent = &lista,
+                                        .at = {.pos = {0, (1.5f - i) * (kBandera.y + 20)}, .size = kBandera},
+                                        .action = registry.Bind(caller, "SelecIdioma", {reg::Value{i}})});
         b.Get<eng::Image>()->sprite = FlagArt::Get(i);
     }
+    return ani;
+}
 
+// The language button, its drop-down of flags and the letters button, at the top of the menu.
+Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const reg::Registry& registry) {
+    eng::Animator& ani = ListaIdiomas(s, menu, caller, registry);
     Menu m;
-    m.btnIdioma =
-        &Boton(s, menu, {.nombre = "btnIdioma", .ancla = {0, 1}, .pos = {300, -175}, .tam = {180, 120}},
-               registry.Bind(caller, "btnIdiomaOn"));
+    m.btnIdioma = &MakeButton(s, {.name = "btnIdioma",
+                                  .parent = &menu,
+                                  .at = {.anchor = kTopLeft, .pos = {300, -175}, .size = {180, 120}},
+                                  .action = registry.Bind(caller, "btnIdiomaOn")});
     caller.banSelec = m.btnIdioma->Get<eng::Image>();
-    m.btnLetras = &Boton(s, menu,
-                         {.nombre = "btnLetras",
-                          .ancla = {0, 1},
-                          .pos = {490, -175},
-                          .tam = {120, 120},
-                          .icono = "letters",
-                          .tinte = Color::Red()},
-                         registry.Bind(caller, "BtnLetras"));
+    m.btnLetras = &MakeButton(s, {.name = "btnLetras",
+                                  .parent = &menu,
+                                  .at = {.anchor = kTopLeft, .pos = {490, -175}, .size = {120, 120}},
+                                  .icon = "letters",
+                                  .tint = Color::Red(),
+                                  .action = registry.Bind(caller, "BtnLetras")});
     caller.imgBtnLetras = m.btnLetras->Get<eng::Image>();
     caller.aniBtnBandera = &ani;
     return m;
@@ -176,135 +160,149 @@ Menu BuildMenuIdioma(eng::Scene& s, eng::Object& menu, AudioBolas& caller, const
 // The labels the language rewrites, on the buttons they name; a label whose button is not in
 // the scene is left out.
 void Etiquetas(eng::Scene& s, const CallerLinks& l, AudioBolas& caller) {
-    auto sobre = [&](const char* ruta, const LeyendaDef& d) -> eng::Text* {
-        eng::Object* boton = l.hud ? l.hud->Find(ruta) : nullptr;
-        if (!boton && l.menu) boton = l.menu->Find(ruta);
-        return boton ? &Leyenda(s, *boton, d) : nullptr;
+    auto sobre = [&](const char* ruta, LabelDef d, float escala) -> eng::Text* {
+        d.parent = l.hud ? l.hud->Find(ruta) : nullptr;
+        if (!d.parent && l.menu) d.parent = l.menu->Find(ruta);
+        return d.parent ? &Leyenda(s, d, escala) : nullptr;
     };
-    const Vec2 debajo{0.5f, 0};
     // The restart panel's three buttons, each with its caption under it.
-    auto bajo = [&](const char* nombre) {
-        return LeyendaDef{.nombre = nombre,
-                          .tam = 181,
-                          .ancla = debajo,
-                          .pos = {0, -40},
-                          .caja = {230, 60},
-                          .escala = 0.16f};
+    auto bajo = [](const char* nombre) {
+        return LabelDef{
+            .name = nombre, .at = {.anchor = kBottom, .pos = {0, -40}, .size = {230, 60}}, .fontSize = 181};
     };
-    caller.nuevo = sobre("panelrepetir/btnNuevaPartida", bajo("nuevo"));
-    caller.repetir = sobre("panelrepetir/btnRepetirPartida", bajo("repetir"));
-    caller.cerrar = sobre("panelrepetir/btnCerrar", bajo("cerrar"));
+    constexpr float kBajo = 0.16f;
+    caller.nuevo = sobre("panelrepetir/btnNuevaPartida", bajo("nuevo"), kBajo);
+    caller.repetir = sobre("panelrepetir/btnRepetirPartida", bajo("repetir"), kBajo);
+    caller.cerrar = sobre("panelrepetir/btnCerrar", bajo("cerrar"), kBajo);
     caller.repetirNew =
-        sobre("btnRepiteArriba", {.nombre = "TexRepetir", .tam = 181, .caja = {300, 120}, .escala = 0.24f});
+        sobre("btnRepiteArriba", {.name = "TexRepetir", .at = {.size = {300, 120}}, .fontSize = 181}, 0.24f);
     caller.limiteBolas = sobre("zonaAjustes/ajustes/btnLimite",
-                               {.nombre = "limiteBolas", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
+                               {.name = "limiteBolas", .at = {.size = {240, 200}}, .fontSize = 152}, 0.22f);
     caller.limiteBolaSalir = sobre(
-        "btnLimiteSalir", {.nombre = "limiteBolaSalir", .tam = 152, .caja = {240, 200}, .escala = 0.22f});
+        "btnLimiteSalir", {.name = "limiteBolaSalir", .at = {.size = {240, 200}}, .fontSize = 152}, 0.22f);
     // Two lines: smaller than the other captions, so that they end above the next row.
-    caller.nuBolas = sobre("zonaAjustes/ajustes/btnNumeroVueltas", {.nombre = "nuBolas",
-                                                                    .tam = 120,
-                                                                    .ancla = debajo,
-                                                                    .pos = {0, -36},
-                                                                    .caja = {280, 70},
-                                                                    .escala = 0.2f});
+    caller.nuBolas = sobre(
+        "zonaAjustes/ajustes/btnNumeroVueltas",
+        {.name = "nuBolas", .at = {.anchor = kBottom, .pos = {0, -36}, .size = {280, 70}}, .fontSize = 120},
+        0.2f);
     // The settings buttons that are only icons get a caption under them.
-    auto pie = [&](const char* nombre) {
-        return LeyendaDef{.nombre = nombre,
-                          .tam = 120,
-                          .ancla = debajo,
-                          .pos = {0, -45},
-                          .caja = {280, 70},
-                          .escala = 0.24f};
-    };
-    caller.texVelocidad = sobre("zonaAjustes/ajustes/btnSpeed", pie("texVelocidad"));
-    caller.texInfinito = sobre("zonaAjustes/ajustes/btnInfinito", pie("texInfinito"));
-    caller.texOtraApp = sobre("zonaAjustes/ajustes/btnNewApp", pie("texOtraApp"));
+    caller.texVelocidad = sobre("zonaAjustes/ajustes/btnSpeed", Pie("texVelocidad"), kPie);
+    caller.texInfinito = sobre("zonaAjustes/ajustes/btnInfinito", Pie("texInfinito"), kPie);
+    caller.texOtraApp = sobre("zonaAjustes/ajustes/btnNewApp", Pie("texOtraApp"), kPie);
     caller.texMenuRecu = l.texMenuRecu;
     caller.texMenuRepi = l.texMenuRepi;
     caller.ultimasDiez = l.ultimasDiez;
     caller.texBtnCartas = l.texBtnCartas;
 }
 
-}  // namespace
-
-CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
-    const reg::Registry& registry = reg::Registry::Instance();
-    CallerParts parts;
-    AudioBolas* caller = l.audioBolas;
-    CantaNumeros* panel = l.cantaNumeros;
-    Audio* sonido = l.audio;
-
-    if (caller) {
-        // The voice: one output for every call.
-        caller->audMi = &caller->object().Add<eng::AudioSource>();
-        for (int i = 0; i < idiomas::kIdiomas; ++i) {
-            caller->audXdosIdiomas[i] =
-                Clip(s, (std::string(idiomas::kTabla[i].carpeta) + "/muestra").c_str());
-            caller->bandera[i] = FlagArt::Get(i);
-        }
-        if (l.menu) {
-            Menu m = BuildMenuIdioma(s, *l.menu, *caller, registry);
-            parts.btnIdioma = m.btnIdioma;
-            parts.btnLetras = m.btnLetras;
-        }
-        Etiquetas(s, l, *caller);
+// The voice: one output for every call, the sample calls and the flags.
+void Voz(eng::Scene& s, AudioBolas& caller) {
+    caller.audMi = &caller.object().Add<eng::AudioSource>();
+    for (int i = 0; i < idiomas::kIdiomas; ++i) {
+        caller.audXdosIdiomas[i] = Clip(s, (std::string(idiomas::kTabla[i].carpeta) + "/muestra").c_str());
+        caller.bandera[i] = FlagArt::Get(i);
     }
+}
 
-    // The sound section and the caller panel: a page of the settings panel, opened by its sound
-    // button and closed by its back button, so it fits wherever the panel does. The components
-    // stay on objects that are always shown, so they start, and a run goes on behind a closed page.
-    if (!l.ajustes || !sonido) return parts;
-    auto clic = registry.Bind(*sonido, "AudioBotonesUI");
+// The sound section: a page of the settings panel, opened by its sound button and closed by its
+// back button, so it fits wherever the panel does. Made hidden.
+eng::Object& Seccion(eng::Scene& s, eng::Object& ajustes, AudioBolas* caller, Audio& sonido,
+                     const std::function<void()>& clic) {
     // Made before the page, which covers it while open.
-    eng::Object& abrir =
-        Control(s, *l.ajustes, {.nombre = "btnSonido", .pos = kAbrir, .tam = {160, 160}, .icono = "voice"});
-    if (caller)
-        caller->texSonido = &Leyenda(s, abrir,
-                                     {.nombre = "texSonido",
-                                      .tam = 120,
-                                      .ancla = {0.5f, 0},
-                                      .pos = {0, -45},
-                                      .caja = {280, 70},
-                                      .escala = 0.24f});
-    eng::Object& seccion = Fill(s, "sonido", *l.ajustes);
-    Press(abrir, Con([&seccion] { seccion.SetActive(true); }, clic));
-    parts.sonido = &seccion;
+    eng::Object& abrir = MakeButton(s, {.name = "btnSonido",
+                                        .parent = &ajustes,
+                                        .at = {.pos = kAbrir, .size = {160, 160}},
+                                        .icon = "voice"});
+    eng::Text& pie = Leyenda(s, Pie("texSonido", &abrir), kPie);
+    if (caller) caller->texSonido = &pie;
+    eng::Object& seccion = Fill(s, "sonido", ajustes);
+    abrir.Get<eng::Button>()->onClick = Con([&seccion] { seccion.SetActive(true); }, clic);
     Picture(seccion, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     // The tint that shows sound on or muted, over the page's own colour.
     eng::Image& fondo = Picture(Fill(s, "fondo", seccion), {0, 0, 0, 0.65f});
     fondo.raycastTarget = false;
-    sonido->imgFondo = &fondo;
-    if (!sonido->object().Get<eng::AudioSource>())
-        sonido->object().Add<eng::AudioSource>(Clip(s, "fx/boton"));
-    Boton(s, seccion, {.nombre = "btnVolver", .pos = {250, -270}, .tam = {150, 150}, .icono = "close"},
-          Con([&seccion] { seccion.SetActive(false); }, clic));
-
-    // The caller panel: the flag of the language it calls in, and one flag per language.
-    if (panel) {
-        eng::Object& canta = s.Create("panelCantaNumeros", &seccion);
-        Rect(canta, {0.5f, 1}, {0, -140}, {kSonido.x - 40, 230});
-        Picture(canta, kPanel).raycastTarget = false;
-        panel->btnCanta = panel->object().Get<eng::Animator>();
-        eng::Object& icono =
-            Control(s, canta, {.nombre = "iconoCanta", .pos = {-310, 0}, .tam = {80, 80}, .icono = "voice"});
-        icono.Get<eng::Image>()->raycastTarget = false;
-        eng::Object& actual =
-            Control(s, canta, {.nombre = "banSelec", .pos = {-190, 0}, .tam = kBanderaChica});
-        actual.Get<eng::Image>()->raycastTarget = false;
-        panel->imgBanSelec = actual.Get<eng::Image>();
-        if (caller) caller->banCantaNum = panel->imgBanSelec;
-        static const char* const kNombres[] = {"cantaEsp", "cantaIng", "cantaFra", "cantaPor"};
-        for (int i = 0; i < idiomas::kIdiomas; ++i) {
-            panel->imgBanderas[i] = FlagArt::Get(i);
-            eng::Object& b =
-                Boton(s, canta, {.nombre = kNombres[i], .pos = {-60 + 120.0f * i, 0}, .tam = kBanderaChica},
-                      Con(registry.Bind(*panel, "BtnIdiomaCanta", {reg::Value{i}}), clic));
-            b.Get<eng::Image>()->sprite = panel->imgBanderas[i];
-        }
-    }
+    sonido.imgFondo = &fondo;
+    if (!sonido.object().Get<eng::AudioSource>()) sonido.object().Add<eng::AudioSource>(Clip(s, "fx/boton"));
+    MakeButton(s, {.name = "btnVolver",
+                   .parent = &seccion,
+                   .at = {.pos = {250, kFilaAbajo}, .size = {150, 150}},
+                   .icon = "close",
+                   .action = Con([&seccion] { seccion.SetActive(false); }, clic)});
     seccion.SetActive(false);
+    return seccion;
+}
 
-    // Voice and effects: minus, bar, plus, each held to move the volume.
+// The caller panel: the flag of the language it calls in, and one flag per language.
+void BuildCantaNumeros(eng::Scene& s, eng::Object& seccion, CantaNumeros& panel, AudioBolas* caller,
+                       const reg::Registry& registry, const std::function<void()>& clic) {
+    eng::Object& canta = s.Create("panelCantaNumeros", &seccion);
+    Rect(canta, kTop, {0, -120}, {kSonido.x - 40, 180});
+    Picture(canta, kPanel).raycastTarget = false;
+    panel.btnCanta = panel.object().Get<eng::Animator>();
+    Icono(s, {.name = "iconoCanta",
+              .parent = &canta,
+              .at = {.pos = {-310, 0}, .size = {80, 80}},
+              .icon = "voice"});
+    panel.imgBanSelec =
+        &Icono(s, {.name = "banSelec", .parent = &canta, .at = {.pos = {-190, 0}, .size = kBanderaChica}});
+    if (caller) caller->banCantaNum = panel.imgBanSelec;
+    static const char* const kNombres[] = {"cantaEsp", "cantaIng", "cantaFra", "cantaPor"};
+    for (int i = 0; i < idiomas::kIdiomas; ++i) {
+        panel.imgBanderas[i] = FlagArt::Get(i);
+        eng::Object& b =
+            MakeButton(s, {.name = kNombres[i],
+                           .parent = &canta,
+                           .at = {.pos = {-60 + 120.0f * i, 0}, .size = kBanderaChica},
+                           .action = Con(registry.Bind(panel, "BtnIdiomaCanta", {reg::Value{i}}), clic)});
+        b.Get<eng::Image>()->sprite = panel.imgBanderas[i];
+    }
+}
+
+// The second language of every call: none, or one flag per language, the choice shown whole.
+void BuildSegundoIdioma(eng::Scene& s, eng::Object& seccion, AudioBolas& caller,
+                        const reg::Registry& registry, const std::function<void()>& clic) {
+    eng::Object& fila = s.Create("panelSegundo", &seccion);
+    Rect(fila, kCentre, {0, 160}, {kSonido.x - 40, 180});
+    Picture(fila, kPanel).raycastTarget = false;
+    Leyenda(s, {.name = "texSegundo",
+                .parent = &fila,
+                .at = {.anchor = kTop, .pos = {0, -35}, .size = {700, 44}},
+                .clave = textos::Clave::SegundoIdioma,
+                .fontSize = 34});
+    constexpr float kNinguno = 160, kEntre = 20, kY = -25;
+    const float x0 = -(kNinguno + idiomas::kIdiomas * (kBanderaChica.x + kEntre)) / 2;
+    auto elegir = [&](int idioma) {
+        return Con(registry.Bind(caller, "SelecSegundoIdioma", {reg::Value{idioma}}), clic);
+    };
+    eng::Object& ninguno =
+        MakeButton(s, {.name = "segundoNinguno",
+                       .parent = &fila,
+                       .at = {.pos = {x0 + kNinguno / 2, kY}, .size = {kNinguno, kBanderaChica.y}},
+                       .icon = "button",
+                       .action = elegir(-1)});
+    ninguno.Get<eng::Image>()->preserveAspect = false;
+    Leyenda(s, {.name = "tex",
+                .parent = &ninguno,
+                .fill = true,
+                .clave = textos::Clave::SinSegundo,
+                .fontSize = 24,
+                .color = kBarra});
+    caller.imgSegundo = {ninguno.Get<eng::Image>()};
+    static const char* const kNombres[] = {"segundoEsp", "segundoIng", "segundoFra", "segundoPor"};
+    for (int i = 0; i < idiomas::kIdiomas; ++i) {
+        const float x = x0 + kNinguno + kEntre + kBanderaChica.x / 2 + i * (kBanderaChica.x + kEntre);
+        eng::Object& b = MakeButton(s, {.name = kNombres[i],
+                                        .parent = &fila,
+                                        .at = {.pos = {x, kY}, .size = kBanderaChica},
+                                        .action = elegir(i)});
+        b.Get<eng::Image>()->sprite = FlagArt::Get(i);
+        caller.imgSegundo.push_back(b.Get<eng::Image>());
+    }
+}
+
+// Voice and effects: minus, bar, plus, each held to move the volume.
+void BuildVolumenes(eng::Scene& s, eng::Object& seccion, Audio& sonido, const reg::Registry& registry,
+                    const std::function<void()>& clic) {
     struct Fila {
         const char* icono;
         const char* nombre;
@@ -315,98 +313,135 @@ CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
         const char* guardar;
     };
     const Fila filas[] = {
-        {"voice", "barraVoz", 50, kVoz, "AudioMenos", "AudioMas", "GuardarAudio"},
-        {"soundOn", "barraEfectos", -95, kEfectos, "AudioFxMenos", "AudioFxMas", "GuardarFx"}};
+        {"voice", "barraVoz", -30, kVoz, "AudioMenos", "AudioMas", "GuardarAudio"},
+        {"soundOn", "barraEfectos", -165, kEfectos, "AudioFxMenos", "AudioFxMas", "GuardarFx"}};
     eng::Image* barras[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Fila& f = filas[i];
-        const std::string base = f.nombre;
-        Control(s, seccion,
-                {.nombre = f.icono, .pos = {-310, f.y}, .tam = {80, 80}, .icono = f.icono, .tinte = f.color})
-            .Get<eng::Image>()
-            ->raycastTarget = false;
-        Mantener(s, seccion,
-                 {.nombre = i == 0 ? "btnMenosVoz" : "btnMenosFx",
-                  .pos = {-210, f.y},
-                  .tam = {100, 100},
-                  .icono = "minus"},
-                 registry.Bind(*sonido, f.menos), Con(registry.Bind(*sonido, f.guardar), clic));
+        Icono(s, {.name = f.icono,
+                  .parent = &seccion,
+                  .at = {.pos = {-310, f.y}, .size = {80, 80}},
+                  .icon = f.icono,
+                  .tint = f.color});
+        Mantener(s,
+                 {.name = i == 0 ? "btnMenosVoz" : "btnMenosFx",
+                  .parent = &seccion,
+                  .at = {.pos = {-210, f.y}, .size = {100, 100}},
+                  .icon = "minus"},
+                 registry.Bind(sonido, f.menos), Con(registry.Bind(sonido, f.guardar), clic));
         barras[i] = &Barra(s, seccion, f.nombre, {0, f.y}, f.color);
-        Mantener(s, seccion,
-                 {.nombre = i == 0 ? "btnMasVoz" : "btnMasFx",
-                  .pos = {210, f.y},
-                  .tam = {100, 100},
-                  .icono = "plus"},
-                 registry.Bind(*sonido, f.mas), Con(registry.Bind(*sonido, f.guardar), clic));
+        Mantener(s,
+                 {.name = i == 0 ? "btnMasVoz" : "btnMasFx",
+                  .parent = &seccion,
+                  .at = {.pos = {210, f.y}, .size = {100, 100}},
+                  .icon = "plus"},
+                 registry.Bind(sonido, f.mas), Con(registry.Bind(sonido, f.guardar), clic));
     }
-    sonido->imgAudio = barras[0];
-    sonido->imgAudioFx = barras[1];
+    sonido.imgAudio = barras[0];
+    sonido.imgAudioFx = barras[1];
+}
 
-    // Mute, and once or twice.
-    eng::Object& onOff = Boton(s, seccion,
-                               {.nombre = "btnAudioOn",
-                                .pos = {-250, -270},
-                                .tam = {150, 150},
-                                .icono = "soundOn",
-                                .tinte = Color::Green()},
-                               Con(registry.Bind(*sonido, "AudioOnOff"), clic));
-    sonido->imgAudioOn = onOff.Get<eng::Image>();
-    eng::Object& xdos = Boton(s, seccion,
-                              {.nombre = "btnAudRepetir",
-                               .pos = {0, -270},
-                               .tam = {150, 150},
-                               .icono = "buttonRound",
-                               .tinte = Color{1, 0.55f, 0.1f, 1}},
-                              Con(registry.Bind(*sonido, "AudioXdos"), clic));
-    sonido->imgX1 =
-        &Leyenda(s, xdos, {.nombre = "imgX1", .texto = "x1", .tam = 72, .caja = {150, 150}}).object();
-    sonido->imgX2 =
-        &Leyenda(s, xdos, {.nombre = "imgX2", .texto = "x2", .tam = 72, .caja = {150, 150}}).object();
-    sonido->imgX1->SetActive(false);
+// Mute, and once or twice; returns the x1/x2 button.
+eng::Object& BuildBotonesSonido(eng::Scene& s, eng::Object& seccion, Audio& sonido,
+                                const reg::Registry& registry, const std::function<void()>& clic) {
+    eng::Object& onOff = MakeButton(s, {.name = "btnAudioOn",
+                                        .parent = &seccion,
+                                        .at = {.pos = {-250, kFilaAbajo}, .size = {150, 150}},
+                                        .icon = "soundOn",
+                                        .tint = Color::Green(),
+                                        .action = Con(registry.Bind(sonido, "AudioOnOff"), clic)});
+    sonido.imgAudioOn = onOff.Get<eng::Image>();
+    eng::Object& xdos = MakeButton(s, {.name = "btnAudRepetir",
+                                       .parent = &seccion,
+                                       .at = {.pos = {0, kFilaAbajo}, .size = {150, 150}},
+                                       .icon = "buttonRound",
+                                       .tint = Color{1, 0.55f, 0.1f, 1},
+                                       .action = Con(registry.Bind(sonido, "AudioXdos"), clic)});
+    auto marca = [&](const char* nombre, const char* texto) {
+        return &Leyenda(s, {.name = nombre,
+                            .parent = &xdos,
+                            .at = {.size = {150, 150}},
+                            .text = texto,
+                            .fontSize = 72})
+                    .object();
+    };
+    sonido.imgX1 = marca("imgX1", "x1");
+    sonido.imgX2 = marca("imgX2", "x2");
+    sonido.imgX1->SetActive(false);
+    return xdos;
+}
 
-    // The overlay of a run: it keeps other controls from being pressed while the panel calls, and
-    // holds the stop button.
+// The overlay of a run: it keeps other controls from being pressed while the panel calls, and
+// holds the stop button.
+eng::Object& BuildCapaCanta(eng::Scene& s, CantaNumeros* panel, eng::Object& xdos, eng::Text* texCartas,
+                            const reg::Registry& registry, const std::function<void()>& clic) {
     eng::Object& capa = ScreenCanvas(s, "canvasCanta", 30);
     eng::Object& panelOn = s.Create("panelOn", &capa);
     Rect(panelOn, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     eng::Image& imgPanelOn = Picture(panelOn, kFondoCartas);
     imgPanelOn.SetEnabled(false);
-    parts.panelCanta = &capa;
-    if (panel) {
-        eng::Object& stop = Boton(s, capa,
-                                  {.nombre = "btnStop",
-                                   .ancla = {0.5f, 1},
-                                   .pos = {0, -230},
-                                   .tam = {200, 200},
-                                   .icono = "buttonRound",
-                                   .tinte = Color::Red()},
-                                  Con(registry.Bind(*panel, "BtnStop"), clic));
-        Control(s, stop, {.nombre = "icono", .tam = {110, 110}, .icono = "stop"})
-            .Get<eng::Image>()
-            ->raycastTarget = false;
-        stop.SetActive(false);
-        panel->btnStop = &stop;
-        panel->panelOn = &imgPanelOn;
-        panel->btnAudRepetir = xdos.Get<eng::Button>();
-        panel->texNombreCarta = l.texCartas;
-        // A caption: taps over it reach the controls under it (the sound page's bottom row).
-        if (l.texCartas) l.texCartas->raycastTarget = false;
-    }
+    if (!panel) return capa;
+    eng::Object& stop = MakeButton(s, {.name = "btnStop",
+                                       .parent = &capa,
+                                       .at = {.anchor = kTop, .pos = {0, -230}, .size = {200, 200}},
+                                       .icon = "buttonRound",
+                                       .tint = Color::Red(),
+                                       .action = Con(registry.Bind(*panel, "BtnStop"), clic)});
+    Icono(s, {.name = "icono", .parent = &stop, .at = {.size = {110, 110}}, .icon = "stop"});
+    stop.SetActive(false);
+    panel->btnStop = &stop;
+    panel->panelOn = &imgPanelOn;
+    panel->btnAudRepetir = xdos.Get<eng::Button>();
+    panel->texNombreCarta = texCartas;
+    // A caption: taps over it reach the controls under it (the sound page's bottom row).
+    if (texCartas) texCartas->raycastTarget = false;
+    return capa;
+}
 
-    // The highlight of a slot being called: its picture flashes each time it is shown again.
-    if (l.tablero)
-        for (int n = 1; n <= 100; ++n)
-            if (eng::Object* foto = l.tablero->Find("T" + std::to_string(n) + "/imgF")) {
-                auto& ani = foto->Add<eng::Animator>();
-                eng::Pose brillo;
-                brillo.tint = kCantando;
-                brillo.duration = 0.15f;
-                eng::Pose normal;
-                normal.tint = Color::White();
-                normal.duration = 0.6f;
-                normal.onEnd = registry.Bind(foto->Add<AniFotoTablero>(), "AnimaOff");
-                ani.SetEntry({brillo, normal});
-            }
+// The highlight of a slot being called: its picture flashes each time it is shown again.
+void BuildBrillos(eng::Object& tablero, const reg::Registry& registry) {
+    for (int n = 1; n <= 100; ++n)
+        if (eng::Object* foto = tablero.Find("T" + std::to_string(n) + "/imgF")) {
+            auto& ani = foto->Add<eng::Animator>();
+            eng::Pose brillo;
+            brillo.tint = kCantando;
+            brillo.duration = 0.15f;
+            eng::Pose normal;
+            normal.tint = Color::White();
+            normal.duration = 0.6f;
+            normal.onEnd = registry.Bind(foto->Add<AniFotoTablero>(), "AnimaOff");
+            ani.SetEntry({brillo, normal});
+        }
+}
+
+}  // namespace
+
+CallerParts BuildCallerPanel(eng::Scene& s, const CallerLinks& l) {
+    const reg::Registry& registry = reg::Registry::Instance();
+    CallerParts parts;
+    AudioBolas* caller = l.audioBolas;
+    if (caller) {
+        Voz(s, *caller);
+        if (l.menu) {
+            const Menu m = BuildMenuIdioma(s, *l.menu, *caller, registry);
+            parts.btnIdioma = m.btnIdioma;
+            parts.btnLetras = m.btnLetras;
+        }
+        Etiquetas(s, l, *caller);
+    }
+    // The components stay on objects that are always shown, so they start, and a run goes on
+    // behind a closed page.
+    if (!l.ajustes || !l.audio) return parts;
+    Audio& sonido = *l.audio;
+    const auto clic = registry.Bind(sonido, "AudioBotonesUI");
+    eng::Object& seccion = Seccion(s, *l.ajustes, caller, sonido, clic);
+    parts.sonido = &seccion;
+    if (l.cantaNumeros) BuildCantaNumeros(s, seccion, *l.cantaNumeros, caller, registry, clic);
+    if (caller) BuildSegundoIdioma(s, seccion, *caller, registry, clic);
+    BuildVolumenes(s, seccion, sonido, registry, clic);
+    eng::Object& xdos = BuildBotonesSonido(s, seccion, sonido, registry, clic);
+    parts.panelCanta = &BuildCapaCanta(s, l.cantaNumeros, xdos, l.texCartas, registry, clic);
+    if (l.tablero) BuildBrillos(*l.tablero, registry);
     return parts;
 }
 

@@ -23,6 +23,7 @@ const std::vector<Key>& All() {
                                       IdiomaAudio,
                                       IdiomaCarpLetras,
                                       IdiomaLetras,
+                                      IdiomaSegundo,
                                       InicioColor,
                                       Rojo,
                                       Verde,

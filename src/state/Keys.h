@@ -50,6 +50,9 @@ inline constexpr Key IdiomaAudio{.name = "IdiomaAudio", .kind = Kind::Text, .tex
 inline constexpr Key IdiomaCarpLetras{
     .name = "IdiomaCarpLetras", .kind = Kind::Text, .texts = kCarpetasLetras};
 inline constexpr Key IdiomaLetras{.name = "IdiomaLetras", .kind = Kind::Int, .min = 0, .max = 1};
+// The language each call is said in after the chosen one: 0 none (a store from before it), else
+// the language row + 1.
+inline constexpr Key IdiomaSegundo{.name = "IdiomaSegundo", .kind = Kind::Int, .min = 0, .max = 4};
 inline constexpr Key InicioColor{.name = "InicioColor", .kind = Kind::Int, .min = 0, .max = 1};
 inline constexpr Key Rojo{.name = "Rojo", .kind = Kind::Float, .min = 0, .max = 1};
 inline constexpr Key Verde{.name = "Verde", .kind = Kind::Float, .min = 0, .max = 1};

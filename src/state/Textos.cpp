@@ -36,6 +36,9 @@ constexpr Fila kTabla[] = {
     {Clave::SinParar, {"SIN PARAR", "NON-STOP", "SANS ARRÊT", "SEM PARAR"}},
     {Clave::OtraApp, {"OTRA APP", "OTHER APP", "AUTRE APPLI", "OUTRO APP"}},
     {Clave::Sonido, {"SONIDO", "SOUND", "SON", "SOM"}},
+    // Each call said in the chosen language, then in a second one.
+    {Clave::SegundoIdioma, {"SEGUNDO IDIOMA", "SECOND LANGUAGE", "DEUXIÈME LANGUE", "SEGUNDO IDIOMA"}},
+    {Clave::SinSegundo, {"NINGUNO", "NONE", "AUCUNE", "NENHUM"}},
     {Clave::Bombo, {"Bombo", "Drum", "Tambour", "Globo"}},
     // Read the same everywhere, as on a switch or a television.
     {Clave::Apagado, {"OFF", "OFF", "OFF", "OFF"}},

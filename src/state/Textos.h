@@ -27,6 +27,9 @@ enum class Clave : int {
     SinParar,
     OtraApp,
     Sonido,
+    // The sound page's second language of each call, and its choice of none.
+    SegundoIdioma,
+    SinSegundo,
     Bombo,
     Apagado,
     Vale,

@@ -468,4 +468,76 @@ TEST_F(Caller, TheTwiceSwitchPlaysTheChoice) {
     EXPECT_EQ(keys::GetInt(t.store(), keys::SaveAusXdos), 0);
 }
 
+// Two languages: each call whole in the voice's language, then whole in the second, each clip
+// after the last has ended; the repeat on the stand says both again. The same language twice, or
+// none, says it once.
+TEST_F(Caller, ASecondLanguageSaysEachCallAgainInItUncut) {
+    Open();
+    keys::SetInt(t.store(), keys::SaveAusXdos, 0);
+    struct {
+        int primera, segunda, letras, tipo;
+        const char* n;
+        std::vector<std::string> clips;
+    } cases[] = {{0, 3, 0, 0, "17", {"esp/e17", "por/p17"}},
+                 {1, 2, 1, 0, "15", {"in/b", "ing/i15", "fr/b", "fra/f15"}},
+                 {3, 0, 1, 0, "80", {"por/p80", "esp/e80"}},
+                 {2, 1, 0, 1, "5", {"abc/fra/f5", "abc/ing/i5"}},
+                 {2, 2, 0, 0, "17", {"fra/f17"}},
+                 {0, -1, 0, 0, "17", {"esp/e17"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.primera << " then " << c.segunda << ", ball " << c.n);
+        caller->SelecIdioma(c.primera);
+        caller->SelecSegundoIdioma(c.segunda);
+        keys::SetInt(t.store(), keys::IdiomaLetras, c.letras);
+        keys::SetInt(t.store(), keys::TipoBolas, c.tipo);
+        t.audio().recording()->Clear();
+        caller->CargarAudio(c.n);
+        const double fin = caller->FinLlamada();
+        caller->StartRoutine(caller->RepiteAudio());
+        RunReal(12);
+        EXPECT_FALSE(caller->Hablando());
+        std::vector<std::string> dos = c.clips;
+        dos.insert(dos.end(), c.clips.begin(), c.clips.end());
+        ASSERT_EQ(Clips(), dos);
+        const auto plays = Voice();
+        // Foretold within the frame each part waits to start on.
+        const eng::PlayRecord& ultima = plays[c.clips.size() - 1];
+        EXPECT_NEAR(fin, ultima.realTime + ultima.length, TestEngine::kFrame * c.clips.size());
+        for (std::size_t i = 1; i < plays.size(); ++i)
+            EXPECT_GE(plays[i].realTime, plays[i - 1].realTime + plays[i - 1].length + 0.2 - 1e-6) << i;
+    }
+}
+
+// The second language is stored as it is chosen and read back on the next start; a store from
+// before it has none; a row outside the table is refused.
+TEST_F(Caller, TheSecondLanguageIsStoredAndAnOldStoreHasNone) {
+    Open();
+    EXPECT_EQ(caller->idiomaSegundo, -1);
+    ASSERT_EQ(caller->imgSegundo.size(), 5u);
+    EXPECT_EQ(caller->imgSegundo[0]->color, eng::Color::White());
+    caller->SelecSegundoIdioma(1);
+    EXPECT_EQ(keys::GetInt(t.store(), keys::IdiomaSegundo), 2);
+    for (int fila : {4, -2}) caller->SelecSegundoIdioma(fila);
+    EXPECT_EQ(caller->idiomaSegundo, 1);
+    t.Reopen();
+    Open();
+    EXPECT_EQ(caller->idiomaSegundo, 1);
+    EXPECT_EQ(caller->imgSegundo[2]->color, eng::Color::White());
+    EXPECT_LT(caller->imgSegundo[0]->color.a, 1.0f);
+}
+
+// The caller panel's replay in a flag's language says each number in the second language too, and
+// the next number waits for both.
+TEST_F(Caller, TheReplaySaysEachNumberInBothLanguages) {
+    Open();
+    caller->SelecSegundoIdioma(0);
+    for (int n : {3, 7}) keys::SetInt(t.store(), keys::NumerosBombo, n, 2);
+    panel->BtnIdiomaCanta(2);
+    ASSERT_TRUE(t.RunUntil([&] { return panel->btnsOff; }, 15));
+    ASSERT_EQ(Clips(), (std::vector<std::string>{"fra/f3", "esp/e3", "fra/f7", "esp/e7"}));
+    const auto plays = Voice();
+    EXPECT_GE(plays[2].realTime, plays[1].realTime + plays[1].length + 0.5 - 1e-6);
+    EXPECT_EQ(caller->idioma, "esp");
+}
+
 }  // namespace

@@ -393,6 +393,27 @@ protected:
         }
     }
 
+    // What stands on the sound page, its controls and their words, stays inside the page.
+    void OnTheSoundPage() const {
+        auto page = [](const eng::Object& o) -> const eng::RectTransform* {
+            for (const eng::Object* p = o.parent(); p; p = p->parent())
+                if (p->name() == "sonido" && p->parent() && p->parent()->name() == "ajustes")
+                    return p->Get<eng::RectTransform>();
+            return nullptr;
+        };
+        for (const Control& c : controls_) {
+            const eng::RectTransform* r = page(*c.object);
+            EXPECT_TRUE(!r || Inside(c.area.front(), r->WorldRect()))
+                << c.path << " " << Show(c.area.front()) << " leaves the sound page " << Show(r->WorldRect());
+        }
+        for (const auto& [o, ink] : words_) {
+            const eng::RectTransform* r = page(*o);
+            EXPECT_TRUE(!r || Inside(ink, r->WorldRect()))
+                << "\"" << o->Get<eng::Text>()->text << "\" (" << testing_support::PathOf(*o)
+                << ") leaves the sound page " << Show(r->WorldRect());
+        }
+    }
+
     // While the menu shows, a press on a tube reaches the tube: no control lies over its middle
     // but on a panel the player opened.
     void TubesFree() const {
@@ -446,6 +467,7 @@ TEST_P(Layout, NoControlOverAnotherAndEveryOneOnScreenAndLargeEnough) {
     Walk();
     ASSERT_FALSE(controls_.empty());
     PencilsOverTheirTubes();
+    OnTheSoundPage();
     TubesFree();
     // The banner keeps the top of the screen whenever adverts are on.
     const float bannerH =
