@@ -143,6 +143,36 @@ std::string Recalls(std::string_view v, historia::Partida* p) {
     return "";
 }
 
+// The players' claims: "confirmed 75-0012 23 2026-12-24T17:31:02Z Ana, late ...", a name last.
+std::string Claims(std::string_view v, historia::Partida* p) {
+    for (std::size_t at = 0; at < v.size();) {
+        std::size_t end = v.find(", ", at);
+        if (end == std::string_view::npos) end = v.size();
+        const std::string_view e = v.substr(at, end - at);
+        std::string_view parts[4];
+        std::size_t from = 0;
+        bool whole = true;
+        for (std::string_view& part : parts) {
+            const std::size_t space = e.find(' ', from);
+            if (space == std::string_view::npos) {
+                whole = false;
+                break;
+            }
+            part = e.substr(from, space - from);
+            from = space + 1;
+        }
+        std::string word, date;
+        int ball = 0;
+        if (!whole || !OneOf(parts[0], {"confirmed", "late", "refused"}, &word).empty() || parts[1].empty() ||
+            !Whole(parts[2], 0, kBallsAtMostRecalled, &ball).empty() || !Date(parts[3], &date).empty())
+            return "\"" + Shown(e) +
+                   "\" is not a verdict, a card, the draw that completed it, a date and a name";
+        at = end == v.size() ? end : end + 2;
+    }
+    p->cantos = std::string(v);
+    return "";
+}
+
 using Read = std::string (*)(std::string_view, historia::Partida*);
 
 struct Rule {
@@ -206,6 +236,7 @@ const Rule kRules[] = {
      },
      true},
     {"recalls", Kind::kText, Recalls, true},
+    {"claims", Kind::kText, Claims, true},
 };
 
 constexpr std::string_view kSchema = "schema";

@@ -183,6 +183,13 @@ int SalaJugadores::Idioma() const {
     return textos::FilaElegida(store(), eng::DeviceLanguage::Of(engine()));
 }
 
+// The game's commitment once the drum has closed on its set, and its seed once it may be told.
+void SalaJugadores::Sellada(RoomJson::Writer& w) const {
+    if (partida->sello().empty()) return;
+    w.Add("fingerprint", juego::Huella(partida->sello())).Add("sealed", partida->sello());
+    if (partida->abierta()) w.Add("seed", juego::Hex(partida->semillaJuego()));
+}
+
 std::string SalaJugadores::Json(const juego::Evento& e) const {
     using juego::Suceso;
     RoomJson::Writer w;
@@ -193,11 +200,15 @@ std::string SalaJugadores::Json(const juego::Evento& e) const {
             return JsonBola(e);
         case Suceso::MezclaEmpieza:
         case Suceso::MezclaTermina:
-            return w.Add("type", "mixing").Add("on", e.que == Suceso::MezclaEmpieza).Text();
+            w.Add("type", "mixing").Add("on", e.que == Suceso::MezclaEmpieza);
+            Sellada(w);
+            return w.Text();
         case Suceso::Limite:
             return w.Add("type", "limit").Add("draw", partida->sacadas()).Text();
         case Suceso::Terminada:
-            return w.Add("type", "end").Add("draws", partida->sacadas()).Text();
+            w.Add("type", "end").Add("draws", partida->sacadas());
+            Sellada(w);
+            return w.Text();
         case Suceso::Reiniciada:
             return w.Add("type", "restart").Text();
         case Suceso::Recuperada:
@@ -251,6 +262,7 @@ std::string SalaJugadores::JsonPartida() const {
         .AddRaw("cards", cartones)
         .Add("lang", kLenguas[std::clamp(Idioma(), 0, textos::kIdiomas - 1)]);
     if (letras) w.AddRaw("labels", etiquetas + "]");
+    Sellada(w);
     return w.Text();
 }
 

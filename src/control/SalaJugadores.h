@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Partida.h"
+#include "platform/net/RoomJson.h"
 #include "platform/scene/Component.h"
 
 namespace reg {
@@ -70,6 +71,7 @@ private:
     int Idioma() const;
     std::string Json(const juego::Evento& e) const;
     std::string JsonPartida() const;
+    void Sellada(eng::RoomJson::Writer& w) const;
     std::string JsonBola(const juego::Evento& e) const;
 
     eng::RoomHost* host_ = nullptr;

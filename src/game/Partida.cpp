@@ -235,6 +235,13 @@ void Partida::Recuperar() {
 }
 
 void Partida::Cantar(Canto c) {
+    if (store_)
+        historia::Canta(*store_, {.veredicto = !c.valido   ? "refused"
+                                               : c.aTiempo ? "confirmed"
+                                                           : "late",
+                                  .serie = c.serie,
+                                  .bola = c.completa,
+                                  .nombre = c.nombre});
     Contar({.que = Suceso::Cantado, .canto = std::move(c)});
 }
 

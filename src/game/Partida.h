@@ -219,7 +219,7 @@ private:
     bool mezclando_ = false;
 
     eng::Store* store_;
-    std::uint64_t semilla_;
+    std::uint64_t semilla_ = 0;
     int bolas_ = 0;
     Eleccion eleccion_;
     TipoBolas tipo_ = TipoBolas::Numeros;

@@ -20,8 +20,9 @@ constexpr int kNumTubos = 10;
 constexpr int kLetrasEnTubos = 27;
 
 // The record's fields, in the order the CSV prints them.
-constexpr const char* kCampos[] = {"date", "balls", "choice", "tubes", "out",   "from",  "to",     "type",
-                                   "look", "seed",  "end",    "drawn", "order", "build", "sealed", "recalls"};
+constexpr const char* kCampos[] = {"date",  "balls", "choice", "tubes",   "out",   "from",
+                                   "to",    "type",  "look",   "seed",    "end",   "drawn",
+                                   "order", "build", "sealed", "recalls", "claims"};
 
 std::string Espacios(const std::vector<int>& v) {
     std::string out;
@@ -243,6 +244,7 @@ Partida Leida(const Get& get) {
     p.build = get("build");
     p.sello = get("sealed");
     p.vueltas = get("recalls");
+    p.cantos = get("claims");
     return p;
 }
 
@@ -267,6 +269,34 @@ void Recuerda(eng::Store& s, std::string_view que, int bola) {
     Anotar(
         s, "recalls",
         antes + (antes.empty() ? "" : ", ") + std::string(que) + " " + std::to_string(bola) + " " + Ahora());
+}
+
+namespace {
+
+// One line of text with none of the separators the record's lists use; cut at a whole character.
+std::string Linea(std::string_view v, std::size_t maximo, char en) {
+    std::string out;
+    for (unsigned char c : v)
+        out += c < 0x20 || c == 0x7f || c == ';' || c == ',' ? en : static_cast<char>(c);
+    if (out.size() > maximo) {
+        std::size_t corte = maximo;
+        while (corte > 0 && (static_cast<unsigned char>(out[corte]) & 0xc0) == 0x80) --corte;
+        out.resize(corte);
+    }
+    return out;
+}
+
+}  // namespace
+
+void Canta(eng::Store& s, const Reclamo& r) {
+    std::string serie = Linea(r.serie, 40, '_');
+    for (char& c : serie)
+        if (c == ' ') c = '_';
+    const std::string antes = Anotado(s, "claims");
+    Anotar(s, "claims",
+           antes + (antes.empty() ? "" : ", ") + std::string(r.veredicto) + " " +
+               (serie.empty() ? "-" : serie) + " " + std::to_string(r.bola) + " " + Ahora() + " " +
+               Linea(r.nombre, 40, ' '));
 }
 
 Partida EnJuego(const eng::Store& s) {
@@ -325,7 +355,8 @@ std::string Json(const Partida& p) {
                                                           {"order", List(p.orden)},
                                                           {"build", Text(p.build)},
                                                           {"sealed", Text(p.sello)},
-                                                          {"recalls", Text(p.vueltas)}};
+                                                          {"recalls", Text(p.vueltas)},
+                                                          {"claims", Text(p.cantos)}};
     std::string out = "{";
     for (const auto& [name, value] : fields)
         out += std::string(out.size() > 1 ? ",\n " : "") + Text(name) + ": " + value;
@@ -352,7 +383,8 @@ std::string Csv(const std::vector<Partida>& partidas) {
                                       Celda(Espacios(p.orden), true),
                                       Celda(p.build),
                                       Celda(p.sello),
-                                      Celda(p.vueltas)};
+                                      Celda(p.vueltas),
+                                      Celda(p.cantos)};
         std::string linea;
         for (const std::string& c : celdas) linea += (linea.empty() ? "" : ",") + c;
         out += linea + "\n";

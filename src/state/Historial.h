@@ -51,6 +51,10 @@ struct Partida {
     // Each restart and recovery of the game, as "restarted 3 2026-12-24T17:20:05Z" (the balls drawn
     // then, and when), split by ", ".
     std::string vueltas;
+    // Each player's "Bingo!" from the room, as "confirmed 75-0012 23 2026-12-24T17:31:02Z Ana": the
+    // verdict (confirmed, late, refused), the card, the draw that completed it (0 for none), when,
+    // and the name as typed, split by ", ".
+    std::string cantos;
 };
 
 // The game's moments, each called once where it happens.
@@ -72,6 +76,16 @@ Partida EnJuego(const eng::Store& s);
 
 // A restart or a recovery ("restarted", "recovered") with `bola` balls drawn, noted with the game.
 void Recuerda(eng::Store& s, std::string_view que, int bola);
+
+// A player's claim judged: `veredicto` is "confirmed", "late" or "refused"; the card's serial and
+// the name are kept as text of one line, the name cut to 40 bytes.
+struct Reclamo {
+    std::string_view veredicto;
+    std::string_view serie;
+    int bola = 0;
+    std::string_view nombre;
+};
+void Canta(eng::Store& s, const Reclamo& r);
 
 // The kept games, newest first.
 std::vector<Partida> Lista(const eng::Store& s, std::string* error = nullptr);

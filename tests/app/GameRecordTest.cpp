@@ -25,6 +25,8 @@ const std::vector<Cell> kGame = {
     {"to", "14", "14"},
     {"type", "0", "0"},
     {"look", "1", "1"},
+    {"claims", "\"confirmed 75-0004 2 2026-12-24T17:31:02Z Luis M\"",
+     "\"confirmed 75-0004 2 2026-12-24T17:31:02Z Luis M\""},
     {"seed", "18446744073709551615", "\"18446744073709551615\""},
     {"end", "finished", "\"finished\""},
     {"drawn", "5", "5"},
@@ -79,6 +81,7 @@ TEST(GameRecordTest, TheHistorysCsvRowAndTheJsonRecordGiveTheGame) {
         EXPECT_EQ(p.fin, "finished");
         EXPECT_EQ(p.sacadas, 5);
         EXPECT_EQ(p.orden, (std::vector<int>{14, 11, 13, 10, 12}));
+        EXPECT_EQ(p.cantos, "confirmed 75-0004 2 2026-12-24T17:31:02Z Luis M");
     }
     std::string error;
     const auto tubes = app::GameRecord::Parse(
@@ -126,6 +129,8 @@ TEST(GameRecordTest, BadRecordsAreRefusedNamingTheField) {
         {"text after a closing quote", Csv({{"choice", "\"keypad\"x"}}),
          "field \"choice\": text after its closing"},
         {"a field twice", Json({{"seed", "\"42\", \"seed\": \"43\""}}), "field \"seed\": given twice"},
+        {"a claim without its verdict", Csv({{"claims", "\"won 75-1 3 2026-12-24T17:31:02Z Ana\""}}),
+         "field \"claims\": \"won 75-1 3 2026-12-24T17:31:02Z Ana\" is not a verdict"},
         {"the schema twice", Json({{"drawn", "5, \"schema\": 1, \"schema\": 2"}}),
          "field \"schema\": given twice"},
         {"more drawn than balls", Csv({{"drawn", "6"}}), "field \"drawn\": 6 balls of a set of 5"},
@@ -138,7 +143,7 @@ TEST(GameRecordTest, BadRecordsAreRefusedNamingTheField) {
         {"only the header", Csv().substr(0, Csv().find('\n') + 1), "its header has no game under it"},
         // Cut short.
         {"a row cut short", Csv().substr(0, Csv().find(",finished")),
-         "field \"end\": missing: the row ends after 10 of the header's 13 fields"},
+         "field \"end\": missing: the row ends after 11 of the header's 14 fields"},
         {"a list cut inside its quotes", Csv().substr(0, Csv().size() - 5),
          "field \"order\": its quote is not closed"},
         {"JSON cut in a text", Json().substr(0, Json().find("finished") + 3),

@@ -150,4 +150,23 @@ TEST_F(PartidaTest, ADrawnBallCarriesItsLetterOrItsCaption) {
     }
 }
 
+// Each judged claim is kept with the game in play, its name flattened to one line of the record.
+TEST_F(PartidaTest, AJudgedClaimIsKeptWithTheGame) {
+    Jugar(*partida, 10, {3, 7, 1});
+    partida->Cantar({.nombre = "Ana", .serie = "75-0012", .valido = false});
+    partida->Cantar({.nombre = "Luis", .serie = "75-0004", .valido = true, .aTiempo = true, .completa = 2});
+    partida->Cantar(
+        {.nombre = "a; b,\n<i>" + std::string(60, 'x'), .serie = "75 1", .valido = true, .completa = 3});
+    const std::string cantos = historia::EnJuego(*store).cantos;
+    const std::vector<std::string> partes = {"refused 75-0012 0 ", ", confirmed 75-0004 2 ",
+                                             ", late 75_1 3 "};
+    std::size_t at = 0;
+    for (const std::string& parte : partes) {
+        at = cantos.find(parte, at);
+        ASSERT_NE(at, std::string::npos) << parte << " in " << cantos;
+    }
+    EXPECT_NE(cantos.find("Z Ana, "), std::string::npos) << cantos;
+    EXPECT_EQ(cantos.substr(cantos.rfind("Z ") + 2), "a  b  <i>" + std::string(31, 'x')) << cantos;
+}
+
 }  // namespace

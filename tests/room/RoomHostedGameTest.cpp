@@ -64,7 +64,8 @@ struct Board {
     std::vector<std::int64_t> order;  // every id the phone got outside a snapshot
     int games = 0, restarts = 0, snapshots = 0;
     bool ended = false;
-    std::string fault;  // the first thing seen out of order
+    std::string sealed, seed;  // the game's commitment, and its seed once told
+    std::string fault;         // the first thing seen out of order
 };
 
 void Apply(const RoomJson& e, Board* b) {
@@ -87,6 +88,8 @@ void Apply(const RoomJson& e, Board* b) {
     } else if (type == "claim") {
         b->claims[static_cast<int>(e.Find("claim")->number())] = e;
     }
+    if (const RoomJson* s = e.Find("sealed")) b->sealed = s->string();
+    if (type == "end" && e.Find("seed")) b->seed = e.Find("seed")->string();
 }
 
 Board Read(const Phone& p) {
@@ -240,6 +243,8 @@ TEST_F(RoomHostedGame, PhonesFollowARecoveredGameAndTheirClaimsAreJudged) {
         EXPECT_EQ(b.balls, order);
         EXPECT_EQ(b.restarts, 2);  // the game opened, closed and opened again: its board cleared
         EXPECT_EQ(b.games, 2);     // the game, then the same game recovered
+        EXPECT_EQ(b.sealed.size(), 64u) << "the commitment, from the drum's closing on";
+        EXPECT_EQ(b.seed.size(), 32u) << "the seed, told at the end";
     }
     EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 75u);
     // The phone that came back got what it missed, not the whole state again.

@@ -74,6 +74,7 @@ function apply(e) {
     case "game": state = { ...fresh(), last: state.last, game: e }; break;
     case "ball": if (state.game && !state.draws.some((d) => d.draw === e.draw)) state.draws.push(e); break;
     case "limit": state.paused = true; break;
+    case "mixing": if (state.game && e.fingerprint) state.game = { ...state.game, fingerprint: e.fingerprint }; break;
     case "end": state.ended = e; break;
     case "restart": state = { ...fresh(), last: state.last }; break;
     case "claim": state.claims.push(e); break;
