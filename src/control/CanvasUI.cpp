@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caller/AudioBolas.h"
 #include "control/PalabrasHud.h"
 #include "control/Tablero.h"
 #include "control/UltimasDiezBolas.h"
@@ -241,6 +242,18 @@ void CanvasUI::BolaEnSoporte() {
         if (btnAutoOn) BtnAutoOnOff();
         StartRoutine(RetardoFinJuego());
     }
+    if (!btnAutoOn) return;
+    // A call in two languages outlasts the fastest draw: the next waits for it, or the voice
+    // falls behind ball after ball.
+    if (scrAudioBolas && scrAudioBolas->SegundaVoz() >= 0 && scrAudioBolas->Hablando())
+        esperaVoz_ = StartRoutine(EsperaVoz());
+    else
+        BtnComienza();
+}
+
+eng::Routine CanvasUI::EsperaVoz() {
+    while (scrAudioBolas->Hablando()) co_await eng::Wait(0);
+    esperaVoz_ = 0;
     if (btnAutoOn) BtnComienza();
 }
 
@@ -296,12 +309,20 @@ void CanvasUI::BtnAutoOnOff() {
     } else {
         TintarAuto(kRojo);
         ActivarBtnGoo();
+        PararEsperaVoz();
     }
 }
 
 void CanvasUI::Btn2AutoOnOff() {
     btnAutoOn = false;
     TintarAuto(kRojo);
+    PararEsperaVoz();
+}
+
+// Turned on again, automatic mode starts its own draw: the waiting one would be a second.
+void CanvasUI::PararEsperaVoz() {
+    if (esperaVoz_) StopRoutine(esperaVoz_);
+    esperaVoz_ = 0;
 }
 
 eng::Routine CanvasUI::RetardoAutoComienza() {
@@ -529,6 +550,7 @@ void CanvasUI::Register(reg::Registry& r) {
         .Ref("canvaUI", &CanvasUI::canvaUI)
         .Ref("canvaUIbola", &CanvasUI::canvaUIbola)
         .Unica("scrCuentaVueltas", &CanvasUI::scrCuentaVueltas)
+        .Unica("scrAudioBolas", &CanvasUI::scrAudioBolas, "a HUD without the voice")
         .Ref("texBolas", &CanvasUI::texBolas)
         .Ref("texBolasNombre", &CanvasUI::texBolasNombre)
         .Ref("texBolas3d", &CanvasUI::texBolas3d)

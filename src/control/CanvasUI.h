@@ -20,6 +20,7 @@ class Text;
 class Text3D;
 }  // namespace eng
 
+class AudioBolas;
 class Bombo;
 class CuentaVueltas;
 
@@ -57,6 +58,7 @@ public:
     bool btnAjusteOn = true;
     bool repeTeclado = false;
     CuentaVueltas* scrCuentaVueltas = nullptr;
+    AudioBolas* scrAudioBolas = nullptr;  // the voice, whose two-language call automatic mode waits for
     eng::Text3D* texBolas = nullptr;
     eng::Text* texBolasNombre = nullptr;
     eng::Object* texBolas3d = nullptr;
@@ -120,6 +122,8 @@ public:
     void BtnAutoOnOff();
     void Btn2AutoOnOff();
     eng::Routine RetardoAutoComienza();
+    // The next automatic draw once the voice has said the whole call.
+    eng::Routine EsperaVoz();
 
     // Settings panel.
     void BtnAjustes();
@@ -156,10 +160,12 @@ private:
     void MostrarCuentaObjetos(bool on);
     void Avisos();
     void TintarAuto(eng::Color c);
+    void PararEsperaVoz();
     void AroEn(int bola);  // the light ring over the board slot of that ball
     bool Parametro(eng::Animator* a, const char* nombre) const;
     void Oir(const juego::Evento& e);
 
     juego::Suscripcion diario_;
+    eng::TaskId esperaVoz_ = 0;  // the draw waiting for the voice, stopped with automatic mode
     void Parametro(eng::Animator* a, const char* nombre, bool valor);
 };

@@ -108,9 +108,6 @@ TEST_P(CallQueue, EveryCallPlaysToItsEndAndTheVoiceKeepsUp) {
             keys::SetInt(s, keys::SaveSpeed, j.speed);
             keys::SetInt(s, keys::IdiomaSegundo, j.segundo + 1);
             const bool dos = j.segundo >= 0;
-            // Letters and numbers in two languages take longer than the fastest automatic draw,
-            // which does not wait for the voice: the calls queue up whole, and fall behind.
-            const bool alDia = !(dos && letras == 1 && j.speed == 2);
             std::vector<std::string> bolas;
             std::vector<double> llegadas;
             Jugar(t, bolas, llegadas, dos ? 20 : 10);
@@ -140,19 +137,14 @@ TEST_P(CallQueue, EveryCallPlaysToItsEndAndTheVoiceKeepsUp) {
                 for (std::size_t i = 0; i < llamada.size(); ++i)
                     ASSERT_EQ(plays[k + i].clip, llamada[i]) << "ball " << n;
                 EXPECT_GE(plays[k].realTime, llegadas[b] - 1e-6) << "ball " << n;
-                if (alDia) {
-                    EXPECT_LE(plays[k].realTime - llegadas[b], kRetrasoMaximo * (dos ? 2 : 1))
-                        << "ball " << n;
-                }
+                EXPECT_LE(plays[k].realTime - llegadas[b], kRetrasoMaximo * (dos ? 2 : 1)) << "ball " << n;
                 k += llamada.size();
             }
             const auto veces = std::count_if(plays.begin(), plays.end(), [&](const eng::PlayRecord& p) {
                 return p.clip == idiomas::RutaNumero(fila.carpeta, fila.prefijo, bolas.back(), false);
             });
             EXPECT_EQ(veces, xdos == 0 ? 2 : 1);
-            if (alDia) {
-                EXPECT_FALSE(AudioBolas::instancia->Hablando());
-            }
+            EXPECT_FALSE(AudioBolas::instancia->Hablando());
         }
 }
 
