@@ -58,12 +58,6 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     l.ocultosAjustes = settings.ocultos;
     l.speed = settings.speed;
     l.tipoBombo = settings.tipoBombo;
-    settings.speed->scrCuenco = l.cuenco;
-    settings.speed->scrCanvasUI = &ui;
-    if (l.camara) {
-        l.camara->scrSpeed = settings.speed;
-        l.camara->scrCanvasUI = &ui;
-    }
     if (l.drum) settings.tipoBombo->looks = l.drum->looks;
 
     hud::RestartPanel restart = hud::BuildRestartPanel(s, *main.hud, ui);
@@ -72,11 +66,6 @@ void BuildHud(eng::Scene& s, HudLinks& l) {
     BuildCheckPanel(s, {.boton = &comprobar});
     BuildPlayersPanel(s, {.hud = main.hud, .btnSala = settings.btnSala});
 
-    ui.scrCamaraMove = l.camara;
-    ui.scrPanelBolas = l.panelBolas;
-    ui.scrBombo = l.bombo;
-    ui.scrCuenco = l.cuenco;
-    ui.scrCuentaVueltas = l.cuentaVueltas;
     ui.cantaNume = l.cantaNume;
     ui.btnRecupera = l.btnRecupera;
     ui.btnRepetir = l.btnRepetir;
