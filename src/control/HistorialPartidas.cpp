@@ -90,7 +90,7 @@ std::string Recuerdos(const std::string& vueltas, int idioma) {
         if (a == std::string::npos || b == a) continue;
         const std::string que = e.substr(0, a);
         const char* dicho = que == historia::kReiniciada ? textos::Texto(Clave::Reiniciada, idioma)
-                                                         : textos::Texto(Clave::Recuperar, idioma);
+                                                         : textos::Texto(Clave::Recuperada, idioma);
         out += "\n" + std::string(dicho) + "  ·  " + e.substr(a + 1, b - a - 1) + "  ·  " +
                FechaLocal(e.substr(b + 1));
     }

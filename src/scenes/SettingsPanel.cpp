@@ -11,6 +11,7 @@
 #include "draw/TipoBombo.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -43,6 +44,16 @@ Layout Celda(int columna, int fila) {
     return {.anchor = kCentre,
             .pos = {kCelda * (columna - 1), kFila * ((kFilas - 1) * 0.5f - fila)},
             .size = {kBotonPanel, kBotonPanel}};
+}
+
+// The bottom row holds four switches, a little smaller, in the same width.
+constexpr float kInterruptor = 180;
+constexpr float kBotonInterruptor = 150;
+Layout Interruptor(int i) {
+    const Layout fila = Celda(1, kFilas - 1);
+    return {.anchor = kCentre,
+            .pos = {kInterruptor * (i - 1.5f), fila.pos.y},
+            .size = {kBotonInterruptor, kBotonInterruptor}};
 }
 
 // The panel, sliding within a zone that leaves the banner and the start, automatic and settings
@@ -184,7 +195,7 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
     // The players' room: a switch, bound by the room's own builder.
     out.btnSala = &MakeButton(s, {.name = "btnSala",
                                   .parent = &ajustes,
-                                  .at = Celda(2, 3),
+                                  .at = Interruptor(3),
                                   .icon = "buttonRing",
                                   .tint = Color::Red()});
     MakeLabel(s, {.parent = out.btnSala, .fill = true, .clave = textos::Clave::Qr, .fontSize = 64});
@@ -194,23 +205,35 @@ Settings BuildSettings(eng::Scene& s, eng::Object& hud, const SettingsLinks& l) 
 void BuildSettingsScreens(eng::Scene& s, eng::Object& ajustes, const ScreensLinks& l) {
     const reg::Registry& registry = reg::Registry::Instance();
     // A ring switch with its words inside, red until its owner colours it.
-    auto interruptor = [&](const char* name, int columna, std::function<void()> action, const char* text,
-                           int fontSize) {
+    auto interruptor = [&](const char* name, Layout at, std::function<void()> action, LabelDef texto) {
         eng::Object& b = MakeButton(s, {.name = name,
                                         .parent = &ajustes,
-                                        .at = Celda(columna, 3),
+                                        .at = at,
                                         .icon = "buttonRing",
                                         .tint = Color::Red(),
                                         .action = std::move(action)});
-        MakeLabel(s, {.parent = &b, .fill = true, .text = text, .fontSize = fontSize});
+        texto.parent = &b;
+        texto.fill = true;
+        MakeLabel(s, texto);
         return b.Get<eng::Image>();
     };
     // The board on a second window: closed, in a window, full screen.
     l.pantalla->imgBtnPantalla =
-        interruptor("btnPantallaTablero", 0, registry.Bind(*l.pantalla, "BtnPantallaTablero"), "TV", 64);
+        interruptor("btnPantallaTablero", Interruptor(0), registry.Bind(*l.pantalla, "BtnPantallaTablero"),
+                    {.text = "TV", .fontSize = 64});
     // The call shown big.
     l.canto->imgBtnCanto =
-        interruptor("btnCantoGrande", 1, registry.Bind(*l.canto, "BtnCantoGrande"), "B 12", 46);
+        interruptor("btnCantoGrande", Interruptor(2), registry.Bind(*l.canto, "BtnCantoGrande"),
+                    {.text = "B 12", .fontSize = 46});
+    // What the board window lights: the drawn balls, or those still in the drum (its switch green).
+    eng::Image* verBombo = interruptor("btnVerBombo", Interruptor(1), nullptr,
+                                       {.clave = textos::Clave::VerBombo, .fontSize = 26});
+    verBombo->object().Get<eng::Button>()->onClick = [pantalla = eng::Weak<PantallaTablero>(l.pantalla),
+                                                      verBombo] {
+        if (!pantalla) return;
+        pantalla->BtnVerBombo();
+        verBombo->color = pantalla->verBombo ? Color::Green() : Color::Red();
+    };
     // Left of the panel on a screen narrower than 16:9, it would peek out beside it.
     if (l.ocultos && l.canto->panelCanto) l.ocultos->push_back(l.canto->panelCanto->parent());
 }

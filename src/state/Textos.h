@@ -34,6 +34,8 @@ enum class Clave : int {
     Apagado,
     Vale,
     Tele,
+    // The board window's switch between the drawn balls and those still in the drum.
+    VerBombo,
     Pdf,
     Fin,
     // What the next press of a two-press button does.
@@ -45,6 +47,7 @@ enum class Clave : int {
     HistorialTitulo,
     Terminada,
     Reiniciada,
+    Recuperada,
     CerradaPartida,
     EleccionLetras,
     EleccionTubos,
