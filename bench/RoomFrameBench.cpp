@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "PhoneCrowd.h"
 #include "draw/Bombo.h"
 #include "platform/net/RoomHost.h"
 #include "platform/net/RoomServer.h"
@@ -22,7 +23,6 @@
 #include "platform/store/Store.h"
 #include "platform/system/Paths.h"
 #include "room/RoomGame.h"
-#include "room/RoomPhones.h"
 #include "scenes/Scenes.h"
 #include "support/BallsInDrum.h"
 
@@ -138,21 +138,15 @@ void BM_GameFrameWithThousandPhones(benchmark::State& state) {
             state.SkipWithError(why.c_str());
             return;
         }
-        std::vector<std::unique_ptr<room_test::Phone>> phones;
-        std::vector<room_test::Phone*> all;
-        for (int k = 0; k < kPhones; ++k) {
-            phones.push_back(std::make_unique<room_test::Phone>());
-            const std::string from = "127.2." + std::to_string(k / 250) + "." + std::to_string(k % 250 + 1);
-            if (!phones.back()->Open(room.server().port(), room.server().token(), from)) {
-                state.SkipWithError("a phone could not connect");
-                return;
-            }
-            all.push_back(phones.back().get());
+        room_bench::PhoneCrowd crowd;
+        if (!crowd.Open(room.server().port(), room.server().token(), kPhones, 2)) {
+            state.SkipWithError("a phone could not connect");
+            return;
         }
         std::atomic<bool> stop{false};
         std::thread reading([&] {
             room_test::Follow(
-                all, [&] { return stop.load(); }, 600);
+                crowd.all, [&] { return stop.load(); }, 600);
         });
         const auto deadline = Clock::now() + std::chrono::seconds(60);
         while (room.phones() < kPhones && Clock::now() < deadline)
@@ -167,7 +161,7 @@ void BM_GameFrameWithThousandPhones(benchmark::State& state) {
             return;
         }
         std::size_t events = 0;
-        for (const auto& p : phones) events += p->events().size();
+        for (const auto& p : crowd.phones) events += p->events().size();
         state.counters["phones"] = following;
         state.counters["events_read"] = static_cast<double>(events);
         state.counters["no_room_ms"] = Median(bare);
