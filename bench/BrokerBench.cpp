@@ -231,8 +231,9 @@ bool Gather(Crowd& c, Shared& s, int port, int qos, std::string* why) {
     return true;
 }
 
-// Args: milliseconds between the game's events, and the QoS the phones subscribe at (the room
-// page's is 1; 0 shows what the acknowledgements cost).
+// Args: milliseconds between the game's events, and the QoS the phones subscribe at. A real game's
+// balls are seconds apart: at 250 ms the broker hands each one out before the next comes; 20 and 2
+// pile them up. The room page subscribes at 1; 0 shows what the acknowledgements cost.
 void BM_RoomBrokerFiveThousandPhones(benchmark::State& state) {
     if (!room_test::Mosquitto::Installed()) {
         state.SkipWithError("mosquitto is not installed");
@@ -310,6 +311,7 @@ void BM_RoomBrokerFiveThousandPhones(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RoomBrokerFiveThousandPhones)
+    ->Args({250, 1})
     ->Args({20, 1})
     ->Args({2, 1})
     ->Args({20, 0})
