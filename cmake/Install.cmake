@@ -53,7 +53,7 @@ install(DIRECTORY ${BOMBO_ASSETS_DIR}/ DESTINATION ${BOMBO_INSTALL_DATADIR}/asse
         PATTERN ".*" EXCLUDE)
 # The players' phone page, its own files only (not the tools that vendor its libraries).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/web/room/ DESTINATION ${BOMBO_INSTALL_DATADIR}/room
-        PATTERN "node_modules" EXCLUDE PATTERN "package*.json" EXCLUDE PATTERN "*.sh" EXCLUDE)
+        PATTERN "node_modules" EXCLUDE PATTERN "package*.json" EXCLUDE PATTERN "*.sh" EXCLUDE PATTERN ".*" EXCLUDE)
 install(FILES ${BOMBO_PACKAGING_DIR}/${BOMBO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${BOMBO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${BOMBO_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
