@@ -110,11 +110,12 @@ TEST_F(HistoryCommandTest, CellsASpreadsheetWouldRunArePrintedAsText) {
     }
     const Printed p = History(path);
     ASSERT_EQ(p.code, 0) << p.err;
-    EXPECT_EQ(p.out,
-              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n"
-              "\"'-2+3\",0,\"a,\"\"b\"\"\nc\",\"\",\"\",0,0,0,0,,\"'@x\",0,\"\",,,,\n"
-              "\"'=HYPERLINK(\"\"http://x\"\")\",0,\"'+cmd|' /C calc'!A0\",\"\",\"\",0,0,0,0,\"'\r=1\","
-              "\"'\t@SUM(A1)\",0,\"\",,,,\n");
+    EXPECT_EQ(
+        p.out,
+        "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n"
+        "\"'-2+3\",0,\"a,\"\"b\"\"\nc\",\"\",\"\",0,0,0,0,,\"'@x\",0,\"\",,,,\n"
+        "\"'=HYPERLINK(\"\"http://x\"\")\",0,\"'+cmd|' /C calc'!A0\",\"\",\"\",0,0,0,0,\"'\r=1\","
+        "\"'\t@SUM(A1)\",0,\"\",,,,\n");
     const std::string header = p.out.substr(0, p.out.find('\n') + 1);
     const std::string newest = p.out.substr(header.size(), p.out.find("\"'=HYP") - header.size());
     struct Case {

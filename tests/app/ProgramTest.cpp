@@ -595,10 +595,11 @@ TEST_F(ProgramTest, HistoryAsCsv) {
     }
     Outcome r = Bombo({"--history", "--csv", "--store", store()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n"
-              "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,1,\"5\",,,,\n"
-              "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,2,\"7 3\",,,,\n");
+    EXPECT_EQ(
+        r.out,
+        "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n"
+        "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,1,\"5\",,,,\n"
+        "2026-12-24T17:16:19Z,10,tubes,\"0\",\"\",0,0,0,0,9,finished,2,\"7 3\",,,,\n");
 
     const std::string damaged = dir.File("damaged.db");
     std::ofstream(damaged, std::ios::binary) << "not a store";

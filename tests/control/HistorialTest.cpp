@@ -249,8 +249,9 @@ TEST(HistorialCsv, AHeaderThenAGameALineWithItsListsQuoted) {
         "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n"
         "2026-12-24T18:00:00Z,18,tubes,\"2 5\",\"23 57\",0,0,3,2,18446744073709551615,closed,1,\"44\",,,,\n"
         "2026-12-24T17:16:19Z,5,keypad,\"\",\"\",10,14,0,0,42,finished,5,\"14 11 13 10 12\",,,,\n");
-    EXPECT_EQ(historia::Csv({}),
-              "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n");
+    EXPECT_EQ(
+        historia::Csv({}),
+        "date,balls,choice,tubes,out,from,to,type,look,seed,end,drawn,order,build,sealed,recalls,claims\n");
 }
 
 // Cells from a store that a spreadsheet would run as formulas, or that hold a NUL, are quoted and
