@@ -30,22 +30,13 @@
 #include "state/Keys.h"
 
 #include "DrawRig.h"
+#include "ProcessMemory.h"
 
 extern char** environ;
 
 namespace {
 
-// The high-water mark of process `pid`'s own memory, in MiB; 0 once it is gone.
-double PeakMiBOf(pid_t pid) {
-    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (!f) return 0;
-    char line[256];
-    double kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
-    std::fclose(f);
-    return kb / 1024.0;
-}
+using bench_memory::PeakMiBOf;
 
 // The peak resident memory of the game's program run with `args`, in MiB; 0 if it failed. Read
 // from the process's own high-water mark while it runs (a mark, so the last reading holds the

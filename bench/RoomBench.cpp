@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -19,20 +18,14 @@
 #include "room/RoomGame.h"
 #include "room/RoomPhones.h"
 
+#include "ProcessMemory.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPhones = 1000;
 constexpr double kBoundSeconds = 60;
-
-// The process's resident memory, in MB.
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -41,7 +34,7 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void BM_RoomThousandPhones(benchmark::State& state) {
-    const double before = ResidentMb();
+    const double before = bench_memory::ResidentMiBOfSelf();
     eng::RoomServer::Def def;
     def.host = "127.0.0.1";
     def.pageDir = eng::Paths::ExecutableDir() + "/room";
@@ -75,7 +68,7 @@ void BM_RoomThousandPhones(benchmark::State& state) {
         state.SkipWithError("the phones did not all join");
         return;
     }
-    const double joined = ResidentMb();
+    const double joined = bench_memory::ResidentMiBOfSelf();
 
     const room_test::FedGame game = room_test::Game75(7, 42);
     std::vector<eng::RoomEvent> events = {game.start};
@@ -138,7 +131,7 @@ void BM_RoomThousandPhones(benchmark::State& state) {
             pushCost.empty() ? 0 : *std::max_element(pushCost.begin(), pushCost.end());
     }
     state.counters["rss_mb_room_and_phones"] = joined - before;
-    state.counters["rss_mb_after_game"] = ResidentMb() - before;
+    state.counters["rss_mb_after_game"] = bench_memory::ResidentMiBOfSelf() - before;
 }
 BENCHMARK(BM_RoomThousandPhones)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -29,6 +29,8 @@
 #include "platform/system/Window.h"
 #include "scenes/Scenes.h"
 
+#include "ProcessMemory.h"
+
 extern char** environ;
 
 namespace {
@@ -42,18 +44,7 @@ double MsSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// This process's peak resident memory, in MiB. Its memory's own high-water mark: a child's
-// rusage would count what its parent held when it was started.
-double PeakMiBOfSelf() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    double kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
-    std::fclose(f);
-    return kb / 1024.0;
-}
+using bench_memory::PeakMiBOfSelf;
 
 // The child: the same steps as the program's start, then the first frame drawn and finished.
 // Reports "build_ms frame_ms peak_MiB" (the scene's first frame, then the whole start, and its

@@ -29,7 +29,7 @@ TEST(Crypto, Sha256OfTheStandardsVectors) {
 }
 
 TEST(Crypto, AesGcmSealsAsTheStandardsVectorAndRefusesAChangedText) {
-    // The GCM specification's test case 14: AES-256, a zero key, a zero nonce, one zero block.
+    // AES-256 with a zero key and a zero nonce sealing one zero block: the published ciphertext and tag.
     const std::vector<std::uint8_t> key(32, 0), nonce(12, 0), plain(16, 0);
     const std::vector<std::uint8_t> sealed =
         eng::SealAesGcm(std::span<const std::uint8_t, 32>(key.data(), 32),
